@@ -1,0 +1,53 @@
+#include "solvers/genetic_algorithm.h"
+
+#include "solvers/elapsed_time.h"
+#include "solvers/generation_cycle.h"
+
+namespace sched {
+
+namespace {
+
+ReportedIndividual Report(const Individual& record) { return {record.cmax, record.genes}; }
+
+// Share of the run's work done, with the initial fill weighted by its draws
+// against one sort-dominated cycle.
+class ProgressScale {
+ public:
+  ProgressScale(const GaSettings& settings, int n) {
+    fill_ = static_cast<double>(settings.populationSize) * n * (n - 1) / 2.0;
+    cycle_ = static_cast<double>(settings.populationSize) * 8.0 + (settings.parentPoolSize / 2) * (4.0 + n);
+    total_ = fill_ + cycle_ * (settings.generationCount > 0 ? settings.generationCount : 0);
+  }
+  double AfterFill() const { return fill_ / total_; }
+  double AfterCycle(int g) const { return (fill_ + cycle_ * (g + 1)) / total_; }
+
+ private:
+  double fill_, cycle_, total_;
+};
+
+}  // namespace
+
+void RunGeneticAlgorithm(const GaContext& context, GaReport& report) {
+  EnsureExtendedPrecisionFpu();
+  const GaSettings& settings = context.settings;
+  CheckRunSettings(settings);
+  Population population = ObtainPopulation(settings.populationSize);
+
+  const ProgressScale progress(settings, context.instance.jobCount);
+  const float gaStartSeconds = StartReading(context.clock());
+  FillInitialPopulation(context.instance, context.random, context.candidateOrder, context.bestOrder, population,
+                        context.control);
+  CheckPoint(context.control, progress.AfterFill());
+  for (int g = 0; g < settings.generationCount; ++g) {
+    RunGenerationCycle(context.instance, settings, context.random, population, context.control);
+    CheckPoint(context.control, progress.AfterCycle(g));
+  }
+  const Extended gaElapsedSeconds = ElapsedSeconds(gaStartSeconds, context.clock());
+
+  report.summary = GaSummary{gaElapsedSeconds, Report(population[0]), Report(population[1]),
+                             Report(population[settings.parentPoolSize]),
+                             Report(population[settings.populationSize - 1])};
+  report.hybrid = HybridDescent(context.instance, population[0], context.candidateOrder, context.bestOrder);
+}
+
+}  // namespace sched

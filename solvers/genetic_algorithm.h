@@ -1,0 +1,54 @@
+#pragma once
+// One genetic algorithm run, in this order:
+//   1. refuse settings that would index outside the population;
+//   2. obtain the population (uncleared; refused when it cannot fit in memory);
+//   3. start reading; initial fill and sort; generationCount cycles; end reading;
+//   4. report records 0, 1, parentPoolSize and populationSize-1;
+//   5. hybrid descent from record 0;
+//   6. release the population.
+// The report fills in as the run goes, so a caller that catches an error still
+// finds what completed before it (the summary stays when the hybrid fails).
+
+#include "model/extended_precision.h"
+#include "model/job_instance.h"
+#include "model/rand15.h"
+#include "solvers/hybrid_descent.h"
+#include "solvers/population.h"
+#include "solvers/run_control.h"
+
+#include <optional>
+
+namespace sched {
+
+struct ReportedIndividual {
+  float cmax;
+  std::array<std::int8_t, kMaxJobs> genes;
+};
+
+struct GaSummary {
+  Extended gaElapsedSeconds;
+  ReportedIndividual best;    // record 0
+  ReportedIndividual second;  // record 1
+  ReportedIndividual pool;    // record parentPoolSize
+  ReportedIndividual last;    // record populationSize - 1
+};
+
+struct GaReport {
+  std::optional<GaSummary> summary;
+  std::optional<HybridResult> hybrid;
+};
+
+// What a run reads and writes besides its population.
+struct GaContext {
+  const JobInstance& instance;
+  const GaSettings& settings;
+  Rand15& random;
+  JobOrder& candidateOrder;
+  JobOrder& bestOrder;
+  MillisecondClock clock;
+  RunControl* control = nullptr;
+};
+
+void RunGeneticAlgorithm(const GaContext& context, GaReport& report);
+
+}  // namespace sched

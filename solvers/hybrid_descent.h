@@ -1,0 +1,24 @@
+#pragma once
+// Genetic-descent hybrid: every order that differs from the best individual by
+// one exchange of two positions is evaluated, exchange distance l = 1 .. n-1
+// and within it position m = 0 .. n-l-1; the result is the smallest makespan
+// among the individual and its neighbours, with the LAST candidate in scan
+// order reaching it (ties replace). Leaves bestOrder holding the individual's
+// order and candidateOrder the last candidate.
+
+#include "model/job_instance.h"
+
+#include <array>
+#include <cstdint>
+
+namespace sched {
+
+struct HybridResult {
+  float hybridCmax;
+  std::array<std::int8_t, kMaxJobs> hybridOrder;
+};
+
+HybridResult HybridDescent(const JobInstance& instance, const Individual& best, JobOrder& candidate,
+                           JobOrder& base);
+
+}  // namespace sched

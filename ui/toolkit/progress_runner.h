@@ -1,0 +1,32 @@
+#pragma once
+// Runs a long computation on a worker thread while the window stays painted
+// but takes no input. After half a second a small modal progress window
+// shows what runs, the share done, the time left and "Anuluj"; cancelling
+// asks the computation to stop (it polls its RunControl) and the runner then
+// throws RunCancelled. An exception of the computation is rethrown on the
+// window's thread, so it reaches the error box as if raised there.
+
+#include "solvers/run_control.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace sched {
+
+struct ProgressRunnerTiming {
+  int showAfterMs = 500;   // the progress window appears only for longer runs
+  int refreshMs = 100;     // progress and time-left refresh
+};
+
+// Blocks until `work` has finished. `window` is the window whose input is
+// held off; `what` names the computation in the progress window.
+void RunWithProgress(QWidget* window, const QString& what, RunControl& control, const std::function<void()>& work,
+                     ProgressRunnerTiming timing = {});
+
+// The progress window of the run in progress, or null (for tests).
+QWidget* ActiveProgressWindow();
+
+}  // namespace sched

@@ -3,6 +3,8 @@
 #include "solvers/elapsed_time.h"
 #include "solvers/generation_cycle.h"
 
+#include <new>
+
 namespace sched {
 
 namespace {
@@ -25,9 +27,7 @@ class ProgressScale {
   double fill_, cycle_, total_;
 };
 
-}  // namespace
-
-void RunGeneticAlgorithm(const GaContext& context, GaReport& report) {
+void RunSteps(const GaContext& context, GaReport& report) {
   EnsureExtendedPrecisionFpu();
   const GaSettings& settings = context.settings;
   CheckRunSettings(settings);
@@ -48,6 +48,17 @@ void RunGeneticAlgorithm(const GaContext& context, GaReport& report) {
                              Report(population[settings.parentPoolSize]),
                              Report(population[settings.populationSize - 1])};
   report.hybrid = HybridDescent(context.instance, population[0], context.candidateOrder, context.bestOrder);
+}
+
+}  // namespace
+
+void RunGeneticAlgorithm(const GaContext& context, GaReport& report) {
+  try {
+    RunSteps(context, report);
+  } catch (const std::bad_alloc&) {
+    // The sort's scratch, like the population itself, may not be obtainable.
+    throw OutOfMemoryError();
+  }
 }
 
 }  // namespace sched

@@ -377,6 +377,7 @@ TEST(DecimalSeparatorFromSymbol, TakesTheFirstCharacterOrAPoint) {
   EXPECT_EQ(DecimalSeparatorFromSymbol(",x"), U',');
   EXPECT_EQ(DecimalSeparatorFromSymbol("\xD9\xAB"), U'\u066B');
   EXPECT_EQ(DecimalSeparatorFromSymbol("\xF0\x9F\x98\x80"), U'\U0001F600');
+  EXPECT_EQ(DecimalSeparatorFromSymbol("\0"s), U'.');
   EXPECT_EQ(DecimalSeparatorFromSymbol("\xFF"), U'.');          // no UTF-8
   EXPECT_EQ(DecimalSeparatorFromSymbol("\xD9"), U'.');          // cut short
   EXPECT_EQ(DecimalSeparatorFromSymbol("\xC0\xAC"), U'.');      // overlong ","

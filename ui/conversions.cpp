@@ -210,7 +210,7 @@ double StrToDouble(std::string_view text, char32_t separator) {
 std::string IntToStr(std::int32_t value) { return std::to_string(value); }
 
 char32_t DecimalSeparatorFromSymbol(std::string_view symbol) {
-  if (symbol.empty()) return U'.';
+  if (symbol.empty() || symbol[0] == '\0') return U'.';
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(symbol[k]); };
   const unsigned char lead = byte(0);
   std::size_t length;

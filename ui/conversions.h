@@ -2,7 +2,8 @@
 // Text to number and number to text, as the input fields read and write them.
 // Texts are UTF-8. Every rejected text throws EConvertError naming the text
 // exactly as given: "'<text>' is not a valid integer value" or
-// "'<text>' is not a valid floating point value".
+// "'<text>' is not a valid floating point value" (read through what(), the
+// message ends at a NUL byte inside the text).
 //
 // StrToInt grammar:
 //   blanks* [+|-] ( decimal-digits | hex-prefix hex-digits )
@@ -54,7 +55,8 @@ double StrToDouble(std::string_view text, char32_t separator);
 std::string IntToStr(std::int32_t value);
 
 // The decimal separator from a locale's decimal symbol (UTF-8): its first
-// code point, or "." when the symbol is empty or not valid UTF-8.
+// code point, or "." when the symbol is empty, starts with NUL or is not
+// valid UTF-8.
 char32_t DecimalSeparatorFromSymbol(std::string_view symbol);
 
 }  // namespace sched

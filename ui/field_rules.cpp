@@ -17,6 +17,9 @@ namespace {
 constexpr Extended kPoolFactor = static_cast<Extended>(0.2);
 constexpr Extended kRateFactor = static_cast<Extended>(0.01);
 
+// The rules below that compute in extended precision first put the x87 unit
+// into its expected state: a library loaded by the window may have changed it.
+
 // An extended value stored into a float: one rounding; a result beyond the
 // float range is an overflow error, not an infinity.
 float StoreAsFloat(Extended value) {
@@ -58,6 +61,7 @@ FieldWrites LpokolenExitRule(std::string_view text, GaSettings& settings) {
 
 FieldWrites ProdzicielskaExitRule(std::string_view text, GaSettings& settings) {
   settings.parentPoolSize = StrToInt(text);
+  EnsureExtendedPrecisionFpu();
   const Extended limit = static_cast<Extended>(settings.populationSize) * kPoolFactor;
   if (settings.parentPoolSize >= 10 && static_cast<Extended>(settings.parentPoolSize) <= limit) return {};
   // |limit| < 2^31 * 0.2, so the truncated bound always fits.
@@ -98,6 +102,7 @@ FieldWrites PmutacjiExitRule(std::string_view text, GaSettings& settings) {
 FieldWrites BaseTimeFieldRule(int k, std::string_view text, JobInstance& instance, char32_t separator) {
   CheckJobFieldNumber(k);
   const Extended x = StrToFloat(text, separator);
+  EnsureExtendedPrecisionFpu();
   if (x > 0) {
     instance.baseTime[k - 1] = StoreAsFloat(x);
     return {};
@@ -108,6 +113,7 @@ FieldWrites BaseTimeFieldRule(int k, std::string_view text, JobInstance& instanc
 FieldWrites RateFieldRule(int k, std::string_view text, JobInstance& instance, char32_t separator) {
   CheckJobFieldNumber(k);
   const Extended x = StrToFloat(text, separator);
+  EnsureExtendedPrecisionFpu();
   if (x < 100) {
     instance.shorteningRate[k - 1] = StoreAsFloat(x * kRateFactor);
     return {};
@@ -132,6 +138,7 @@ FieldWrites MaskEdit1ExitRule(std::string_view text, JobInstance& instance, GaSe
 FieldWrites LosujClickRule(JobInstance& instance, const InstanceRanges& ranges, Rand15& random,
                            char32_t separator) {
   const int n = std::clamp<std::int32_t>(instance.jobCount, 0, kMaxJobs);
+  EnsureExtendedPrecisionFpu();
   FieldWrites writes;
   for (int i = 0; i < n; ++i) {
     const float rate = DrawReal(random, ranges.rateRange);

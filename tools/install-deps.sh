@@ -10,6 +10,7 @@ packages=(
   libhwy-dev libtbb-dev
   xvfb xauth x11-apps imagemagick
   fonts-dejavu-core fonts-liberation fonts-wine
+  locales
 )
 
 missing=()

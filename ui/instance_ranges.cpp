@@ -1,0 +1,7 @@
+#include "ui/instance_ranges.h"
+
+namespace sched {
+
+InstanceRanges instanceRanges;
+
+}  // namespace sched

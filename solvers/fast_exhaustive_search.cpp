@@ -127,6 +127,9 @@ struct Shared {
   std::atomic<std::uint64_t> bestKey{kNoKey};              // vector way
   std::atomic<std::uint64_t> firstOverflowChunk{kNoChunk};  // exact way
 
+  std::mutex progressMutex;
+  std::uint64_t published = 0;
+
   std::mutex errorMutex;
   std::exception_ptr error;
 
@@ -134,11 +137,18 @@ struct Shared {
       : instance(inst), n(inst.jobCount), depth(depthIn), chunks(Arrangements(inst.jobCount, depthIn)),
         totalOrders(Arrangements(inst.jobCount, inst.jobCount)), control(controlIn) {}
 
-  // Adds to the orders done, publishes the share, and notices a cancel request.
+  // Adds to the orders done, publishes the share (never a smaller one than
+  // before), and notices a cancel request.
   void Report(std::uint64_t orders) {
     const std::uint64_t done = ordersDone.fetch_add(orders, std::memory_order_relaxed) + orders;
     if (control == nullptr) return;
-    control->SetProgress(static_cast<double>(done) / static_cast<double>(totalOrders));
+    {
+      const std::lock_guard<std::mutex> lock(progressMutex);
+      if (done > published) {
+        published = done;
+        control->SetProgress(static_cast<double>(done) / static_cast<double>(totalOrders));
+      }
+    }
     if (control->CancelRequested()) {
       cancelled.store(true, std::memory_order_relaxed);
       stop.store(true, std::memory_order_relaxed);

@@ -269,7 +269,8 @@ void ExactWorker(Shared& shared, std::vector<ChunkResult>& results) {
 
 // ---- Vector way ------------------------------------------------------------
 
-class VectorWorker {
+// Aligned so that two workers never share a cache line.
+class alignas(128) VectorWorker {
  public:
   explicit VectorWorker(Shared& shared) : shared_(shared), top_(shared.n - kVectorLevels) {
     for (int j = 0; j < shared.n; ++j) {

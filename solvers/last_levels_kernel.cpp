@@ -3,8 +3,8 @@
 //
 // Per lane the 120 orders of the five remaining jobs are visited depth first
 // in lexicographic order; the tree is unrolled at compile time, so every level
-// is a straight run of fused multiply-adds, two roundings to float that
-// bracket the result, a comparison and a widening back to double. The bracket
+// is a straight run of fused multiply-adds and integer operations on the bit
+// patterns (rounding to float and the distance to the nearest midpoint). The
 // check of all steps of all orders is folded into one mask per lane.
 
 // SSSE3 adds nothing over SSE4 here, nor AVX3_DL over AVX3: fewer copies to compile.

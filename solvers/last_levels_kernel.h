@@ -5,14 +5,21 @@
 // of those jobs in every lane at once and returns each lane's least makespan.
 //
 // Each job step is done in double precision, y = a + (1 - b)*C with one fused
-// multiply-add, and accepted only when y*(1 - d) and y*(1 + d) round to the
-// same float, d = 2^-46. Under the preconditions of VectorStepApplies the
-// exact step's value (b*C exact, a - b*C and + C rounded to 64 bits, then
-// rounded to float) and y differ by less than 2^-48*y, so both lie in that
-// bracket and round to the same float: an accepted step is bit-exact. A lane
-// with any step that was not accepted is reported as -1 and must be redone in
-// extended precision by the caller. Run-time CPU dispatch picks the widest
-// vector unit the machine has, with a portable fallback.
+// multiply-add (a multiply and an add where the unit has no FMA), and y is
+// rounded to float on its bit pattern. Under the preconditions of
+// VectorStepApplies the exact step's value t (b*C exact, a - b*C and + C
+// rounded to 64 bits) lies within 2^-49*y of y, that is within 17 units in
+// the last place of the double y. The step is accepted only when y is more
+// than 64 such units away from every midpoint between two floats; then t and
+// y round to the same float and the step is bit-exact. A lane with any step
+// that was not accepted is reported as -1 and must be redone in extended
+// precision by the caller. Run-time CPU dispatch picks the widest vector unit
+// the machine has, with a portable fallback.
+//
+// Error budget, relative to the exact x = a + (1 - b)*C > 0: 1 - b rounded to
+// double, the product and the sum each at most 2^-53; in extended precision
+// a - b*C at most 2^-64*(a + |b|*C) <= 2^-64 * 2^14 * x (rates <= 1 - 2^-14)
+// and the sum 2^-64. Together below 2^-49.
 
 #include "model/job_instance.h"
 
@@ -39,9 +46,10 @@ struct LaneGroup {
 };
 
 // True when every step of every order of the instance can take the double
-// step: base times positive normal floats, rates finite and at most 1 - 2^-14
-// (so that a - b*C loses at most 14 bits to cancellation), and no completion
-// time of any order can come near the float range.
+// step: base times positive normal floats (so every completion time is a
+// positive normal float), rates finite and at most 1 - 2^-14 (so that a - b*C
+// loses at most 14 bits to cancellation), and no completion time of any order
+// can come within a factor 2 of the float range (so nothing overflows).
 bool VectorStepApplies(const JobInstance& instance);
 
 // Fills group.leastMakespan from the other fields.

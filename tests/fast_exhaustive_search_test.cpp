@@ -337,6 +337,24 @@ TEST(FastExhaustiveSearch, KnownResultsOfTheDefaultInstance) {
   }
 }
 
+// The program's timed search runs the fast search between its two readings.
+TEST(FastExhaustiveSearch, TimedSearchOfTheProgramUsesIt) {
+  static std::uint32_t reading;
+  reading = 123456;
+  const MillisecondClock clock = [] {
+    const std::uint32_t now = reading;
+    reading += 250;
+    return now;
+  };
+  JobOrder best = FreshBest();
+  const ExhaustiveResult result = RunExhaustiveSearch(DefaultJobInstance(), best, clock);
+  EXPECT_EQ(result.searchCmax, 3519.37646484375f);
+  EXPECT_EQ(best, (JobOrder{7, 3, 1, 4, 9, 2, 5, 8, 0, 6, kUntouched, kUntouched, kUntouched, kUntouched, kUntouched,
+                            kUntouched, kUntouched, kUntouched, kUntouched, kUntouched}));
+  EXPECT_EQ(reading, 123456u + 500u);  // one start and one end reading
+  EXPECT_NEAR(static_cast<double>(result.searchElapsedSeconds), 0.25, 1e-5);
+}
+
 TEST(FastExhaustiveSearch, VectorWayPreconditions) {
   struct Case {
     const char* what;

@@ -137,13 +137,15 @@ void SearchVariants(bool literalTwelve) {
   std::printf("|---|---|---|---|---|---|---|---|\n");
   for (int n = 10; n <= 12; ++n) {
     const JobInstance instance = DefaultWithJobs(n);
-    const int repeats = n == 10 ? 5 : n == 11 ? 3 : 1;
+    // The fastest of several runs: a shared machine lends its second core
+    // unevenly, and the least time is the one closest to the work itself.
+    const int repeats = n == 10 ? 5 : n == 11 ? 3 : 2;
     const bool literalRuns = n < 12 || literalTwelve;
     const double literal = literalRuns ? LiteralNanosPerOrder(instance, n == 12 ? 1 : 2) : 0;
     const double exact1 = SearchNanosPerOrder(instance, {1, false}, repeats);
     const double exactAll = SearchNanosPerOrder(instance, {0, false}, repeats);
-    const double vector1 = SearchNanosPerOrder(instance, {1, true}, repeats + 2);
-    const double vectorAll = SearchNanosPerOrder(instance, {0, true}, repeats + 2);
+    const double vector1 = SearchNanosPerOrder(instance, {1, true}, 3 * repeats);
+    const double vectorAll = SearchNanosPerOrder(instance, {0, true}, 3 * repeats);
     if (literalRuns) {
       std::printf("| %d | %.2f | %.2f | %.2f | %.3f | %.3f | %.0f | %.0f |\n", n, literal, exact1, exactAll, vector1,
                   vectorAll, literal / vectorAll, literal / vector1);
@@ -156,8 +158,8 @@ void SearchVariants(bool literalTwelve) {
   const JobInstance eleven = DefaultWithJobs(11);
   for (const VectorTarget& target : AvailableVectorTargets()) {
     ForceVectorTarget(target.bits);
-    std::printf("| %s | %.3f | %.3f |\n", target.name.c_str(), SearchNanosPerOrder(eleven, {1, true}, 3),
-                SearchNanosPerOrder(eleven, {0, true}, 3));
+    std::printf("| %s | %.3f | %.3f |\n", target.name.c_str(), SearchNanosPerOrder(eleven, {1, true}, 5),
+                SearchNanosPerOrder(eleven, {0, true}, 5));
   }
   ForceVectorTarget(0);
 

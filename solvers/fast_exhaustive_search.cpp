@@ -506,6 +506,9 @@ float SearchAllOrders(const JobInstance& instance, JobOrder& best, RunControl* c
   }
 
   if (vectorWay) {
+    // The first dispatch picks the vector unit; done here, before the threads
+    // start, it is not raced.
+    ChosenVectorTargetName();
     // Any order's value bounds the result; as the key of a chunk after all
     // chunks it lets every order that reaches it still tie-win.
     shared.bestKey.store(Key(SeedValue(instance), kNoChunk >> 32));

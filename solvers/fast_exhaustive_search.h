@@ -24,9 +24,10 @@
 // itself overflows) and throws FloatOverflowError, exactly as the literal
 // search leaves things.
 //
-// Cancellation: every thread polls the RunControl at least every few tens of
-// microseconds of work; a cancelled search throws RunCancelled and leaves
-// `best` untouched. Progress is the share of the n! orders evaluated.
+// Cancellation: every thread polls the RunControl after at most 65 536 orders
+// (well under a millisecond); a cancelled search throws RunCancelled and
+// leaves `best` untouched. Progress is the share of the n! orders evaluated,
+// never decreasing, and 1 at the end.
 
 #include "model/job_instance.h"
 #include "solvers/run_control.h"

@@ -2,6 +2,7 @@
 
 #include "model/makespan.h"
 #include "solvers/elapsed_time.h"
+#include "solvers/fast_exhaustive_search.h"
 
 #include <utility>
 
@@ -60,7 +61,7 @@ ExhaustiveResult RunExhaustiveSearch(const JobInstance& instance, JobOrder& best
                                      RunControl* control) {
   EnsureExtendedPrecisionFpu();
   const float searchStartSeconds = StartReading(clock());
-  const float searchCmax = SearchAllOrdersLiteral(instance, best, control);
+  const float searchCmax = SearchAllOrders(instance, best, control);
   return {searchCmax, ElapsedSeconds(searchStartSeconds, clock())};
 }
 

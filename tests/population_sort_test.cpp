@@ -1,0 +1,165 @@
+// SortPopulation against the literal recursive quicksort it replaces: the
+// same records at the same indices, on inputs that drive the literal scheme
+// into its deep, quadratic case (sorted runs, ties, +0 and -0) and on random
+// ones; and the deep cases that the literal scheme cannot run at all.
+
+#include "model/job_instance.h"
+#include "solvers/population.h"
+#include "solvers/population_sort_literal.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace sched {
+namespace {
+
+using Records = std::vector<Individual>;
+
+// Every record carries its original index in its genes, so that equal
+// makespans are still told apart.
+Records WithMakespans(const std::vector<float>& cmax) {
+  Records records(cmax.size());
+  for (std::size_t i = 0; i < cmax.size(); ++i) {
+    records[i].genes.fill(0);
+    std::memcpy(records[i].genes.data(), &i, sizeof(std::uint32_t));
+    records[i].cmax = cmax[i];
+  }
+  return records;
+}
+
+void ExpectSameRecords(const Records& expected, const Records& actual, const std::string& what) {
+  ASSERT_EQ(expected.size(), actual.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(expected[i].genes, actual[i].genes) << what << ", index " << i;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(expected[i].cmax), std::bit_cast<std::uint32_t>(actual[i].cmax))
+        << what << ", index " << i;
+  }
+}
+
+using Shape = std::function<std::vector<float>(std::mt19937&, int)>;
+
+std::vector<std::pair<std::string, Shape>> Shapes() {
+  auto fewValues = [](std::mt19937& r, int size, int distinct) {
+    std::vector<float> v(static_cast<std::size_t>(size));
+    for (float& x : v) x = static_cast<float>(std::uniform_int_distribution<int>(0, distinct - 1)(r));
+    return v;
+  };
+  return {
+      {"random", [](std::mt19937& r, int size) {
+         std::vector<float> v(static_cast<std::size_t>(size));
+         for (float& x : v) x = std::uniform_real_distribution<float>(3000, 4000)(r);
+         return v;
+       }},
+      {"random, three values", [=](std::mt19937& r, int size) { return fewValues(r, size, 3); }},
+      {"all equal", [](std::mt19937&, int size) { return std::vector<float>(static_cast<std::size_t>(size), 7.5f); }},
+      {"+0 and -0", [](std::mt19937& r, int size) {
+         std::vector<float> v(static_cast<std::size_t>(size));
+         for (float& x : v) x = std::uniform_int_distribution<int>(0, 1)(r) ? 0.0f : -0.0f;
+         return v;
+       }},
+      {"sorted with ties", [=](std::mt19937& r, int size) {
+         std::vector<float> v = fewValues(r, size, std::max(1, size / 20));
+         std::sort(v.begin(), v.end());
+         return v;
+       }},
+      {"descending with ties", [=](std::mt19937& r, int size) {
+         std::vector<float> v = fewValues(r, size, std::max(1, size / 20));
+         std::sort(v.rbegin(), v.rend());
+         return v;
+       }},
+      // What a generation leaves: a sorted ranking whose lower part was
+      // overwritten by children, many of them copies of the best.
+      {"sorted head, new tail", [=](std::mt19937& r, int size) {
+         std::vector<float> v = fewValues(r, size, 50);
+         std::sort(v.begin(), v.end());
+         for (int i = size * 3 / 5; i < size; ++i) {
+           v[static_cast<std::size_t>(i)] =
+               std::uniform_int_distribution<int>(0, 3)(r) == 0 ? v[0] : static_cast<float>(r() % 50);
+         }
+         return v;
+       }},
+      {"organ pipe", [](std::mt19937&, int size) {
+         std::vector<float> v(static_cast<std::size_t>(size));
+         for (int i = 0; i < size; ++i) v[static_cast<std::size_t>(i)] = static_cast<float>(std::min(i, size - i) / 3);
+         return v;
+       }},
+  };
+}
+
+TEST(SortPopulation, SameRecordsAsTheLiteralScheme) {
+  std::mt19937 random(5);
+  const int sizes[] = {0, 1, 2, 3, 4, 7, 16, 100, 1000, 5000};
+  for (const auto& [name, shape] : Shapes()) {
+    for (int size : sizes) {
+      for (int repeat = 0; repeat < (size <= 100 ? 20 : 2); ++repeat) {
+        const Records input = WithMakespans(shape(random, size));
+        Records expected = input;
+        Records actual = input;
+        SortPopulationLiteral(expected.data(), 0, size - 1);
+        SortPopulation(actual.data(), 0, size - 1);
+        ExpectSameRecords(expected, actual, name + ", " + std::to_string(size) + " records");
+      }
+    }
+  }
+}
+
+TEST(SortPopulation, SortsOnlyTheGivenRange) {
+  std::mt19937 random(6);
+  for (const auto& [name, shape] : Shapes()) {
+    const Records input = WithMakespans(shape(random, 600));
+    Records expected = input;
+    Records actual = input;
+    SortPopulationLiteral(expected.data(), 100, 449);
+    SortPopulation(actual.data(), 100, 449);
+    ExpectSameRecords(expected, actual, name);
+    ExpectSameRecords(Records(input.begin(), input.begin() + 100), Records(actual.begin(), actual.begin() + 100),
+                      name + ", below the range");
+    ExpectSameRecords(Records(input.begin() + 450, input.end()), Records(actual.begin() + 450, actual.end()),
+                      name + ", above the range");
+  }
+}
+
+TEST(SortPopulation, WorkedExample) {
+  // A, B, C, D with makespans 3, 1, 2, 1 become D, B, C, A.
+  Records records = WithMakespans({3, 1, 2, 1});
+  SortPopulation(records.data(), 0, 3);
+  std::vector<std::uint8_t> order;
+  for (const Individual& record : records) order.push_back(static_cast<std::uint8_t>(record.genes[0]));
+  EXPECT_EQ(order, (std::vector<std::uint8_t>{3, 1, 2, 0}));
+}
+
+// 200 000 records in order, or all equal: the literal scheme would nest
+// 200 000 levels deep; it moves no record on such input, and neither may the
+// sort.
+TEST(SortPopulation, LongSortedRunsStayInPlace) {
+  std::mt19937 random(7);
+  for (const char* name : {"sorted with ties", "all equal"}) {
+    for (const auto& [shapeName, shape] : Shapes()) {
+      if (shapeName != name) continue;
+      const Records input = WithMakespans(shape(random, 200000));
+      Records actual = input;
+      SortPopulation(actual.data(), 0, static_cast<std::int64_t>(actual.size()) - 1);
+      ExpectSameRecords(input, actual, name);
+    }
+  }
+}
+
+TEST(SortPopulation, CancelStopsALongSort) {
+  std::mt19937 random(8);
+  Records records = WithMakespans(Shapes()[0].second(random, 200000));
+  RunControl control;
+  control.RequestCancel();
+  EXPECT_THROW(SortPopulation(records.data(), 0, static_cast<std::int64_t>(records.size()) - 1, &control),
+               RunCancelled);
+}
+
+}  // namespace
+}  // namespace sched

@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libjpeg-dev
-  googletest libgtest-dev libbenchmark-dev
-  libhwy-dev libtbb-dev
+  googletest libgtest-dev
+  libhwy-dev
   xvfb xauth x11-apps imagemagick
   fonts-dejavu-core fonts-liberation fonts-wine
   locales

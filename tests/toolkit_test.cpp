@@ -5,6 +5,7 @@
 #include "model/errors.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/field.h"
+#include "ui/toolkit/fonts.h"
 #include "ui/toolkit/image.h"
 #include "ui/toolkit/jpeg_decoder.h"
 #include "window_test_support.h"
@@ -12,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -20,6 +22,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace sched {
@@ -172,10 +175,28 @@ class ToolkitTest : public QObject {
 
   // A field whose exit fails while a click moves the focus away: the click is
   // cancelled and the focus goes back to the field, so the user can correct
-  // it. After a good exit the button works again.
+  // it. After a good exit the button works again. With the real box, which
+  // is opened inside the focus change, as well as with a recorder.
+  void failedExitCancelsTheClickAndKeepsTheFocus_data() {
+    QTest::addColumn<bool>("realBox");
+    QTest::newRow("recorded") << false;
+    QTest::newRow("message box") << true;
+  }
   void failedExitCancelsTheClickAndKeepsTheFocus() {
+    QFETCH(bool, realBox);
     Open();
-    ErrorRecorder errors;
+    QStringList shown;
+    std::optional<ErrorRecorder> recorder;
+    if (!realBox) recorder.emplace();
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown << box->text();
+        box->button(QMessageBox::Ok)->click();
+      }
+    });
+    if (realBox) closer.start(10);
+
     bool reject = true;
     w_->first->OnExit([&](QObject*) {
       if (reject) throw EConvertError("'x' is not a valid integer value");
@@ -184,17 +205,21 @@ class ToolkitTest : public QObject {
     QSignalSpy clicked(w_->button, &QAbstractButton::clicked);
 
     QTest::mouseClick(w_->button, Qt::LeftButton);
-    QCOMPARE(errors.Texts(), QStringList{"'x' is not a valid integer value."});
-    QCOMPARE(errors.Boxes().front().caption, Application::Title());
+    if (recorder) {
+      shown = recorder->Texts();
+      QCOMPARE(recorder->Boxes().front().caption, Application::Title());
+    }
+    QCOMPARE(shown, QStringList{"'x' is not a valid integer value."});
     QCOMPARE(pressed.count(), 0);
     QCOMPARE(clicked.count(), 0);
     QVERIFY(!w_->button->isDown());
     QTRY_COMPARE(QApplication::focusWidget(), w_->first);
+    QVERIFY(w_->window.isActiveWindow());
 
     reject = false;
     QTest::mouseClick(w_->button, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
-    QCOMPARE(errors.Boxes().size(), std::size_t{1});
+    QCOMPARE(shown.size(), 1);
   }
 
   void failedExitByTabKeepsTheFocus() {
@@ -294,6 +319,26 @@ class ToolkitTest : public QObject {
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(modal);
+  }
+
+  // Qt registers only the first strike of a bitmap font file; the window's
+  // font loader registers one copy per strike.
+  void singleStrikeCopiesOfABitmapFont() {
+    QFile file(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
+    if (!file.open(QIODevice::ReadOnly)) QSKIP("fonts-wine is not installed");
+    const QByteArray font = file.readAll();
+    for (int strike = 0; strike < 3; ++strike) {
+      const QByteArray single = SingleStrikeFont(font, strike);
+      QCOMPARE(single.size(), font.size());
+      QVERIFY(single != font);
+    }
+    QVERIFY(SingleStrikeFont(font, 3).isEmpty());
+    QVERIFY(SingleStrikeFont(font.left(200), 0).isEmpty());
+    QVERIFY(SingleStrikeFont(QByteArray(), 0).isEmpty());
+    QVERIFY(SingleStrikeFont(QByteArray("not a font, just some text"), 0).isEmpty());
+    for (int height : {11, 13, 16}) {
+      QCOMPARE(QFontMetrics(DesignFont(height)).ascent(), height);
+    }
   }
 
   void jpegDecoding() {

@@ -8,9 +8,11 @@
 #include "solvers/ratio_heuristic.h"
 #include "ui/job_fields.h"
 #include "ui/tform1.h"
+#include "ui/toolkit/fonts.h"
 #include "window_test_support.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QMenuBar>
 #include <QSignalSpy>
 
@@ -150,6 +152,23 @@ class WindowTest : public QObject {
     QCOMPARE(form_->Image1->Picture().size(), QSize(138, 28));
     QCOMPARE(form_->Image2->Picture().size(), QSize(33, 29));
     QCOMPARE(form_->Image3->Picture().size(), QSize(65, 29));
+  }
+
+  // Labels and static texts size themselves to their captions; with the
+  // window's fonts they come out at the sizes of the design.
+  void captionsTakeTheirDesignSizes() {
+    if (QFontInfo(DesignFont(13)).pixelSize() != 16) QSKIP("the bitmap MS Sans Serif is not installed");
+    const std::pair<const char*, QSize> sizes[] = {
+        {"Label2", {85, 13}},        // default font
+        {"wynikh", {279, 13}},       // the hyphen row
+        {"Label6", {134, 16}},       // 13 px characters
+        {"PZCmax", {58, 16}},        // 13 px, bold
+        {"GCmax", {40, 13}},         // bold
+        {"StaticText1", {153, 17}},  // a static text's border
+        {"a10Label", {18, 13}},      // a job field's caption
+    };
+    for (const auto& [name, size] : sizes) QCOMPARE(form_->findChild<QLabel*>(name)->size(), size);
+    QCOMPARE(form_->a10->EditLabel()->geometry().bottom() + 1 + 3, form_->a10->y());
   }
 
   void tabOrder() {

@@ -41,7 +41,11 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QPo
 }
 
 QLabel* MakeStaticText(QWidget* parent, const char* name, const QString& caption, QPoint place, const Look& look) {
-  return MakeCaption(parent, name, caption, place, look);
+  QLabel* text = MakeCaption(parent, name, caption, place, look);
+  // Sized to the caption plus four border widths each way, text at the top left.
+  text->setContentsMargins(0, 0, 4, 4);
+  text->adjustSize();
+  return text;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place, const Look& look) {

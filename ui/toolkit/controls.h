@@ -29,8 +29,8 @@ struct Look {
 
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, QRect place);
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QPoint place, const Look& look = {});
-// A static text: a label drawn as its own window in the original toolkit;
-// here a label like the others.
+// A static text: a label that sizes itself to its caption with a margin of
+// four border widths to the right and below.
 QLabel* MakeStaticText(QWidget* parent, const char* name, const QString& caption, QPoint place,
                        const Look& look = {});
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place,

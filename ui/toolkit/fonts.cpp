@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
+#include <QtEndian>
+
+#include <cstring>
 
 namespace sched {
 
@@ -20,14 +23,48 @@ int MsSansSerifPixelSize(int charHeight) {
   return 20;
 }
 
+bool msSansSerifLoaded = false;
+
 }  // namespace
+
+QByteArray SingleStrikeFont(const QByteArray& font, int index) {
+  // Table directory: 12-byte header (table count at 4), 16-byte records of
+  // tag, checksum, offset, length. EBLC: version, strike count, then one
+  // 48-byte BitmapSize record per strike whose offsets are relative to the
+  // table, so a record can stand alone at the front.
+  constexpr qsizetype kRecord = 48;
+  const auto* bytes = reinterpret_cast<const uchar*>(font.constData());
+  if (font.size() < 12 || index < 0) return {};
+  const int tableCount = qFromBigEndian<quint16>(bytes + 4);
+  if (font.size() < 12 + 16 * static_cast<qsizetype>(tableCount)) return {};
+  for (int t = 0; t < tableCount; ++t) {
+    const uchar* entry = bytes + 12 + 16 * t;
+    if (std::memcmp(entry, "EBLC", 4) != 0) continue;
+    const qsizetype offset = qFromBigEndian<quint32>(entry + 8);
+    if (offset + 8 > font.size()) return {};
+    const qsizetype strikes = qFromBigEndian<quint32>(bytes + offset + 4);
+    if (index >= strikes || offset + 8 + kRecord * (index + 1) > font.size()) return {};
+    QByteArray single = font;
+    auto* out = reinterpret_cast<uchar*>(single.data());
+    std::memmove(out + offset + 8, bytes + offset + 8 + kRecord * index, kRecord);
+    qToBigEndian<quint32>(1, out + offset + 4);
+    return single;
+  }
+  return {};
+}
 
 void LoadWindowFonts() {
   static bool loaded = false;
   if (loaded) return;
   loaded = true;
-  if (QFile::exists(QString::fromLatin1(kWineMsSansSerif))) {
-    QFontDatabase::addApplicationFont(QString::fromLatin1(kWineMsSansSerif));
+  QFile file(QString::fromLatin1(kWineMsSansSerif));
+  if (file.open(QIODevice::ReadOnly)) {
+    const QByteArray font = file.readAll();
+    for (int strike = 0;; ++strike) {
+      const QByteArray single = SingleStrikeFont(font, strike);
+      if (single.isEmpty()) break;
+      if (QFontDatabase::addApplicationFontFromData(single) >= 0) msSansSerifLoaded = true;
+    }
   }
   const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
   QFont::insertSubstitutions(kMsSansSerif, sans);
@@ -39,12 +76,10 @@ QFont DesignFont(int charHeight, bool bold, FontFace face) {
   if (face == FontFace::Arial) {
     font.setFamily(kArial);
     font.setPixelSize(charHeight);
-  } else if (QFontDatabase::families().contains(kMsSansSerif)) {
-    font.setFamily(kMsSansSerif);
-    font.setPixelSize(MsSansSerifPixelSize(charHeight));
   } else {
-    font.setFamily(kMsSansSerif);  // resolved through the substitutes, scalable
-    font.setPixelSize(charHeight);
+    // Without the bitmap face a substitute stands in at the character height.
+    font.setFamily(kMsSansSerif);
+    font.setPixelSize(msSansSerifLoaded ? MsSansSerifPixelSize(charHeight) : charHeight);
   }
   font.setBold(bold);
   return font;

@@ -35,6 +35,11 @@ void Label::SetDesignFont(QFont font) {
   setFont(font);
 }
 
+QSize Label::sizeHint() const {
+  const QSize size = QLabel::sizeHint();
+  return overstrike_ ? size + QSize(1, 0) : size;
+}
+
 void Label::paintEvent(QPaintEvent* event) {
   if (!overstrike_) {
     QLabel::paintEvent(event);

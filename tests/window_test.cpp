@@ -106,6 +106,7 @@ class WindowTest : public QObject {
   void startState() {
     QCOMPARE(form_->windowTitle(), QString::fromUtf8("Problem szeregowania zadań na 1 procesorze"));
     QCOMPARE(form_->Client()->size(), QSize(676, 535));
+    QCOMPARE(form_->pos(), QPoint(290, 267));
     QCOMPARE(QApplication::focusWidget(), form_->los);
 
     const std::pair<const char*, QString> captions[] = {

@@ -66,7 +66,7 @@ TEST_F(ComputeCommandsTest, HeuristicErrorStopsBeforeTheGeneticAlgorithm) {
 }
 
 TEST_F(ComputeCommandsTest, PopulationThatCannotBeObtainedKeepsTheHeuristic) {
-  const std::uint64_t size = AvailablePhysicalMemory() / 12 + 1;
+  const std::uint64_t size = AvailablePhysicalMemory() / 20 + 1;  // 1.4 times what is free
   if (size > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
     GTEST_SKIP() << "this machine could hold the largest population";
   }

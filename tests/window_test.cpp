@@ -270,7 +270,7 @@ class WindowTest : public QObject {
 
   void populationThatCannotBeObtainedLeavesTheHeuristicShown() {
     const std::uint64_t available = AvailablePhysicalMemory();
-    const std::uint64_t size = available / 12 + 1;  // more than twice what is free
+    const std::uint64_t size = available / 20 + 1;  // 1.4 times what is free
     if (size > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
       QSKIP("this machine could hold the largest population");
     }

@@ -1,0 +1,67 @@
+// Test helper: the program's own start-up (RunProgram) with a user's actions
+// played into the window once it is up, chosen by the first argument. It
+// prints what the tests look for: the error boxes, field exits, the return
+// of the entry point, and the functions registered for the program's end.
+//   koniec       type into "los", then Plik › koniec with the mouse
+//   close        close the window as the window system does
+//   start-error  an Exception leaves the start-up block
+//   foreign-start-error  an error of another kind leaves it
+
+#include "model/errors.h"
+#include "ui/program.h"
+#include "ui/tform1.h"
+#include "ui/toolkit/error_display.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+void Say(const char* line) { std::printf("%s\n", line); }
+
+void ChooseKoniec() {
+  using sched::Form1;
+  Form1->activateWindow();
+  if (!QTest::qWaitForWindowActive(Form1)) Say("window not active");
+  Form1->los->setFocus(Qt::OtherFocusReason);
+  QTest::keyClicks(Form1->los, "abc");
+  QMenuBar* bar = Form1->MainMenu1;
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(Form1->N1->menuAction()).center());
+  if (!QTest::qWaitFor([] { return Form1->N1->isVisible(); })) Say("menu did not open");
+  QTest::mouseClick(Form1->N1, Qt::LeftButton, {}, Form1->N1->actionGeometry(Form1->koniec1).center());
+  Say("koniec did not end the program");
+}
+
+void CloseWindow() {
+  QCloseEvent close;
+  QCoreApplication::sendEvent(sched::Form1->windowHandle(), &close);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  std::atexit([] { Say("atexit"); });
+  sched::SetErrorDisplay([](const QString&, const QString& text) {
+    std::printf("error box: %s\n", text.toUtf8().constData());
+  });
+  const int status = sched::RunProgram(argc, argv, [&mode] {
+    QObject::connect(sched::Form1->los, &sched::Field::exited, [] { Say("exit of los"); });
+    if (mode == "koniec") QTimer::singleShot(0, ChooseKoniec);
+    if (mode == "close") QTimer::singleShot(0, CloseWindow);
+    if (mode == "start-error") throw sched::Exception("Start nieudany");
+    if (mode == "foreign-start-error") throw std::runtime_error("foreign");
+    QTimer::singleShot(20000, qApp, &QCoreApplication::quit);  // never hang a test
+  });
+  std::printf("entry point returns %d\n", status);
+  // After koniec the process must already have ended with status 0.
+  return mode == "koniec" ? 3 : status;
+}

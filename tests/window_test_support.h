@@ -1,0 +1,57 @@
+#pragma once
+// Shared pieces of the window tests: the program state as it is right after
+// start, a recorder in place of the error box, and the tests' entry point,
+// which runs them under the program's own application object.
+
+#include "ui/toolkit/application.h"
+#include "ui/toolkit/error_display.h"
+
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+#include <vector>
+
+namespace sched {
+
+// Puts the module-level state back to what the program starts with: the
+// default instance, the random source after its start-up draw, the default
+// settings, identity orders.
+void ResetProgramState();
+
+// Records the error boxes shown while it lives, instead of showing them.
+class ErrorRecorder {
+ public:
+  struct Box {
+    QString caption;
+    QString text;
+  };
+
+  ErrorRecorder();
+  ~ErrorRecorder();
+  ErrorRecorder(const ErrorRecorder&) = delete;
+  ErrorRecorder& operator=(const ErrorRecorder&) = delete;
+
+  const std::vector<Box>& Boxes() const { return boxes_; }
+  QStringList Texts() const;
+
+ private:
+  std::vector<Box> boxes_;
+  ErrorDisplay previous_;
+};
+
+// Shows the window and makes it the active one, as a user finds it. There is
+// no window manager under the test platforms to do it.
+bool ShowActive(QWidget& window);
+
+}  // namespace sched
+
+// Entry point of a window test program: the application object of the
+// program, initialised as the program does, then the test class.
+#define SCHED_WINDOW_TEST_MAIN(TestClass)              \
+  int main(int argc, char** argv) {                    \
+    sched::Application application(argc, argv);        \
+    application.Initialize();                          \
+    TestClass test;                                    \
+    return QTest::qExec(&test, argc, argv);            \
+  }

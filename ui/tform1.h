@@ -1,0 +1,245 @@
+#pragma once
+// The main window Form1 of class TForm1: its controls, laid out in pixels as
+// designed, and its event handlers. The window holds no model data: the
+// handlers read and write the program's state (jobInstance, gaSettings, the
+// instance ranges) and the controls' texts, check marks and enabled states.
+
+#include "ui/compute_commands.h"
+#include "ui/toolkit/controls.h"
+#include "ui/toolkit/form.h"
+#include "ui/toolkit/status_bar.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace sched {
+
+class TForm1 : public Form {
+  Q_OBJECT
+
+ public:
+  TForm1();
+
+  // Controls placed on the window, in creation order.
+  Image* Image1;
+  Image* Image2;
+  Image* Image3;
+  Bevel* Bevel16;
+  StatusBar* StatusBar1;
+  QGroupBox* GroupBox1;
+  QGroupBox* GroupBox2;
+  QGroupBox* GroupBox3;
+  QGroupBox* GroupBox4;
+  QGroupBox* GroupBox5;
+  QGroupBox* GroupBox6;
+
+  // "Parametry problemu": job count, job fields, random instance.
+  Bevel* Bevel2;
+  QLabel* Label8;
+  QLabel* Label9;
+  QLabel* Label11;
+  QLabel* Label12;
+  QLabel* Label13;
+  QLabel* Label14;
+  LabeledEdit* a1;
+  LabeledEdit* a2;
+  LabeledEdit* a3;
+  LabeledEdit* a4;
+  LabeledEdit* a5;
+  LabeledEdit* a6;
+  LabeledEdit* a7;
+  LabeledEdit* a8;
+  LabeledEdit* a9;
+  LabeledEdit* a10;
+  LabeledEdit* a11;
+  LabeledEdit* a12;
+  LabeledEdit* a13;
+  LabeledEdit* a14;
+  LabeledEdit* a15;
+  LabeledEdit* a16;
+  LabeledEdit* a17;
+  LabeledEdit* a18;
+  LabeledEdit* a19;
+  LabeledEdit* a20;
+  LabeledEdit* b1;
+  LabeledEdit* b2;
+  LabeledEdit* b3;
+  LabeledEdit* b4;
+  LabeledEdit* b5;
+  LabeledEdit* b6;
+  LabeledEdit* b7;
+  LabeledEdit* b8;
+  LabeledEdit* b9;
+  LabeledEdit* b10;
+  LabeledEdit* b11;
+  LabeledEdit* b12;
+  LabeledEdit* b13;
+  LabeledEdit* b14;
+  LabeledEdit* b15;
+  LabeledEdit* b16;
+  LabeledEdit* b17;
+  LabeledEdit* b18;
+  LabeledEdit* b19;
+  LabeledEdit* b20;
+  Field* MaskEdit1;
+  QPushButton* losuj;
+
+  // "Przegląd zupelny": exhaustive search.
+  QLabel* PZCmax;
+  Bevel* Bevel10;
+  Bevel* Bevel11;
+  QLabel* Label1;
+  Bevel* Bevel1;
+  QLabel* wynikpz;
+  Bevel* Bevel15;
+  QLabel* Label7;
+  QLabel* TimeClockPZ;
+  QPushButton* Button2;
+  QLabel* StaticText7;
+  QLabel* StaticText8;
+  QLabel* StaticText9;
+
+  // "Parametry ewolucji": genetic algorithm settings and its compute command.
+  QLabel* Label6;
+  Bevel* Bevel8;
+  QLabel* czasg;
+  QLabel* TimeClock;
+  Bevel* Bevel9;
+  QLabel* Label10;
+  QLabel* wynikAG;
+  QLabel* StaticText1;
+  Field* los;
+  QPushButton* Button1;
+  QLabel* StaticText2;
+  QLabel* StaticText3;
+  QLabel* StaticText4;
+  QLabel* StaticText5;
+  QLabel* StaticText6;
+  Field* lpokolen;
+  Field* pmx2;
+  Field* prodzicielska;
+  Field* pmx1;
+  Field* pmutacji;
+
+  // "Heurystyka".
+  QLabel* HCmax;
+  QLabel* wynikh;
+  Bevel* Bevel12;
+  Bevel* Bevel13;
+
+  // "Hybryda genetyczno-zstępujący".
+  QLabel* SGCmax;
+  QLabel* wynikhg;
+  Bevel* Bevel7;
+  Bevel* Bevel14;
+
+  // "Przegląd populacji": four records of the final population.
+  QLabel* GCmax;
+  QLabel* G2Cmax;
+  QLabel* G3Cmax;
+  QLabel* G4Cmax;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* wynik1;
+  QLabel* wynik2;
+  QLabel* wynik3;
+  QLabel* wynik4;
+  QLabel* Label15;
+  Bevel* Bevel3;
+  Bevel* Bevel4;
+  Bevel* Bevel5;
+  Bevel* Bevel6;
+
+  // Main menu.
+  QMenuBar* MainMenu1;
+  QMenu* N1;
+  QAction* koniec1;
+  QMenu* Opcje1;
+  QMenu* Parametry1;
+  QAction* par1;
+  QAction* par2;
+  QAction* par3;
+  QAction* par4;
+  QAction* info1;
+
+  // Event handlers.
+  void FormShow(QObject* sender);
+  void losChange(QObject* sender);
+  void losExit(QObject* sender);
+  void lpokolenExit(QObject* sender);
+  void prodzicielskaExit(QObject* sender);
+  void pmx1Exit(QObject* sender);
+  void pmx2Exit(QObject* sender);
+  void pmutacjiExit(QObject* sender);
+  void MaskEdit1Exit(QObject* sender);
+  void a1Exit(QObject* sender);
+  void a2Exit(QObject* sender);
+  void a3Exit(QObject* sender);
+  void a4Exit(QObject* sender);
+  void a5Exit(QObject* sender);
+  void a6Exit(QObject* sender);
+  void a7Exit(QObject* sender);
+  void a8Exit(QObject* sender);
+  void a9Exit(QObject* sender);
+  void a10Exit(QObject* sender);
+  void a11Exit(QObject* sender);
+  void a12Exit(QObject* sender);
+  void a13Exit(QObject* sender);
+  void a14Exit(QObject* sender);
+  void a15Exit(QObject* sender);
+  void a16Exit(QObject* sender);
+  void a17Exit(QObject* sender);
+  void a18Exit(QObject* sender);
+  void a19Exit(QObject* sender);
+  void a20Exit(QObject* sender);
+  void b1Exit(QObject* sender);
+  void b2Exit(QObject* sender);
+  void b3Exit(QObject* sender);
+  void b4Exit(QObject* sender);
+  void b5Exit(QObject* sender);
+  void b6Exit(QObject* sender);
+  void b7Exit(QObject* sender);
+  void b8Exit(QObject* sender);
+  void b9Exit(QObject* sender);
+  void b10Exit(QObject* sender);
+  void b11Exit(QObject* sender);
+  void b12Exit(QObject* sender);
+  void b13Exit(QObject* sender);
+  void b14Exit(QObject* sender);
+  void b15Exit(QObject* sender);
+  void b16Exit(QObject* sender);
+  void b17Exit(QObject* sender);
+  void b18Exit(QObject* sender);
+  void b19Exit(QObject* sender);
+  void b20Exit(QObject* sender);
+  void losujClick(QObject* sender);
+  void par1Click(QObject* sender);
+  void par2Click(QObject* sender);
+  void par3Click(QObject* sender);
+  void par4Click(QObject* sender);
+  void Button1Click(QObject* sender);
+  void Button2Click(QObject* sender);
+  void koniec1Click(QObject* sender);
+
+  // The display steps of the two compute commands: write the result labels
+  // for what the computation produced; labels of results it did not reach
+  // keep their texts.
+  void ShowMainRun(const MainRunResult& result);
+  void ShowSearchRun(const SearchRunResult& result);
+
+ private:
+  void CreateControls();
+  void CreateMenu();
+  void SetTabOrder();
+  void BindEvents();
+};
+
+// The program's one window, set when it is created.
+extern TForm1* Form1;
+
+}  // namespace sched

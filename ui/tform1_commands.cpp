@@ -1,0 +1,76 @@
+// The two compute commands: each computes, then writes the texts of what it
+// got into the result labels, then lets the error that stopped it (if any)
+// reach the error display.
+
+#include "ui/result_text.h"
+#include "ui/runtime_clock.h"
+#include "ui/tform1.h"
+
+#include <cstdlib>
+#include <span>
+
+namespace sched {
+
+namespace {
+
+template <typename Index, std::size_t Size>
+std::string Order(std::string_view start, const std::array<Index, Size>& order, int jobCount) {
+  return OrderText<Index>(start, std::span<const Index>(order.data(), static_cast<std::size_t>(jobCount)));
+}
+
+}  // namespace
+
+void TForm1::Button1Click(QObject*) {
+  const MainRunResult result = ComputeMainRun(ClockMilliseconds);
+  ShowMainRun(result);
+  if (result.error) std::rethrow_exception(result.error);
+}
+
+void TForm1::Button2Click(QObject*) {
+  const SearchRunResult result = ComputeSearchRun(ClockMilliseconds);
+  ShowSearchRun(result);
+  if (result.error) std::rethrow_exception(result.error);
+}
+
+void TForm1::ShowMainRun(const MainRunResult& result) {
+  const int n = result.jobCount;
+  if (const auto& heuristic = result.heuristic) {
+    SetText(*HCmax, FormatNumber(heuristic->heuristicCmax));
+    SetText(*wynikh, Order("", heuristic->heuristicOrder, n));
+  }
+  if (const auto& summary = result.geneticAlgorithm.summary) {
+    SetText(*TimeClock, FormatNumber(summary->gaElapsedSeconds));
+    SetText(*wynikAG, FormatNumber(summary->best.cmax));
+    for (QLabel* genes : {wynik1, wynik2, wynik3, wynik4}) SetText(*genes, " ");
+    const auto record = [n](QLabel& cmax, QLabel& genes, const ReportedIndividual& individual) {
+      SetText(cmax, FormatNumber(individual.cmax));
+      SetText(genes, Order(" ", individual.genes, n));
+    };
+    record(*GCmax, *wynik1, summary->best);
+    record(*G2Cmax, *wynik2, summary->second);
+    record(*G3Cmax, *wynik3, summary->pool);
+    record(*G4Cmax, *wynik4, summary->last);
+  }
+  if (const auto& hybrid = result.geneticAlgorithm.hybrid) {
+    SetText(*wynikhg, "");
+    SetText(*SGCmax, FormatNumber(hybrid->hybridCmax));
+    SetText(*wynikhg, Order("", hybrid->hybridOrder, n));
+  }
+}
+
+void TForm1::ShowSearchRun(const SearchRunResult& result) {
+  const auto& search = result.search;
+  if (!search) return;
+  SetText(*TimeClockPZ, FormatNumber(search->searchElapsedSeconds));
+  SetText(*wynikpz, "");
+  SetText(*PZCmax, FormatNumber(search->searchCmax));
+  SetText(*wynikpz, Order("", result.bestOrder, result.jobCount));
+}
+
+void TForm1::koniec1Click(QObject*) {
+  // Ends the process at once: functions registered for the end run and open
+  // streams are flushed; the window is neither closed nor destroyed first.
+  std::exit(0);
+}
+
+}  // namespace sched

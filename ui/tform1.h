@@ -7,6 +7,7 @@
 #include "ui/compute_commands.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form.h"
+#include "ui/toolkit/progress_runner.h"
 #include "ui/toolkit/status_bar.h"
 
 #include <QAction>
@@ -231,6 +232,9 @@ class TForm1 : public Form {
   // keep their texts.
   void ShowMainRun(const MainRunResult& result);
   void ShowSearchRun(const SearchRunResult& result);
+
+  // When the progress window of a long command appears (tests shorten it).
+  ProgressRunnerTiming progressTiming;
 
  private:
   void CreateControls();

@@ -1,10 +1,13 @@
-// The two compute commands: each computes, then writes the texts of what it
-// got into the result labels, then lets the error that stopped it (if any)
-// reach the error display.
+// The two compute commands: each computes on a worker thread (the window
+// stays painted, takes no input, and offers "Anuluj" in a progress window
+// when the run is long), then writes the texts of what it got into the result
+// labels, then lets the error that stopped it (if any) reach the error
+// display. A cancelled command shows nothing: every label keeps its text.
 
 #include "ui/result_text.h"
 #include "ui/runtime_clock.h"
 #include "ui/tform1.h"
+#include "ui/toolkit/progress_runner.h"
 
 #include <cstdlib>
 #include <span>
@@ -21,13 +24,32 @@ std::string Order(std::string_view start, const std::array<Index, Size>& order, 
 }  // namespace
 
 void TForm1::Button1Click(QObject*) {
-  const MainRunResult result = ComputeMainRun(ClockMilliseconds);
+  RunControl control;
+  MainRunResult result;
+  const QString what = QStringLiteral("Heurystyka, algorytm genetyczny (%1 osobników, %2 pokoleń) i hybryda")
+                           .arg(gaSettings.populationSize)
+                           .arg(gaSettings.generationCount);
+  try {
+    RunWithProgress(this, what, control, [&] { result = ComputeMainRun(ClockMilliseconds, &control); },
+                    progressTiming);
+  } catch (const RunCancelled&) {
+    return;
+  }
   ShowMainRun(result);
   if (result.error) std::rethrow_exception(result.error);
 }
 
 void TForm1::Button2Click(QObject*) {
-  const SearchRunResult result = ComputeSearchRun(ClockMilliseconds);
+  RunControl control;
+  SearchRunResult result;
+  const QString what =
+      QStringLiteral("Przegląd zupełny: wszystkie %1! kolejności zadań").arg(jobInstance.jobCount);
+  try {
+    RunWithProgress(this, what, control, [&] { result = ComputeSearchRun(ClockMilliseconds, &control); },
+                    progressTiming);
+  } catch (const RunCancelled&) {
+    return;
+  }
   ShowSearchRun(result);
   if (result.error) std::rethrow_exception(result.error);
 }

@@ -1,0 +1,163 @@
+// The compute commands on their worker thread: the same texts whether or not
+// the progress window appears, and "Anuluj" leaving every label as it was
+// and the window usable.
+
+#include "model/job_instance.h"
+#include "solvers/population.h"
+#include "ui/tform1.h"
+#include "ui/toolkit/progress_runner.h"
+#include "window_test_support.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+
+using namespace sched;
+
+namespace {
+
+// Every result label's text but the two times, which depend on the clock.
+std::map<QString, QString> ResultTexts(const TForm1& form) {
+  std::map<QString, QString> texts;
+  for (const QLabel* label :
+       {form.HCmax, form.wynikh, form.wynikAG, form.GCmax, form.wynik1, form.G2Cmax, form.wynik2, form.G3Cmax,
+        form.wynik3, form.G4Cmax, form.wynik4, form.SGCmax, form.wynikhg, form.PZCmax, form.wynikpz}) {
+    texts[label->objectName()] = label->text();
+  }
+  return texts;
+}
+
+// Watches for the progress window while a command runs.
+class ProgressWatch {
+ public:
+  ProgressWatch() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { seen_ = seen_ || ActiveProgressWindow() != nullptr; });
+    timer_.start();
+  }
+  bool Seen() const { return seen_; }
+
+ private:
+  QTimer timer_;
+  bool seen_ = false;
+};
+
+// Clicks "Anuluj" as soon as the progress window shows.
+class CancelWhenShown {
+ public:
+  CancelWhenShown() {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* progress = ActiveProgressWindow();
+      if (progress == nullptr || clicked_) return;
+      auto* cancel = progress->findChild<QPushButton*>("cancelButton");
+      QTest::mouseClick(cancel, Qt::LeftButton);
+      clicked_ = true;
+    });
+    timer_.start();
+  }
+  bool Clicked() const { return clicked_; }
+
+ private:
+  QTimer timer_;
+  bool clicked_ = false;
+};
+
+}  // namespace
+
+class WindowProgressTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TForm1> form_;
+
+  // Runs one command from the program's start state with the given delay
+  // before the progress window, and returns the texts it shows.
+  std::map<QString, QString> RunFromStart(QPushButton* TForm1::*button, int showAfterMs, bool& progressSeen) {
+    ResetProgramState();
+    gaSettings.populationSize = 100000;
+    gaSettings.parentPoolSize = 20000;
+    jobInstance.jobCount = 12;
+    form_ = std::make_unique<TForm1>();
+    form_->progressTiming.showAfterMs = showAfterMs;
+    if (!ShowActive(*form_)) return {};
+    ProgressWatch watch;
+    QTest::mouseClick((*form_).*button, Qt::LeftButton);
+    progressSeen = watch.Seen();
+    return ResultTexts(*form_);
+  }
+
+ private slots:
+  void sameTextsWithAndWithoutProgressWindow() {
+    for (QPushButton* TForm1::*button : {&TForm1::Button1, &TForm1::Button2}) {
+      ErrorRecorder errors;
+      bool seenWith = false;
+      bool seenWithout = true;
+      const auto with = RunFromStart(button, 0, seenWith);
+      const auto without = RunFromStart(button, 1000000, seenWithout);
+      QVERIFY(seenWith);
+      QVERIFY(!seenWithout);
+      QVERIFY(errors.Texts().isEmpty());
+      QCOMPARE(with, without);
+      QVERIFY(with.at("PZCmax") != "PZCmax" || with.at("HCmax") != "HCmax");
+    }
+  }
+
+  void anulujLeavesLabelsAndWindowUsable() {
+    ErrorRecorder errors;
+    ResetProgramState();
+    form_ = std::make_unique<TForm1>();
+    form_->progressTiming.showAfterMs = 50;
+    QVERIFY(ShowActive(*form_));
+    const auto before = ResultTexts(*form_);
+    const QString timeBefore = form_->TimeClockPZ->text();
+
+    // A search of 13 jobs and a run of a million records both take seconds.
+    jobInstance.jobCount = 13;
+    {
+      CancelWhenShown cancel;
+      QTest::mouseClick(form_->Button2, Qt::LeftButton);
+      QVERIFY(cancel.Clicked());
+    }
+    jobInstance.jobCount = 10;
+    gaSettings.populationSize = 1000000;
+    gaSettings.parentPoolSize = 200000;
+    {
+      CancelWhenShown cancel;
+      QTest::mouseClick(form_->Button1, Qt::LeftButton);
+      QVERIFY(cancel.Clicked());
+    }
+    QCOMPARE(ResultTexts(*form_), before);
+    QCOMPARE(form_->TimeClockPZ->text(), timeBefore);
+    QCOMPARE(form_->TimeClock->text(), QString("TimeClock"));
+    QVERIFY(errors.Texts().isEmpty());
+    QVERIFY(ActiveProgressWindow() == nullptr);
+
+    // The window goes on: a short search runs and shows its result.
+    jobInstance.jobCount = 6;
+    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    QCOMPARE(form_->PZCmax->text(), QString("2260.30444335938"));
+    QCOMPARE(form_->wynikpz->text(), QString("  3  1  4  2  5  0"));
+  }
+
+  void errorsOfTheWorkerReachTheErrorBox() {
+    ErrorRecorder errors;
+    ResetProgramState();
+    form_ = std::make_unique<TForm1>();
+    QVERIFY(ShowActive(*form_));
+    jobInstance.baseTime[0] = 0;
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QCOMPARE(errors.Texts(), QStringList{"Floating point division by zero."});
+    QCOMPARE(form_->HCmax->text(), QString("HCmax"));
+  }
+
+  void cleanup() {
+    form_.reset();
+    ResetProgramState();
+  }
+};
+
+SCHED_WINDOW_TEST_MAIN(WindowProgressTest)
+#include "window_progress_test.moc"

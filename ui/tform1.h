@@ -237,6 +237,12 @@ class TForm1 : public Form {
   ProgressRunnerTiming progressTiming;
 
  private:
+  // Computes on the worker with the progress window, then shows what the
+  // computation produced and raises its error; shows nothing when cancelled.
+  template <typename Result>
+  void RunCommand(const QString& what, Result (*compute)(MillisecondClock, RunControl*),
+                  void (TForm1::*show)(const Result&));
+
   void CreateControls();
   void CreateMenu();
   void SetTabOrder();

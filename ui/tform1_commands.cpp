@@ -24,33 +24,29 @@ std::string Order(std::string_view start, const std::array<Index, Size>& order, 
 }  // namespace
 
 void TForm1::Button1Click(QObject*) {
-  RunControl control;
-  MainRunResult result;
   const QString what = QStringLiteral("Heurystyka, algorytm genetyczny (%1 osobników, %2 pokoleń) i hybryda")
                            .arg(gaSettings.populationSize)
                            .arg(gaSettings.generationCount);
-  try {
-    RunWithProgress(this, what, control, [&] { result = ComputeMainRun(ClockMilliseconds, &control); },
-                    progressTiming);
-  } catch (const RunCancelled&) {
-    return;
-  }
-  ShowMainRun(result);
-  if (result.error) std::rethrow_exception(result.error);
+  RunCommand(what, ComputeMainRun, &TForm1::ShowMainRun);
 }
 
 void TForm1::Button2Click(QObject*) {
-  RunControl control;
-  SearchRunResult result;
   const QString what =
       QStringLiteral("Przegląd zupełny: wszystkie %1! kolejności zadań").arg(jobInstance.jobCount);
+  RunCommand(what, ComputeSearchRun, &TForm1::ShowSearchRun);
+}
+
+template <typename Result>
+void TForm1::RunCommand(const QString& what, Result (*compute)(MillisecondClock, RunControl*),
+                        void (TForm1::*show)(const Result&)) {
+  RunControl control;
+  Result result;
   try {
-    RunWithProgress(this, what, control, [&] { result = ComputeSearchRun(ClockMilliseconds, &control); },
-                    progressTiming);
+    RunWithProgress(this, what, control, [&] { result = compute(ClockMilliseconds, &control); }, progressTiming);
   } catch (const RunCancelled&) {
     return;
   }
-  ShowSearchRun(result);
+  (this->*show)(result);
   if (result.error) std::rethrow_exception(result.error);
 }
 

@@ -4,13 +4,12 @@
 // window is shown; the job-count rule and the random instance reach the
 // fields through it.
 
+#include "ui/job_field_table.h"
 #include "ui/toolkit/field.h"
 
 #include <array>
 
 namespace sched {
-
-inline constexpr int kJobFieldCount = 40;
 
 extern std::array<LabeledEdit*, kJobFieldCount> jobFieldTable;
 

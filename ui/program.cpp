@@ -1,8 +1,12 @@
 #include "ui/program.h"
 
+#include "ui/conversions.h"
+#include "ui/result_text.h"
 #include "ui/tform1.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/error_display.h"
+
+#include <QLocale>
 
 #include <utility>
 
@@ -14,6 +18,9 @@ int RunProgram(int& argc, char** argv, const std::function<void()>& started) {
   Application application(argc, argv);
   try {
     application.Initialize();
+    // Reals are read and written with the decimal symbol of the user's
+    // locale settings, so that a text the program writes reads back.
+    SetDecimalSeparator(DecimalSeparatorFromSymbol(QLocale::system().decimalPoint().toStdString()));
     application.CreateForm(Form1);
     Form1->show();
     if (started) started();

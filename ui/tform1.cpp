@@ -5,6 +5,9 @@
 
 #include <QMenuBar>
 
+#include <stdexcept>
+#include <string>
+
 namespace sched {
 
 TForm1* Form1 = nullptr;
@@ -292,6 +295,25 @@ void TForm1::BindEvents() {
   OnClick(Button1, [this](QObject* s) { Button1Click(s); });
   OnClick(Button2, [this](QObject* s) { Button2Click(s); });
   OnClick(koniec1, [this](QObject* s) { koniec1Click(s); });
+}
+
+namespace {
+
+template <typename Child>
+Child* NamedChild(const QObject& parent, const std::string& name) {
+  Child* child = parent.findChild<Child*>(QString::fromStdString(name));
+  if (child == nullptr) throw std::logic_error("the window has no control named " + name);
+  return child;
+}
+
+}  // namespace
+
+void TForm1::WriteFields(const FieldWrites& writes) {
+  for (const FieldText& write : writes) SetText(*NamedChild<QLineEdit>(*this, write.field), write.text);
+}
+
+void TForm1::CheckMenuItems(const std::vector<MenuCheck>& checks) {
+  for (const MenuCheck& check : checks) NamedChild<QAction>(*this, check.item)->setChecked(check.checked);
 }
 
 }  // namespace sched

@@ -5,6 +5,7 @@
 // instance ranges) and the controls' texts, check marks and enabled states.
 
 #include "ui/compute_commands.h"
+#include "ui/field_rules.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form.h"
 #include "ui/toolkit/progress_runner.h"
@@ -237,6 +238,17 @@ class TForm1 : public Form {
   ProgressRunnerTiming progressTiming;
 
  private:
+  // The base-time and rate rules of the job fields ak and bk (k = 1..20).
+  void BaseTimeExit(int k);
+  void RateExit(int k);
+
+  // Writes the texts a field rule returns into the named fields, in order;
+  // each write raises the field's change event.
+  void WriteFields(const FieldWrites& writes);
+
+  // Sets the check marks of the named menu items.
+  void CheckMenuItems(const std::vector<MenuCheck>& checks);
+
   // Computes on the worker with the progress window, then shows what the
   // computation produced and raises its error; shows nothing when cancelled.
   template <typename Result>

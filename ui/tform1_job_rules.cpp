@@ -1,191 +1,80 @@
 // The rules of the job data fields, the random instance and the presets.
+// The forty job field handlers share two implementations, one per row.
 
+#include "model/job_instance.h"
+#include "model/rand15.h"
+#include "solvers/population.h"
+#include "ui/field_rules.h"
+#include "ui/instance_ranges.h"
+#include "ui/job_fields.h"
 #include "ui/tform1.h"
 
 namespace sched {
 
 void TForm1::MaskEdit1Exit(QObject*) {
-  // Job-count rule: wired in separately.
+  WriteFields(MaskEdit1ExitRule(Text(*MaskEdit1), jobInstance, gaSettings));
+  ResetJobOrders();
+  EnableJobFields();
 }
 
-void TForm1::a1Exit(QObject*) {
-  // Base-time rule of job 0: wired in separately.
+void TForm1::BaseTimeExit(int k) {
+  WriteFields(BaseTimeFieldRule(k, Text(*jobFieldTable[k - 1]), jobInstance));
 }
 
-void TForm1::a2Exit(QObject*) {
-  // Base-time rule of job 1: wired in separately.
+void TForm1::RateExit(int k) {
+  WriteFields(RateFieldRule(k, Text(*jobFieldTable[k - 1 + kMaxJobs]), jobInstance));
 }
 
-void TForm1::a3Exit(QObject*) {
-  // Base-time rule of job 2: wired in separately.
-}
+void TForm1::a1Exit(QObject*) { BaseTimeExit(1); }
+void TForm1::a2Exit(QObject*) { BaseTimeExit(2); }
+void TForm1::a3Exit(QObject*) { BaseTimeExit(3); }
+void TForm1::a4Exit(QObject*) { BaseTimeExit(4); }
+void TForm1::a5Exit(QObject*) { BaseTimeExit(5); }
+void TForm1::a6Exit(QObject*) { BaseTimeExit(6); }
+void TForm1::a7Exit(QObject*) { BaseTimeExit(7); }
+void TForm1::a8Exit(QObject*) { BaseTimeExit(8); }
+void TForm1::a9Exit(QObject*) { BaseTimeExit(9); }
+void TForm1::a10Exit(QObject*) { BaseTimeExit(10); }
+void TForm1::a11Exit(QObject*) { BaseTimeExit(11); }
+void TForm1::a12Exit(QObject*) { BaseTimeExit(12); }
+void TForm1::a13Exit(QObject*) { BaseTimeExit(13); }
+void TForm1::a14Exit(QObject*) { BaseTimeExit(14); }
+void TForm1::a15Exit(QObject*) { BaseTimeExit(15); }
+void TForm1::a16Exit(QObject*) { BaseTimeExit(16); }
+void TForm1::a17Exit(QObject*) { BaseTimeExit(17); }
+void TForm1::a18Exit(QObject*) { BaseTimeExit(18); }
+void TForm1::a19Exit(QObject*) { BaseTimeExit(19); }
+void TForm1::a20Exit(QObject*) { BaseTimeExit(20); }
 
-void TForm1::a4Exit(QObject*) {
-  // Base-time rule of job 3: wired in separately.
-}
+void TForm1::b1Exit(QObject*) { RateExit(1); }
+void TForm1::b2Exit(QObject*) { RateExit(2); }
+void TForm1::b3Exit(QObject*) { RateExit(3); }
+void TForm1::b4Exit(QObject*) { RateExit(4); }
+void TForm1::b5Exit(QObject*) { RateExit(5); }
+void TForm1::b6Exit(QObject*) { RateExit(6); }
+void TForm1::b7Exit(QObject*) { RateExit(7); }
+void TForm1::b8Exit(QObject*) { RateExit(8); }
+void TForm1::b9Exit(QObject*) { RateExit(9); }
+void TForm1::b10Exit(QObject*) { RateExit(10); }
+void TForm1::b11Exit(QObject*) { RateExit(11); }
+void TForm1::b12Exit(QObject*) { RateExit(12); }
+void TForm1::b13Exit(QObject*) { RateExit(13); }
+void TForm1::b14Exit(QObject*) { RateExit(14); }
+void TForm1::b15Exit(QObject*) { RateExit(15); }
+void TForm1::b16Exit(QObject*) { RateExit(16); }
+void TForm1::b17Exit(QObject*) { RateExit(17); }
+void TForm1::b18Exit(QObject*) { RateExit(18); }
+void TForm1::b19Exit(QObject*) { RateExit(19); }
+void TForm1::b20Exit(QObject*) { RateExit(20); }
 
-void TForm1::a5Exit(QObject*) {
-  // Base-time rule of job 4: wired in separately.
-}
+void TForm1::losujClick(QObject*) { WriteFields(LosujClickRule(jobInstance, instanceRanges, randomSource)); }
 
-void TForm1::a6Exit(QObject*) {
-  // Base-time rule of job 5: wired in separately.
-}
+void TForm1::par1Click(QObject*) { CheckMenuItems(ParClickRule(1, instanceRanges)); }
 
-void TForm1::a7Exit(QObject*) {
-  // Base-time rule of job 6: wired in separately.
-}
+void TForm1::par2Click(QObject*) { CheckMenuItems(ParClickRule(2, instanceRanges)); }
 
-void TForm1::a8Exit(QObject*) {
-  // Base-time rule of job 7: wired in separately.
-}
+void TForm1::par3Click(QObject*) { CheckMenuItems(ParClickRule(3, instanceRanges)); }
 
-void TForm1::a9Exit(QObject*) {
-  // Base-time rule of job 8: wired in separately.
-}
-
-void TForm1::a10Exit(QObject*) {
-  // Base-time rule of job 9: wired in separately.
-}
-
-void TForm1::a11Exit(QObject*) {
-  // Base-time rule of job 10: wired in separately.
-}
-
-void TForm1::a12Exit(QObject*) {
-  // Base-time rule of job 11: wired in separately.
-}
-
-void TForm1::a13Exit(QObject*) {
-  // Base-time rule of job 12: wired in separately.
-}
-
-void TForm1::a14Exit(QObject*) {
-  // Base-time rule of job 13: wired in separately.
-}
-
-void TForm1::a15Exit(QObject*) {
-  // Base-time rule of job 14: wired in separately.
-}
-
-void TForm1::a16Exit(QObject*) {
-  // Base-time rule of job 15: wired in separately.
-}
-
-void TForm1::a17Exit(QObject*) {
-  // Base-time rule of job 16: wired in separately.
-}
-
-void TForm1::a18Exit(QObject*) {
-  // Base-time rule of job 17: wired in separately.
-}
-
-void TForm1::a19Exit(QObject*) {
-  // Base-time rule of job 18: wired in separately.
-}
-
-void TForm1::a20Exit(QObject*) {
-  // Base-time rule of job 19: wired in separately.
-}
-
-void TForm1::b1Exit(QObject*) {
-  // Rate rule of job 0: wired in separately.
-}
-
-void TForm1::b2Exit(QObject*) {
-  // Rate rule of job 1: wired in separately.
-}
-
-void TForm1::b3Exit(QObject*) {
-  // Rate rule of job 2: wired in separately.
-}
-
-void TForm1::b4Exit(QObject*) {
-  // Rate rule of job 3: wired in separately.
-}
-
-void TForm1::b5Exit(QObject*) {
-  // Rate rule of job 4: wired in separately.
-}
-
-void TForm1::b6Exit(QObject*) {
-  // Rate rule of job 5: wired in separately.
-}
-
-void TForm1::b7Exit(QObject*) {
-  // Rate rule of job 6: wired in separately.
-}
-
-void TForm1::b8Exit(QObject*) {
-  // Rate rule of job 7: wired in separately.
-}
-
-void TForm1::b9Exit(QObject*) {
-  // Rate rule of job 8: wired in separately.
-}
-
-void TForm1::b10Exit(QObject*) {
-  // Rate rule of job 9: wired in separately.
-}
-
-void TForm1::b11Exit(QObject*) {
-  // Rate rule of job 10: wired in separately.
-}
-
-void TForm1::b12Exit(QObject*) {
-  // Rate rule of job 11: wired in separately.
-}
-
-void TForm1::b13Exit(QObject*) {
-  // Rate rule of job 12: wired in separately.
-}
-
-void TForm1::b14Exit(QObject*) {
-  // Rate rule of job 13: wired in separately.
-}
-
-void TForm1::b15Exit(QObject*) {
-  // Rate rule of job 14: wired in separately.
-}
-
-void TForm1::b16Exit(QObject*) {
-  // Rate rule of job 15: wired in separately.
-}
-
-void TForm1::b17Exit(QObject*) {
-  // Rate rule of job 16: wired in separately.
-}
-
-void TForm1::b18Exit(QObject*) {
-  // Rate rule of job 17: wired in separately.
-}
-
-void TForm1::b19Exit(QObject*) {
-  // Rate rule of job 18: wired in separately.
-}
-
-void TForm1::b20Exit(QObject*) {
-  // Rate rule of job 19: wired in separately.
-}
-
-void TForm1::losujClick(QObject*) {
-  // Random instance: wired in separately.
-}
-
-void TForm1::par1Click(QObject*) {
-  // Preset a(0,500), b(0,0.1): wired in separately.
-}
-
-void TForm1::par2Click(QObject*) {
-  // Preset a(0,500), b(0,0.05): wired in separately.
-}
-
-void TForm1::par3Click(QObject*) {
-  // Preset a(0,100), b(0,0.01): wired in separately.
-}
-
-void TForm1::par4Click(QObject*) {
-  // Preset a(0,10), b(0,0.1): wired in separately.
-}
+void TForm1::par4Click(QObject*) { CheckMenuItems(ParClickRule(4, instanceRanges)); }
 
 }  // namespace sched

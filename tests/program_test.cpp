@@ -17,8 +17,13 @@ class ProgramTest : public QObject {
     QStringList lines;
   };
 
-  static Run RunHelper(const QString& mode) {
+  static Run RunHelper(const QString& mode, const QString& locale = {}) {
     QProcess process;
+    if (!locale.isEmpty()) {
+      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+      environment.insert("LC_ALL", locale);
+      process.setProcessEnvironment(environment);
+    }
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral(SCHED_PROGRAM_TEST_HELPER), {mode});
     Run run;
@@ -61,6 +66,22 @@ class ProgramTest : public QObject {
     const Run run = RunHelper(mode);
     QCOMPARE(run.lines, (QStringList{box, "entry point returns 0", "atexit"}));
     QCOMPARE(run.exitCode, 0);
+  }
+
+  // Reals are written and read with the decimal symbol of the user's locale.
+  void decimalSeparatorComesFromTheLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("texts");
+    QTest::newRow("C") << "C" << "a1=335.14404296875 b1=0.0396728515625";
+    QTest::newRow("en_US") << "en_US.UTF-8" << "a1=335.14404296875 b1=0.0396728515625";
+    QTest::newRow("pl_PL") << "pl_PL.UTF-8" << "a1=335,14404296875 b1=0,0396728515625";
+    QTest::newRow("de_DE") << "de_DE.UTF-8" << "a1=335,14404296875 b1=0,0396728515625";
+  }
+  void decimalSeparatorComesFromTheLocale() {
+    QFETCH(QString, locale);
+    QFETCH(QString, texts);
+    const Run run = RunHelper("losuj", locale);
+    QCOMPARE(run.lines, (QStringList{"exit of los", texts, "entry point returns 0", "atexit"}));
   }
 };
 

@@ -6,6 +6,7 @@
 //   close        close the window as the window system does
 //   start-error  an Exception leaves the start-up block
 //   foreign-start-error  an error of another kind leaves it
+//   losuj        click "losuj", print the first job's texts, read them back
 
 #include "model/errors.h"
 #include "ui/program.h"
@@ -32,12 +33,26 @@ void ChooseKoniec() {
   Form1->activateWindow();
   if (!QTest::qWaitForWindowActive(Form1)) Say("window not active");
   Form1->los->setFocus(Qt::OtherFocusReason);
-  QTest::keyClicks(Form1->los, "abc");
+  QTest::keyClicks(Form1->los, "7");
   QMenuBar* bar = Form1->MainMenu1;
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(Form1->N1->menuAction()).center());
   if (!QTest::qWaitFor([] { return Form1->N1->isVisible(); })) Say("menu did not open");
   QTest::mouseClick(Form1->N1, Qt::LeftButton, {}, Form1->N1->actionGeometry(Form1->koniec1).center());
   Say("koniec did not end the program");
+}
+
+void DrawAndReadBack() {
+  using sched::Form1;
+  Form1->activateWindow();
+  if (!QTest::qWaitForWindowActive(Form1)) Say("window not active");
+  QTest::mouseClick(Form1->losuj, Qt::LeftButton);
+  std::printf("a1=%s b1=%s\n", Form1->a1->text().toUtf8().constData(), Form1->b1->text().toUtf8().constData());
+  // Leaving the fields reads the texts back with the same separator.
+  Form1->a1->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(Form1->a1, Qt::Key_Tab);
+  Form1->b1->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(Form1->b1, Qt::Key_Tab);
+  QApplication::quit();
 }
 
 void CloseWindow() {
@@ -57,6 +72,7 @@ int main(int argc, char** argv) {
     QObject::connect(sched::Form1->los, &sched::Field::exited, [] { Say("exit of los"); });
     if (mode == "koniec") QTimer::singleShot(0, ChooseKoniec);
     if (mode == "close") QTimer::singleShot(0, CloseWindow);
+    if (mode == "losuj") QTimer::singleShot(0, DrawAndReadBack);
     if (mode == "start-error") throw sched::Exception("Start nieudany");
     if (mode == "foreign-start-error") throw std::runtime_error("foreign");
     QTimer::singleShot(20000, qApp, &QCoreApplication::quit);  // never hang a test

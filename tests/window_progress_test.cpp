@@ -82,6 +82,8 @@ class WindowProgressTest : public QObject {
     jobInstance.jobCount = 12;
     form_ = std::make_unique<TForm1>();
     form_->progressTiming.showAfterMs = showAfterMs;
+    // The population field is left by the click: it must show the setting.
+    form_->los->setText(QString::number(gaSettings.populationSize));
     if (!ShowActive(*form_)) return {};
     ProgressWatch watch;
     QTest::mouseClick((*form_).*button, Qt::LeftButton);

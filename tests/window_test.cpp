@@ -177,12 +177,19 @@ class WindowTest : public QObject {
     for (int k = 1; k <= 10; ++k) expected << QString("a%1").arg(k);
     for (int k = 1; k <= 10; ++k) expected << QString("b%1").arg(k);
     expected << "MaskEdit1" << "losuj" << "los";
+    // Every field is left on the way, so each holds a text its rule takes.
+    for (int i = 0; i < 10; ++i) {
+      jobFieldTable[i]->setText("100");
+      jobFieldTable[i + kMaxJobs]->setText("5");
+    }
+    ErrorRecorder errors;
     QStringList visited;
     for (int step = 0; step < expected.size(); ++step) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, expected);
+    QVERIFY(errors.Texts().isEmpty());
   }
 
   void button1RightAfterStart() {
@@ -242,7 +249,7 @@ class WindowTest : public QObject {
   // anything runs: no order is reset, no number drawn, no label written.
   void settingsBreakingThreePoolsBelowPopulationAreRefused() {
     ErrorRecorder errors;
-    gaSettings.populationSize = 3000;  // pool 1000: 3 · 1000 is not below 3000
+    form_->los->setText("3000");  // pool 1000: 3 · 1000 is not below 3000
     heuristicOrder[0] = 5;
     bestOrder[0] = 5;
     const std::uint32_t randomState = randomSource.State();
@@ -262,7 +269,7 @@ class WindowTest : public QObject {
     QCOMPARE(heuristicOrder[0], 5);
     QCOMPARE(bestOrder[0], 5);
 
-    gaSettings.populationSize = 3001;
+    form_->los->setText("3001");
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QCOMPARE(errors.Texts().size(), 1);
     QCOMPARE(Text("HCmax"), kHeuristicCmax);
@@ -275,7 +282,7 @@ class WindowTest : public QObject {
       QSKIP("this machine could hold the largest population");
     }
     ErrorRecorder errors;
-    gaSettings.populationSize = static_cast<std::int32_t>(size);
+    form_->los->setText(QString::number(size));
     QVERIFY(PopulationBytes(gaSettings.populationSize) > available);
     const QStringList genetic = GeneticTexts();
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
@@ -352,7 +359,7 @@ class WindowTest : public QObject {
   void rejectedExitCancelsTheCommand() {
     ErrorRecorder errors;
     form_->los->OnExit([](QObject*) { throw EConvertError("'5x' is not a valid integer value"); });
-    QTest::keyClicks(form_->los, "x");
+    QTest::keyClicks(form_->los, "7");
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QCOMPARE(errors.Texts(), QStringList{"'5x' is not a valid integer value."});
     QCOMPARE(Text("HCmax"), "HCmax");

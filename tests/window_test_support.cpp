@@ -4,6 +4,8 @@
 #include "model/rand15.h"
 #include "solvers/population.h"
 #include "solvers/ratio_heuristic.h"
+#include "ui/instance_ranges.h"
+#include "ui/result_text.h"
 
 namespace sched {
 
@@ -15,6 +17,8 @@ void ResetProgramState() {
   bestOrder = IdentityOrder();
   for (int i = 0; i < kMaxJobs; ++i) heuristicOrder[i] = i;
   heuristicKey = {};
+  instanceRanges = InstanceRanges{};
+  SetDecimalSeparator(U'.');
 }
 
 ErrorRecorder::ErrorRecorder()

@@ -242,6 +242,8 @@ class ToolkitTest : public QObject {
     QTest::keyClicks(w_->first, "23");
     SetText(*w_->first, "9");
     SetText(*w_->first, "9");  // unchanged: no change event
+    QCOMPARE(w_->first->cursorPosition(), 0);  // a written text shows from its start
+    QTest::keyClick(w_->first, Qt::Key_End);
     QTest::keyClick(w_->first, Qt::Key_Backspace);
     QCOMPARE(texts, (QStringList{"12", "123", "9", ""}));
   }

@@ -417,6 +417,8 @@ class WindowFieldsTest : public QObject {
       QVERIFY(jobInstance.baseTime[i] < 1000 && jobInstance.shorteningRate[i] < 0.1f);
     }
     QVERIFY(JobTexts(kMaxJobs).mid(20).join("").isEmpty());
+    // A long number shows its leading digits in the narrow field.
+    QCOMPARE(form_->a1->cursorPosition(), 0);
     // Twenty draws taken.
     Rand15 source = Rand15::AtProgramStart();
     for (int k = 0; k < 20; ++k) source.rand15();

@@ -67,6 +67,9 @@ std::string Text(const QLineEdit& field) { return field.text().toStdString(); }
 
 void SetText(QLineEdit& field, std::string_view text) {
   field.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  // A written text shows from its start, as in the desktop's own edits: a
+  // long number in a narrow job field shows its leading digits.
+  field.setCursorPosition(0);
   RethrowNestedError();
 }
 

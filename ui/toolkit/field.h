@@ -71,7 +71,8 @@ bool IsExitReason(Qt::FocusReason reason);
 std::string Text(const QLineEdit& field);
 
 // Writes a field's text the way the program writes it: the change event runs;
-// when it fails, its error is raised here, in the writing handler.
+// when it fails, its error is raised here, in the writing handler. The text
+// shows from its first character.
 void SetText(QLineEdit& field, std::string_view text);
 
 // Writes a label's text; the label sizes itself to it.

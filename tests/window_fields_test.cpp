@@ -91,17 +91,6 @@ class WindowFieldsTest : public QObject {
     return texts;
   }
 
-  void ChoosePreset(QAction* preset) {
-    QMenuBar* bar = form_->MainMenu1;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form_->Opcje1->menuAction()).center());
-    QTRY_VERIFY(form_->Opcje1->isVisible());
-    QTest::mouseClick(form_->Opcje1, Qt::LeftButton, {},
-                      form_->Opcje1->actionGeometry(form_->Parametry1->menuAction()).center());
-    QTRY_VERIFY(form_->Parametry1->isVisible());
-    QTest::mouseClick(form_->Parametry1, Qt::LeftButton, {}, form_->Parametry1->actionGeometry(preset).center());
-    QTRY_VERIFY(!form_->Opcje1->isVisible());
-  }
-
   QStringList JobTexts(int jobs) const {
     QStringList texts;
     for (int i = 0; i < jobs; ++i) texts << jobFieldTable[i]->text() << jobFieldTable[i + kMaxJobs]->text();
@@ -435,13 +424,13 @@ class WindowFieldsTest : public QObject {
   }
 
   void presetsFromTheMenu() {
-    ChoosePreset(form_->par1);
+    ChoosePreset(*form_, form_->par1);
     QVERIFY(form_->par1->isChecked());
     QTest::mouseClick(form_->losuj, Qt::LeftButton);
     QCOMPARE(JobTexts(3), (QStringList{"167.572021484375", "0.0396728515625", "177.8564453125", "0.3326416015625",
                                        "268.478393554688", "2.17193607240915"}));
 
-    ChoosePreset(form_->par3);
+    ChoosePreset(*form_, form_->par3);
     QCOMPARE(instanceRanges.baseTimeRange, 100);
     QCOMPARE(instanceRanges.rateRange, 0.01f);
     QVERIFY(form_->par3->isChecked());
@@ -455,12 +444,12 @@ class WindowFieldsTest : public QObject {
     }
 
     // Choosing the checked preset again keeps it checked.
-    ChoosePreset(form_->par3);
+    ChoosePreset(*form_, form_->par3);
     QVERIFY(form_->par3->isChecked());
-    ChoosePreset(form_->par4);
+    ChoosePreset(*form_, form_->par4);
     QCOMPARE(instanceRanges.baseTimeRange, 10);
     QVERIFY(form_->par4->isChecked() && !form_->par3->isChecked());
-    ChoosePreset(form_->par2);
+    ChoosePreset(*form_, form_->par2);
     QCOMPARE(instanceRanges.rateRange, 0.05f);
     QVERIFY(form_->par2->isChecked() && !form_->par4->isChecked());
   }

@@ -61,21 +61,6 @@ class WindowTest : public QObject {
   // Labels of the genetic algorithm and the hybrid (everything but the heuristic and the time).
   QStringList GeneticTexts() const { return MainRunTexts().mid(3); }
 
-  void ClickMenu(QMenu* menu, QAction* item) {
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-  }
-
-  // Opcje › Parametry › item, with the mouse.
-  void ChoosePreset(QAction* preset) {
-    QMenuBar* bar = form_->MainMenu1;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form_->Opcje1->menuAction()).center());
-    QTRY_VERIFY(form_->Opcje1->isVisible());
-    ClickMenu(form_->Opcje1, form_->Parametry1->menuAction());
-    QTRY_VERIFY(form_->Parametry1->isVisible());
-    ClickMenu(form_->Parametry1, preset);
-    QTRY_VERIFY(!form_->Opcje1->isVisible());
-  }
-
  private slots:
   void init() {
     ResetProgramState();
@@ -339,7 +324,7 @@ class WindowTest : public QObject {
     log.clear();
     form_->los->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(form_->los, "1");
-    ChoosePreset(form_->par2);
+    ChoosePreset(*form_, form_->par2);
     QTest::mouseClick(form_->MainMenu1, Qt::LeftButton, {},
                       form_->MainMenu1->actionGeometry(form_->info1).center());
     QCOMPARE(log, (QStringList{"par2", "Info"}));

@@ -6,6 +6,9 @@
 #include "solvers/ratio_heuristic.h"
 #include "ui/instance_ranges.h"
 #include "ui/result_text.h"
+#include "ui/tform1.h"
+
+#include <QMenuBar>
 
 namespace sched {
 
@@ -38,6 +41,16 @@ bool ShowActive(QWidget& window) {
   window.show();
   window.activateWindow();
   return QTest::qWaitForWindowActive(&window);
+}
+
+void ChoosePreset(TForm1& form, QAction* preset) {
+  const auto click = [](QWidget* menu, QRect item) { QTest::mouseClick(menu, Qt::LeftButton, {}, item.center()); };
+  click(form.MainMenu1, form.MainMenu1->actionGeometry(form.Opcje1->menuAction()));
+  QTRY_VERIFY(form.Opcje1->isVisible());
+  click(form.Opcje1, form.Opcje1->actionGeometry(form.Parametry1->menuAction()));
+  QTRY_VERIFY(form.Parametry1->isVisible());
+  click(form.Parametry1, form.Parametry1->actionGeometry(preset));
+  QTRY_VERIFY(!form.Opcje1->isVisible());
 }
 
 }  // namespace sched

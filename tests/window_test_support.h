@@ -6,6 +6,7 @@
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/error_display.h"
 
+#include <QAction>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -43,6 +44,11 @@ class ErrorRecorder {
 // Shows the window and makes it the active one, as a user finds it. There is
 // no window manager under the test platforms to do it.
 bool ShowActive(QWidget& window);
+
+class TForm1;
+
+// Opcje › Parametry › preset, with the mouse, as a user chooses it.
+void ChoosePreset(TForm1& form, QAction* preset);
 
 }  // namespace sched
 

@@ -18,7 +18,7 @@
 #include "solvers/last_levels_kernel.h"
 #include "solvers/population.h"
 #include "solvers/population_sort_literal.h"
-#include "ui/runtime_clock.h"
+#include "app/runtime_clock.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>

@@ -6,7 +6,7 @@
 
 #include "model/extended_precision.h"
 #include "model/job_instance.h"
-#include "solvers/run_control.h"
+#include "model/run_control.h"
 
 #include <cstdint>
 

@@ -30,7 +30,7 @@
 // never decreasing, and 1 at the end.
 
 #include "model/job_instance.h"
-#include "solvers/run_control.h"
+#include "model/run_control.h"
 
 #include <cstdint>
 

@@ -13,7 +13,7 @@
 #include "model/job_instance.h"
 #include "model/rand15.h"
 #include "solvers/population.h"
-#include "solvers/run_control.h"
+#include "model/run_control.h"
 
 #include <cstdint>
 

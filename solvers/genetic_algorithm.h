@@ -14,7 +14,7 @@
 #include "model/rand15.h"
 #include "solvers/hybrid_descent.h"
 #include "solvers/population.h"
-#include "solvers/run_control.h"
+#include "model/run_control.h"
 
 #include <optional>
 

@@ -6,7 +6,7 @@
 #include "model/rand15.h"
 #include "solvers/population.h"
 #include "solvers/ratio_heuristic.h"
-#include "ui/compute_commands.h"
+#include "app/compute_commands.h"
 
 #include <algorithm>
 #include <cstdint>

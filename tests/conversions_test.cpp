@@ -3,8 +3,8 @@
 // from the process locale.
 
 #include "model/errors.h"
-#include "ui/conversions.h"
-#include "ui/result_text.h"
+#include "app/conversions.h"
+#include "app/result_text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // slightly above 0.001 show in the last digits.
 
 #include "solvers/elapsed_time.h"
-#include "ui/result_text.h"
+#include "app/result_text.h"
 
 #include <gtest/gtest.h>
 

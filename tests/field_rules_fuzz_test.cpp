@@ -6,8 +6,8 @@
 
 #include "model/errors.h"
 #include "model/job_instance.h"
-#include "ui/conversions.h"
-#include "ui/field_rules.h"
+#include "app/conversions.h"
+#include "app/field_rules.h"
 
 #include <gtest/gtest.h>
 

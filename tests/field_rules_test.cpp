@@ -4,10 +4,10 @@
 #include "model/errors.h"
 #include "model/job_instance.h"
 #include "model/rand15.h"
-#include "ui/conversions.h"
-#include "ui/field_rules.h"
-#include "ui/instance_ranges.h"
-#include "ui/job_field_table.h"
+#include "app/conversions.h"
+#include "app/field_rules.h"
+#include "app/instance_ranges.h"
+#include "app/job_field_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Number and order texts: the two roundings, the layout rules, the separator.
 
-#include "ui/result_text.h"
+#include "app/result_text.h"
 
 #include <gtest/gtest.h>
 

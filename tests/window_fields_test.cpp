@@ -5,10 +5,10 @@
 #include "model/job_instance.h"
 #include "model/rand15.h"
 #include "solvers/population.h"
-#include "ui/field_rules.h"
-#include "ui/instance_ranges.h"
+#include "app/field_rules.h"
+#include "app/instance_ranges.h"
 #include "ui/job_fields.h"
-#include "ui/result_text.h"
+#include "app/result_text.h"
 #include "ui/tform1.h"
 #include "window_test_support.h"
 

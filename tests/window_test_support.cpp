@@ -4,8 +4,8 @@
 #include "model/rand15.h"
 #include "solvers/population.h"
 #include "solvers/ratio_heuristic.h"
-#include "ui/instance_ranges.h"
-#include "ui/result_text.h"
+#include "app/instance_ranges.h"
+#include "app/result_text.h"
 #include "ui/tform1.h"
 
 #include <QMenuBar>

@@ -4,7 +4,7 @@
 // window is shown; the job-count rule and the random instance reach the
 // fields through it.
 
-#include "ui/job_field_table.h"
+#include "app/job_field_table.h"
 #include "ui/toolkit/field.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "ui/program.h"
 
-#include "ui/conversions.h"
-#include "ui/result_text.h"
+#include "app/conversions.h"
+#include "app/result_text.h"
 #include "ui/tform1.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/error_display.h"

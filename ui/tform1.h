@@ -4,8 +4,8 @@
 // handlers read and write the program's state (jobInstance, gaSettings, the
 // instance ranges) and the controls' texts, check marks and enabled states.
 
-#include "ui/compute_commands.h"
-#include "ui/field_rules.h"
+#include "app/compute_commands.h"
+#include "app/field_rules.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form.h"
 #include "ui/toolkit/progress_runner.h"

@@ -4,8 +4,8 @@
 // labels, then lets the error that stopped it (if any) reach the error
 // display. A cancelled command shows nothing: every label keeps its text.
 
-#include "ui/result_text.h"
-#include "ui/runtime_clock.h"
+#include "app/result_text.h"
+#include "app/runtime_clock.h"
 #include "ui/tform1.h"
 #include "ui/toolkit/progress_runner.h"
 

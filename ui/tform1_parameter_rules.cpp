@@ -5,7 +5,7 @@
 
 #include "model/job_instance.h"
 #include "solvers/population.h"
-#include "ui/field_rules.h"
+#include "app/field_rules.h"
 #include "ui/tform1.h"
 
 namespace sched {

@@ -1,6 +1,6 @@
 // The window's show handler: the start state of the presets and job fields.
 
-#include "ui/field_rules.h"
+#include "app/field_rules.h"
 #include "ui/job_fields.h"
 #include "ui/tform1.h"
 

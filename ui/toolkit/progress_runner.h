@@ -6,7 +6,7 @@
 // throws RunCancelled. An exception of the computation is rethrown on the
 // window's thread, so it reaches the error box as if raised there.
 
-#include "solvers/run_control.h"
+#include "model/run_control.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ui/compute_commands.h"
+#include "app/compute_commands.h"
 
 #include "solvers/population.h"
 

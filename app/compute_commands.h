@@ -11,7 +11,7 @@
 #include "solvers/exhaustive_search.h"
 #include "solvers/genetic_algorithm.h"
 #include "solvers/ratio_heuristic.h"
-#include "solvers/run_control.h"
+#include "model/run_control.h"
 
 #include <exception>
 #include <optional>

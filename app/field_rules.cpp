@@ -1,9 +1,9 @@
-#include "ui/field_rules.h"
+#include "app/field_rules.h"
 
 #include "model/errors.h"
 #include "model/extended_precision.h"
-#include "ui/conversions.h"
-#include "ui/job_field_table.h"
+#include "app/conversions.h"
+#include "app/job_field_table.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/instance_ranges.h"
+#include "app/instance_ranges.h"
 
 namespace sched {
 

@@ -20,8 +20,8 @@
 #include "model/job_instance.h"
 #include "model/rand15.h"
 #include "solvers/population.h"
-#include "ui/instance_ranges.h"
-#include "ui/result_text.h"
+#include "app/instance_ranges.h"
+#include "app/result_text.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ui/job_field_table.h"
+#include "app/job_field_table.h"
 
 #include "model/job_instance.h"
 

@@ -1,4 +1,4 @@
-#include "ui/runtime_clock.h"
+#include "app/runtime_clock.h"
 
 #include <chrono>
 

@@ -1,7 +1,7 @@
-#include "ui/conversions.h"
+#include "app/conversions.h"
 
 #include "model/errors.h"
-#include "ui/result_text.h"
+#include "app/result_text.h"
 
 #include <cerrno>
 #include <clocale>

@@ -1,4 +1,4 @@
-#include "ui/result_text.h"
+#include "app/result_text.h"
 
 #include <atomic>
 #include <cmath>

@@ -145,13 +145,16 @@ FieldWrites LosujClickRule(JobInstance& instance, const InstanceRanges& ranges, 
     instance.shorteningRate[i] = rate;
     const float baseTime = DrawReal(random, ranges.baseTimeRange);
     instance.baseTime[i] = baseTime;
-    // The rate's 15-digit text, read back as a double and scaled to hundredths.
-    const double shown = StrToDouble(FormatNumber(rate, separator), separator);
-    const double scaled = 100.0 * shown;
-    writes.push_back({JobFieldName(i + kMaxJobs), FormatNumber(scaled, separator)});
+    writes.push_back({JobFieldName(i + kMaxJobs), RateFieldText(rate, separator)});
     writes.push_back({JobFieldName(i), FormatNumber(baseTime, separator)});
   }
   return writes;
+}
+
+std::string RateFieldText(float rate, char32_t separator) {
+  const double shown = StrToDouble(FormatNumber(rate, separator), separator);
+  const double scaled = 100.0 * shown;
+  return FormatNumber(scaled, separator);
 }
 
 std::vector<MenuCheck> FormShowPresetChecks() {

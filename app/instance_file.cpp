@@ -3,9 +3,9 @@
 #include "app/float_text.h"
 #include "app/instance_file_parts.h"
 #include "app/located_json.h"
+#include "app/text_file.h"
 
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -124,28 +124,7 @@ std::string InstanceFileText(const InstanceFile& file) {
 }
 
 void WriteInstanceFile(const std::filesystem::path& path, const InstanceFile& file) {
-  const std::string text = InstanceFileText(file);
-  const std::string fileName = path.string();
-  std::filesystem::path temporary = path;
-  temporary += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) Fail(fileName, 0, std::string("cannot be written: ") + std::strerror(errno));
-    out << text;
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      Fail(fileName, 0, "cannot be written");
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    Fail(fileName, 0, "cannot be written: " + error.message());
-  }
+  WriteTextFile(path, InstanceFileText(file));
 }
 
 }  // namespace sched

@@ -34,7 +34,7 @@
 // and what is wrong, and leaves the caller's state as it was.
 
 #include "app/instance_ranges.h"
-#include "model/errors.h"
+#include "app/text_file.h"
 #include "model/job_instance.h"
 #include "solvers/population.h"
 
@@ -57,9 +57,9 @@ struct InstanceFile {
 
 // What makes a file unusable: "FILE:LINE: what is wrong" (or "FILE: ..."
 // when no line applies).
-class InstanceFileError : public Exception {
+class InstanceFileError : public FileError {
  public:
-  using Exception::Exception;
+  using FileError::FileError;
 };
 
 // Files bigger than this are refused before they are read: twenty jobs take
@@ -76,9 +76,8 @@ InstanceFile ParseInstanceText(std::string_view text, std::string_view fileName)
 // jobCount), one per line, and the optional parts that are set.
 std::string InstanceFileText(const InstanceFile& file);
 
-// Writes the JSON text to a file: a temporary file beside it, then renamed
-// over it, so a failed write leaves an existing file intact. Throws
-// InstanceFileError naming the file when it cannot be written.
+// Writes the JSON text to a file (WriteTextFile: a failed write leaves an
+// existing file intact). Throws FileError naming the file.
 void WriteInstanceFile(const std::filesystem::path& path, const InstanceFile& file);
 
 }  // namespace sched

@@ -82,7 +82,10 @@ InstanceFile ParseTable(std::string_view text, std::string_view fileName) {
     file.instance.shorteningRate[row] = values[1];
     ++row;
   }
-  CheckJobCount(row, fileName, lineNumber, "the table's job count");
+  if (row < kMinJobs) {
+    Fail(fileName, 0, "the table lists " + std::to_string(row) + (row == 1 ? " job" : " jobs") + "; an instance has " +
+                          std::to_string(kMinJobs) + " to " + std::to_string(kMaxJobs));
+  }
   file.instance.jobCount = row;
   file.jobsListed = row;
   return file;

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <limits>
 #include <random>
@@ -302,9 +303,9 @@ TEST(InstanceFile, BadFilesNameTheFileTheLineAndWhatIsWrong) {
       {"1 0.1\n2 0,5\n", ":2: a line of the table holds two numbers, a base time and a rate (\"a b\"); this one "
                          "holds 3 fields"},
       {"1 0.1\n-5e40 0.2\n", ":2: base time -5e40 lies beyond the range of a 32-bit float"},
-      {"1 0\n2 0\n3 0\n4 0\n5 0\n", ":6: the table's job count 5 lies outside 6..20"},
+      {"1 0\n2 0\n3 0\n4 0\n5 0\n", ": the table lists 5 jobs; an instance has 6 to 20"},
       {twentyOne, ":21: more than 20 jobs"},
-      {"a b\n", ":2: the table's job count 0 lies outside 6..20"},
+      {"a b\n", ": the table lists 0 jobs; an instance has 6 to 20"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 300));
@@ -330,7 +331,7 @@ class InstanceFileOnDisk : public ::testing::Test {
 std::string ErrorOf(const std::function<void()>& action) {
   try {
     action();
-  } catch (const InstanceFileError& error) {
+  } catch (const FileError& error) {
     return error.what();
   }
   return "no error";

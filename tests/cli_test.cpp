@@ -377,8 +377,9 @@ TEST_F(CliTest, TheLogChangesNoResult) {
 }
 
 TEST_F(CliTest, ProgressLineOnlyOnATerminal) {
-  const std::vector<std::string> args{"solve", "-m", "ga", "--population", "150000", "--pool", "1000",
-                                      "--generations", "3"};
+  // A run of about a second: the line shows after half a second.
+  const std::vector<std::string> args{"solve", "-m", "ga", "--population", "600000", "--pool", "1000",
+                                      "--generations", "2"};
   const Outcome redirected = Run(args);
   ASSERT_EQ(redirected.status, 0);
   EXPECT_EQ(redirected.err, "");

@@ -39,9 +39,11 @@ int Main(int argc, char** argv) {
   CLI::App* solveCommand = app.add_subcommand("solve", "Run the chosen methods on an instance and print the results");
   solveCommand->add_option("INSTANCE", instance,
                            "Instance file (JSON or an \"a b\" table); without it the compiled-in instance the "
-                           "window starts with");
+                           "window starts with")
+      ->type_name("FILE");
   solveCommand->add_option("-m,--methods", methods,
-                           "Comma-separated: heuristic, ga, hybrid, optimum, or all [heuristic,ga,hybrid]");
+                           "Comma-separated: heuristic, ga, hybrid, optimum, or all [heuristic,ga,hybrid]")
+      ->type_name("LIST");
   const auto setting = [&](const char* name, std::optional<std::string>& text, const char* help) {
     solveCommand->add_option_function<std::string>(name, [&text](const std::string& value) { text = value; }, help)
         ->type_name("N");
@@ -52,12 +54,14 @@ int Main(int argc, char** argv) {
   setting("--pmx-from", solve.settings.pmxFrom, "First crossover point, 0 to n-3; the second follows at +2 [4]");
   setting("--pmx-to", solve.settings.pmxTo, "Second crossover point, 3 to n-1; the first follows at -2 [6]");
   setting("--mutation", solve.settings.mutationPerMille, "Mutation chance per pair, in thousandths [10]");
-  solveCommand->add_option("-s,--seed", solve.seed, "Seed of the random source; 1 is the window's [1]");
+  solveCommand->add_option("-s,--seed", solve.seed, "Seed of the random source; 1 is the window's [1]")
+      ->type_name("S");
   solveCommand->add_option("-f,--format", solve.format, "Output: text, json or csv [text]")
       ->check(CLI::IsMember({"text", "json", "csv"}));
   solveCommand->add_option_function<std::string>(
       "--log", [&solve](const std::string& file) { solve.log = file; },
-      "Write the genetic algorithm's per-generation best, mean and worst Cmax and time to FILE (CSV)");
+      "Write the genetic algorithm's per-generation best, mean and worst Cmax and time to FILE (CSV)")
+      ->type_name("FILE");
 
   GenerateOptions generate;
   CLI::App* generateCommand =
@@ -79,9 +83,11 @@ int Main(int argc, char** argv) {
       ->check(CLI::Range(6, 20));
   generateCommand->add_option("-c,--count", generate.count, "Number of instances [1]")
       ->check(CLI::Range(1, 1000000));
-  generateCommand->add_option("-s,--seed", generate.seed, "Seed of the random source; 1 is the window's [1]");
+  generateCommand->add_option("-s,--seed", generate.seed, "Seed of the random source; 1 is the window's [1]")
+      ->type_name("S");
   generateCommand->add_option("-o,--output", generate.output,
-                              "File to write, - for stdout; \"{}\" becomes the instance's number [-]");
+                              "File to write, - for stdout; \"{}\" becomes the instance's number [-]")
+      ->type_name("FILE");
 
   try {
     app.parse(argc, argv);

@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libjpeg-dev
   googletest libgtest-dev
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev file man-db desktop-file-utils appstream
   libhwy-dev
   nlohmann-json3-dev libcli11-dev
   r-cran-irace

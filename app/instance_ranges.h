@@ -12,11 +12,9 @@ namespace sched {
 struct InstanceRanges {
   std::int32_t baseTimeRange = 1000;
   float rateRange = 0.1f;  // the float nearest 0.1
-};
 
-// The program's ranges. They stay 1000 and 0.1 until a preset is chosen,
-// although the menu shows the first preset checked from the start.
-extern InstanceRanges instanceRanges;
+  bool operator==(const InstanceRanges&) const = default;
+};
 
 struct InstancePreset {
   std::string_view item;     // menu item's object name

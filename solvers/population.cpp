@@ -13,8 +13,6 @@
 
 namespace sched {
 
-GaSettings gaSettings;
-
 std::uint64_t PopulationBytes(std::int64_t size) {
   if (size <= 0) return 0;
   // The records, plus one float per record that the sort may need for its

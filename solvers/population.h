@@ -19,10 +19,9 @@ struct GaSettings {
   std::int32_t pmxFrom = 4;             // first crossover position, inclusive
   std::int32_t pmxTo = 6;               // end of the crossover segment, exclusive
   std::int32_t mutationPerMille = 10;
-};
 
-// The program's settings.
-extern GaSettings gaSettings;
+  bool operator==(const GaSettings&) const = default;
+};
 
 class Population {
  public:

@@ -6,6 +6,7 @@
 #include "model/errors.h"
 #include "model/makespan.h"
 #include "model/rand15.h"
+#include "app/program_state.h"
 #include "solvers/elapsed_time.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "app/field_rules.h"
 #include "app/instance_ranges.h"
 #include "app/job_field_table.h"
+#include "app/program_state.h"
 
 #include <gtest/gtest.h>
 

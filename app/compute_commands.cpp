@@ -1,6 +1,7 @@
 #include "app/compute_commands.h"
 
 #include "app/program_state.h"
+#include "solvers/run_settings_check.h"
 
 namespace sched {
 

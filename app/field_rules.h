@@ -19,7 +19,7 @@
 
 #include "model/job_instance.h"
 #include "model/rand15.h"
-#include "solvers/population.h"
+#include "solvers/ga_settings.h"
 #include "app/instance_ranges.h"
 #include "app/result_text.h"
 

@@ -12,7 +12,7 @@
 #include "app/job_field_table.h"
 #include "model/job_instance.h"
 #include "model/rand15.h"
-#include "solvers/population.h"
+#include "solvers/ga_settings.h"
 #include "solvers/ratio_heuristic.h"
 
 #include <array>

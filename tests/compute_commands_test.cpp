@@ -4,7 +4,7 @@
 #include "model/job_instance.h"
 #include "model/makespan.h"
 #include "model/rand15.h"
-#include "solvers/population.h"
+#include "solvers/memory_probe.h"
 #include "solvers/ratio_heuristic.h"
 #include "app/compute_commands.h"
 #include "app/program_state.h"

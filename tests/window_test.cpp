@@ -5,6 +5,7 @@
 #include "model/job_instance.h"
 #include "model/rand15.h"
 #include "solvers/population.h"
+#include "solvers/run_settings_check.h"
 #include "solvers/ratio_heuristic.h"
 #include "app/program_state.h"
 #include "ui/tform1.h"

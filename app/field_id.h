@@ -1,9 +1,7 @@
 #pragma once
 // The window's input fields as the rules address them: one id per field, named
 // after its control. The forty job fields follow in job field table order, so
-// JobFieldId(entry) is the id of table entry 0..39.
-
-#include "app/job_field_table.h"
+// JobFieldId(entry) is the field of table entry 0..39.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +15,8 @@ enum class FieldId : std::uint8_t {
 };
 
 inline constexpr int kFieldCount = static_cast<int>(FieldId::b20) + 1;
+inline constexpr int kJobFieldCount = kFieldCount - static_cast<int>(FieldId::a1);
+static_assert(kJobFieldCount == 40);
 
 // The field of job field table entry 0..39: a1..a20, then b1..b20.
 constexpr FieldId JobFieldId(int entry) { return static_cast<FieldId>(static_cast<int>(FieldId::a1) + entry); }

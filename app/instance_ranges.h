@@ -16,6 +16,9 @@ struct InstanceRanges {
   bool operator==(const InstanceRanges&) const = default;
 };
 
+// The presets' menu items, in menu order; kInstancePresets is indexed by them.
+enum class PresetId : std::uint8_t { par1, par2, par3, par4 };
+
 struct InstancePreset {
   std::string_view item;     // menu item's object name
   std::string_view caption;  // menu item's text

@@ -7,7 +7,6 @@
 // so code reads `jobInstance`, `gaSettings`, `bestOrder`, ... A test puts
 // everything back to the start state with `programState = ProgramState{};`.
 
-#include "app/field_id.h"
 #include "app/instance_ranges.h"
 #include "app/job_field_table.h"
 #include "model/job_instance.h"
@@ -18,18 +17,6 @@
 #include <array>
 
 namespace sched {
-
-// Entry k-1 is the field of baseTime[k-1] ("ak"), entry 19+k that of
-// shorteningRate[k-1] ("bk"), k = 1..20: entries i and i+20 belong to job i.
-// The window reaches its controls through these ids.
-using JobFieldTable = std::array<FieldId, kJobFieldCount>;
-
-// The forty job fields in table order.
-constexpr JobFieldTable JobFieldsInTableOrder() {
-  JobFieldTable table{};
-  for (int entry = 0; entry < kJobFieldCount; ++entry) table[entry] = JobFieldId(entry);
-  return table;
-}
 
 struct ProgramState {
   JobInstance jobInstance = DefaultJobInstance();
@@ -43,6 +30,7 @@ struct ProgramState {
   HeuristicOrder heuristicOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
   // Seeded with 1, one value drawn and dropped.
   Rand15 randomSource = Rand15::AtProgramStart();
+  // The window reaches its job fields through these ids.
   JobFieldTable jobFieldTable = JobFieldsInTableOrder();
 
   bool operator==(const ProgramState&) const = default;

@@ -555,8 +555,8 @@ class WindowFieldsTest : public QObject {
       const auto apply = [&](const std::function<FieldWrites()>& rule) {
         try {
           for (const FieldText& write : rule()) {
-            texts[QString::fromStdString(write.field)] = QString::fromStdString(write.text);
-            if (write.field == "los") LosChangeRule(write.text, settings);
+            texts[QString::fromStdString(FieldName(write.field))] = QString::fromStdString(write.text);
+            if (write.field == FieldId::los) LosChangeRule(write.text, settings);
           }
           return true;
         } catch (const std::exception& e) {

@@ -248,8 +248,8 @@ class TForm1 : public Form {
   LabeledEdit* JobField(int entry) const { return static_cast<LabeledEdit*>(Control(jobFieldTable[entry])); }
 
  private:
-  // With n = jobInstance.jobCount: disables the fields of jobs 19 down to n,
-  // then enables those of jobs 0 to n - 1. A disabled field keeps its text.
+  // Applies the job field enabling rule (JobFieldEnabling) for
+  // jobInstance.jobCount to the fields of jobFieldTable.
   void EnableJobFields();
 
   // The base-time and rate rules of the job fields ak and bk (k = 1..20).
@@ -270,11 +270,14 @@ class TForm1 : public Form {
                   void (TForm1::*show)(const Result&));
 
   void CreateControls();
+  void CreateJobFields();
+  void FillJobFieldTable();
   void CreateMenu();
   void SetTabOrder();
   void BindEvents();
 
-  // The input fields by id, filled when they are created.
+  // The input fields by id, filled when they are created from the window's
+  // tables (tform1.cpp).
   std::array<Field*, kFieldCount> fields_{};
 };
 

@@ -65,12 +65,12 @@ void TForm1::b20Exit(QObject*) { RateExit(20); }
 
 void TForm1::losujClick(QObject*) { WriteFields(LosujClickRule(jobInstance, instanceRanges, randomSource)); }
 
-void TForm1::par1Click(QObject*) { CheckMenuItems(ParClickRule(1, instanceRanges)); }
+void TForm1::par1Click(QObject*) { CheckMenuItems(ParClickRule(PresetId::par1, instanceRanges)); }
 
-void TForm1::par2Click(QObject*) { CheckMenuItems(ParClickRule(2, instanceRanges)); }
+void TForm1::par2Click(QObject*) { CheckMenuItems(ParClickRule(PresetId::par2, instanceRanges)); }
 
-void TForm1::par3Click(QObject*) { CheckMenuItems(ParClickRule(3, instanceRanges)); }
+void TForm1::par3Click(QObject*) { CheckMenuItems(ParClickRule(PresetId::par3, instanceRanges)); }
 
-void TForm1::par4Click(QObject*) { CheckMenuItems(ParClickRule(4, instanceRanges)); }
+void TForm1::par4Click(QObject*) { CheckMenuItems(ParClickRule(PresetId::par4, instanceRanges)); }
 
 }  // namespace sched

@@ -1,6 +1,7 @@
 // The window's show handler: the start state of the presets and job fields.
 
 #include "app/field_rules.h"
+#include "app/job_field_table.h"
 #include "app/program_state.h"
 #include "ui/tform1.h"
 
@@ -8,19 +9,13 @@ namespace sched {
 
 void TForm1::FormShow(QObject*) {
   CheckMenuItems(FormShowPresetChecks());
-  jobFieldTable = JobFieldsInTableOrder();
+  FillJobFieldTable();
   EnableJobFields();
 }
 
 void TForm1::EnableJobFields() {
-  const int n = jobInstance.jobCount;
-  for (int i = kMaxJobs - 1; i >= n; --i) {
-    JobField(i)->setEnabled(false);
-    JobField(i + kMaxJobs)->setEnabled(false);
-  }
-  for (int i = 0; i < n; ++i) {
-    JobField(i)->setEnabled(true);
-    JobField(i + kMaxJobs)->setEnabled(true);
+  for (const FieldEnabled& step : JobFieldEnabling(jobInstance.jobCount, jobFieldTable)) {
+    Control(step.field)->setEnabled(step.enabled);
   }
 }
 

@@ -36,7 +36,7 @@
 #include "app/instance_ranges.h"
 #include "app/text_file.h"
 #include "model/job_instance.h"
-#include "solvers/population.h"
+#include "solvers/ga_settings.h"
 
 #include <cstdint>
 #include <filesystem>

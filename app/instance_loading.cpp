@@ -12,22 +12,22 @@ FieldWrites LoadInstanceRule(const InstanceFile& file, JobInstance& instance, Ga
   for (int i = 0; i < file.jobsListed; ++i) {
     instance.baseTime[i] = file.instance.baseTime[i];
     instance.shorteningRate[i] = file.instance.shorteningRate[i];
-    writes.push_back({JobFieldName(i + kMaxJobs), RateFieldText(instance.shorteningRate[i], separator)});
-    writes.push_back({JobFieldName(i), FormatNumber(instance.baseTime[i], separator)});
+    writes.push_back({JobFieldId(i + kMaxJobs), RateFieldText(instance.shorteningRate[i], separator)});
+    writes.push_back({JobFieldId(i), FormatNumber(instance.baseTime[i], separator)});
   }
 
   const std::string count = IntToStr(file.instance.jobCount);
-  writes.push_back({"MaskEdit1", count});
-  for (FieldText& write : MaskEdit1ExitRule(count, instance, settings)) writes.push_back(std::move(write));
+  writes.push_back({FieldId::MaskEdit1, count});
+  for (FieldText& write : JobCountRule(count, instance, settings)) writes.push_back(std::move(write));
 
   if (file.settings) {
     settings = *file.settings;
-    writes.push_back({"los", IntToStr(settings.populationSize)});
-    writes.push_back({"lpokolen", IntToStr(settings.generationCount)});
-    writes.push_back({"prodzicielska", IntToStr(settings.parentPoolSize)});
-    writes.push_back({"pmx1", IntToStr(settings.pmxFrom)});
-    writes.push_back({"pmx2", IntToStr(settings.pmxTo)});
-    writes.push_back({"pmutacji", IntToStr(settings.mutationPerMille)});
+    writes.push_back({FieldId::los, IntToStr(settings.populationSize)});
+    writes.push_back({FieldId::lpokolen, IntToStr(settings.generationCount)});
+    writes.push_back({FieldId::prodzicielska, IntToStr(settings.parentPoolSize)});
+    writes.push_back({FieldId::pmx1, IntToStr(settings.pmxFrom)});
+    writes.push_back({FieldId::pmx2, IntToStr(settings.pmxTo)});
+    writes.push_back({FieldId::pmutacji, IntToStr(settings.mutationPerMille)});
   }
   if (file.ranges) ranges = *file.ranges;
   return writes;

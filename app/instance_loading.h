@@ -10,7 +10,7 @@
 #include "app/instance_file.h"
 #include "app/instance_ranges.h"
 #include "model/job_instance.h"
-#include "solvers/population.h"
+#include "solvers/ga_settings.h"
 
 #include <string>
 

@@ -17,7 +17,7 @@
 // window writes it (two spaces before every job number).
 
 #include "app/result_rows.h"
-#include "solvers/population.h"
+#include "solvers/ga_settings.h"
 
 #include <cstdint>
 #include <optional>

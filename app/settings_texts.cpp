@@ -31,12 +31,12 @@ std::vector<SettingCorrection> ApplySettingsTexts(const SettingsTexts& texts, Ga
     pool = IntToStr(result.parentPoolSize);
     asked.push_back({"parentPoolSize", *pool, result.parentPoolSize, &GaSettings::parentPoolSize});
   }
-  if (texts.populationSize) LosExitRule(*texts.populationSize, result);
-  if (texts.generationCount) LpokolenExitRule(*texts.generationCount, result);
-  if (pool) ProdzicielskaExitRule(*pool, result);
-  if (texts.pmxFrom) Pmx1ExitRule(*texts.pmxFrom, result, jobCount);
-  if (texts.pmxTo) Pmx2ExitRule(*texts.pmxTo, result, jobCount);
-  if (texts.mutationPerMille) PmutacjiExitRule(*texts.mutationPerMille, result);
+  if (texts.populationSize) PopulationSizeRule(*texts.populationSize, result);
+  if (texts.generationCount) GenerationCountRule(*texts.generationCount, result);
+  if (pool) ParentPoolRule(*pool, result);
+  if (texts.pmxFrom) CrossoverStartRule(*texts.pmxFrom, result, jobCount);
+  if (texts.pmxTo) CrossoverEndRule(*texts.pmxTo, result, jobCount);
+  if (texts.mutationPerMille) MutationChanceRule(*texts.mutationPerMille, result);
 
   std::vector<SettingCorrection> corrections;
   for (const Asked& a : asked) {

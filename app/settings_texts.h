@@ -8,7 +8,7 @@
 // pool in force (as when tabbing through the fields), so that the pool stays
 // within its bound for the new population.
 
-#include "solvers/population.h"
+#include "solvers/ga_settings.h"
 
 #include <cstdint>
 #include <optional>

@@ -13,10 +13,12 @@
 #include "model/job_instance.h"
 #include "model/rand15.h"
 #include "solvers/exhaustive_search.h"
+#include "solvers/exhaustive_search_literal.h"
 #include "solvers/fast_exhaustive_search.h"
 #include "solvers/genetic_algorithm.h"
 #include "solvers/last_levels_kernel.h"
 #include "solvers/population.h"
+#include "solvers/population_sort.h"
 #include "solvers/population_sort_literal.h"
 #include "app/runtime_clock.h"
 
@@ -131,7 +133,7 @@ double LiteralNanosPerOrder(const JobInstance& instance, int repeats) {
 void SearchVariants(bool literalTwelve) {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   std::printf("\n## Exhaustive search, ns per order (default instance; %d cores; vector unit %s)\n\n", cores,
-              ChosenVectorTargetName().c_str());
+              SelectVectorUnit().c_str());
   std::printf("| n | literal | exact, 1 core | exact, all cores | vector, 1 core | vector, all cores |"
               " literal / vector all cores | literal / vector 1 core |\n");
   std::printf("|---|---|---|---|---|---|---|---|\n");

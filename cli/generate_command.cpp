@@ -60,7 +60,7 @@ int RunGenerate(const GenerateOptions& options) {
     InstanceFile file;
     file.instance.jobCount = options.jobCount;
     file.jobsListed = options.jobCount;
-    LosujClickRule(file.instance, ranges, random, U'.');
+    RandomInstanceRule(file.instance, ranges, random, U'.');
     file.ranges = ranges;
     file.name = "losuj, seed " + std::to_string(options.seed) + ", ranges " + std::to_string(ranges.baseTimeRange) +
                 " and " + ShortestFloatText(ranges.rateRange) + ", instance " + std::to_string(k) + " of " +

@@ -102,7 +102,7 @@ int RunSolve(const SolveOptions& options) {
   try {
     if (options.instance) {
       LoadInstanceRule(ReadInstanceFile(*options.instance), jobInstance, gaSettings, instanceRanges, U'.');
-      ResetJobOrders();
+      ResetJobOrders(jobInstance.jobCount, candidateOrder, bestOrder);
     }
     for (const SettingCorrection& c : ApplySettingsTexts(options.settings, gaSettings, jobInstance.jobCount)) {
       const bool given = c.setting != "parentPoolSize" || options.settings.parentPoolSize;

@@ -11,8 +11,9 @@
 
 #include "model/extended_precision.h"
 #include "model/makespan.h"
-#include "solvers/exhaustive_search.h"
+#include "solvers/exhaustive_search_literal.h"
 #include "solvers/last_levels_kernel.h"
+#include "solvers/permutation_step.h"
 
 #include <xmmintrin.h>
 
@@ -43,22 +44,6 @@ std::uint64_t Arrangements(int n, int k) {
   std::uint64_t count = 1;
   for (int i = 0; i < k; ++i) count *= static_cast<std::uint64_t>(n - i);
   return count;
-}
-
-// Next lexicographic permutation of v[0 .. m); returns the first position it
-// changed, or -1 after the last permutation (v is then ascending again).
-int AdvancePermutation(std::int16_t* v, int m) {
-  int i = m - 2;
-  while (i >= 0 && !(v[i] < v[i + 1])) --i;
-  if (i < 0) {
-    std::reverse(v, v + m);
-    return -1;
-  }
-  int j = m - 1;
-  while (!(v[i] < v[j])) --j;
-  std::swap(v[i], v[j]);
-  std::reverse(v + i + 1, v + m);
-  return i;
 }
 
 // The k-job prefix of lexicographic rank `rank` in order[0 .. k), the other
@@ -112,7 +97,7 @@ class StandardSseMode {
 };
 
 // What all threads of one search share.
-struct Shared {
+struct SharedSearchState {
   const JobInstance& instance;
   int n;
   int depth;                 // jobs fixed by a chunk
@@ -133,7 +118,7 @@ struct Shared {
   std::mutex errorMutex;
   std::exception_ptr error;
 
-  Shared(const JobInstance& inst, int depthIn, RunControl* controlIn)
+  SharedSearchState(const JobInstance& inst, int depthIn, RunControl* controlIn)
       : instance(inst), n(inst.jobCount), depth(depthIn), chunks(Arrangements(inst.jobCount, depthIn)),
         totalOrders(Arrangements(inst.jobCount, inst.jobCount)), control(controlIn) {}
 
@@ -198,12 +183,12 @@ const TailPermutations kTailPermutation = [] {
   std::array<std::int8_t, kExactLevels> p{0, 1, 2, 3};
   for (auto& row : table) {
     row = p;
-    std::next_permutation(p.begin(), p.end());
+    AdvancePermutation(p.data(), kExactLevels);
   }
   return table;
 }();
 
-void RunExactChunk(Shared& shared, std::uint64_t chunk, ChunkResult& result) {
+void RunExactChunk(SharedSearchState& shared, std::uint64_t chunk, ChunkResult& result) {
   const JobInstance& instance = shared.instance;
   const int n = shared.n;
   const int depth = shared.depth;
@@ -256,7 +241,7 @@ void RunExactChunk(Shared& shared, std::uint64_t chunk, ChunkResult& result) {
   shared.Report(sincePoll);
 }
 
-void ExactWorker(Shared& shared, std::vector<ChunkResult>& results) {
+void ExactWorker(SharedSearchState& shared, std::vector<ChunkResult>& results) {
   for (;;) {
     if (shared.Stopped()) return;
     const std::uint64_t chunk = shared.nextChunk.fetch_add(1, std::memory_order_relaxed);
@@ -272,7 +257,7 @@ void ExactWorker(Shared& shared, std::vector<ChunkResult>& results) {
 // Aligned so that two workers never share a cache line.
 class alignas(128) VectorWorker {
  public:
-  explicit VectorWorker(Shared& shared) : shared_(shared), top_(shared.n - kVectorLevels) {
+  explicit VectorWorker(SharedSearchState& shared) : shared_(shared), top_(shared.n - kVectorLevels) {
     for (int j = 0; j < shared.n; ++j) {
       keptShare_[j] = 1.0 - static_cast<double>(shared.instance.shorteningRate[j]);
     }
@@ -402,7 +387,7 @@ class alignas(128) VectorWorker {
     } while (from >= 0);
   }
 
-  Shared& shared_;
+  SharedSearchState& shared_;
   const int top_;  // jobs fixed above a lane
   double keptShare_[kMaxJobs];
   LaneGroup group_;
@@ -448,7 +433,7 @@ float SeedValue(const JobInstance& instance) {
 // Runs `work(t)` on `threads` threads (the caller's being thread 0), each in
 // the arithmetic modes the search assumes; the first exception stops all.
 template <typename Work>
-void RunOnThreads(Shared& shared, int threads, Work work) {
+void RunOnThreads(SharedSearchState& shared, int threads, Work work) {
   auto body = [&](int t) {
     EnsureExtendedPrecisionFpu();
     const StandardSseMode sseMode;
@@ -497,7 +482,7 @@ float SearchAllOrders(const JobInstance& instance, JobOrder& best, RunControl* c
   int depth = 1;
   while (depth < deepest && Arrangements(n, depth) < wanted) ++depth;
 
-  Shared shared(instance, depth, control);
+  SharedSearchState shared(instance, depth, control);
   threads = static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(threads), shared.chunks));
   if (stats != nullptr) {
     *stats = SearchStats{};
@@ -506,9 +491,8 @@ float SearchAllOrders(const JobInstance& instance, JobOrder& best, RunControl* c
   }
 
   if (vectorWay) {
-    // The first dispatch picks the vector unit; done here, before the threads
-    // start, it is not raced.
-    ChosenVectorTargetName();
+    // Picked here, before the threads start, the vector unit is not raced for.
+    SelectVectorUnit();
     // Any order's value bounds the result; as the key of a chunk after all
     // chunks it lets every order that reaches it still tie-win.
     shared.bestKey.store(Key(SeedValue(instance), kNoChunk >> 32));

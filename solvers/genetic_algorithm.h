@@ -16,7 +16,7 @@
 #include "model/rand15.h"
 #include "solvers/generation_record.h"
 #include "solvers/hybrid_descent.h"
-#include "solvers/population.h"
+#include "solvers/ga_settings.h"
 #include "model/run_control.h"
 
 #include <optional>

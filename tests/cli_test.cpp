@@ -318,11 +318,11 @@ TEST_F(CliTest, GenerateDrawsAsLosujDraws) {
   Rand15 random(9);
   random.rand15();
   InstanceRanges ranges;
-  ParClickRule(1, ranges);
+  PresetRule(PresetId::par1, ranges);
   JobInstance instance = DefaultJobInstance();
   instance.jobCount = 7;
   for (int k = 1; k <= 3; ++k) {
-    const FieldWrites texts = LosujClickRule(instance, ranges, random, U'.');
+    const FieldWrites texts = RandomInstanceRule(instance, ranges, random, U'.');
     const InstanceFile file = ReadInstanceFile(File("gen-" + std::to_string(k) + ".json"));
     EXPECT_EQ(file.instance.jobCount, 7);
     EXPECT_EQ(file.jobsListed, 7);

@@ -7,6 +7,7 @@
 #include "model/job_instance.h"
 #include "model/makespan.h"
 #include "solvers/exhaustive_search.h"
+#include "solvers/exhaustive_search_literal.h"
 #include "solvers/fast_exhaustive_search.h"
 #include "solvers/last_levels_kernel.h"
 
@@ -294,7 +295,7 @@ TEST(FastExhaustiveSearch, EveryVectorUnitGivesTheLiteralResult) {
   }
   for (const VectorTarget& target : targets) {
     ForceVectorTarget(target.bits);
-    EXPECT_EQ(ChosenVectorTargetName(), target.name);
+    EXPECT_EQ(SelectVectorUnit(), target.name);
     for (std::size_t i = 0; i < instances.size(); ++i) {
       ExpectSame(literals[i], RunFast(instances[i], {2, true}), target.name + ", instance " + std::to_string(i));
     }

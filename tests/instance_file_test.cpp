@@ -384,14 +384,14 @@ TEST(InstanceLoading, FieldsShowTheValuesAsLosujWritesThemAndTheJobCountRuleAppl
   InstanceRanges ranges;
   const FieldWrites writes = LoadInstanceRule(file, instance, settings, ranges, U',');
   ASSERT_EQ(writes.size(), 17u);
-  EXPECT_EQ(writes[0], (FieldText{"b1", "0,0396728515625"}));
-  EXPECT_EQ(writes[1], (FieldText{"a1", "335,14404296875"}));
-  EXPECT_EQ(writes[2], (FieldText{"b2", "2,17193607240915"}));
-  EXPECT_EQ(writes[3], (FieldText{"a2", "536,956787109375"}));
-  EXPECT_EQ(writes[13], (FieldText{"a7", "60"}));
-  EXPECT_EQ(writes[14], (FieldText{"MaskEdit1", "6"}));
-  EXPECT_EQ(writes[15], (FieldText{"pmx2", "4"}));
-  EXPECT_EQ(writes[16], (FieldText{"pmx1", "2"}));
+  EXPECT_EQ(writes[0], (FieldText{FieldId::b1, "0,0396728515625"}));
+  EXPECT_EQ(writes[1], (FieldText{FieldId::a1, "335,14404296875"}));
+  EXPECT_EQ(writes[2], (FieldText{FieldId::b2, "2,17193607240915"}));
+  EXPECT_EQ(writes[3], (FieldText{FieldId::a2, "536,956787109375"}));
+  EXPECT_EQ(writes[13], (FieldText{FieldId::a7, "60"}));
+  EXPECT_EQ(writes[14], (FieldText{FieldId::MaskEdit1, "6"}));
+  EXPECT_EQ(writes[15], (FieldText{FieldId::pmx2, "4"}));
+  EXPECT_EQ(writes[16], (FieldText{FieldId::pmx1, "2"}));
   EXPECT_EQ(instance.jobCount, 6);
   EXPECT_EQ(instance.baseTime[6], 60.0f);
   EXPECT_EQ(instance.baseTime[7], DefaultJobInstance().baseTime[7]);  // not in the file: kept
@@ -405,8 +405,8 @@ TEST(InstanceLoading, FieldsShowTheValuesAsLosujWritesThemAndTheJobCountRuleAppl
   file.ranges = InstanceRanges{10, 0.1f};
   const FieldWrites more = LoadInstanceRule(file, instance, settings, ranges, U'.');
   const FieldWrites tail(more.end() - 6, more.end());
-  EXPECT_EQ(tail, (FieldWrites{{"los", "300"}, {"lpokolen", "4"}, {"prodzicielska", "60"}, {"pmx1", "0"},
-                               {"pmx2", "2"}, {"pmutacji", "7"}}));
+  EXPECT_EQ(tail, (FieldWrites{{FieldId::los, "300"}, {FieldId::lpokolen, "4"}, {FieldId::prodzicielska, "60"}, {FieldId::pmx1, "0"},
+                               {FieldId::pmx2, "2"}, {FieldId::pmutacji, "7"}}));
   EXPECT_EQ(settings.pmxFrom, 0);
   EXPECT_EQ(settings.mutationPerMille, 7);
   EXPECT_EQ(ranges.baseTimeRange, 10);

@@ -7,8 +7,8 @@
 #include "solvers/population.h"
 #include "app/field_rules.h"
 #include "app/instance_ranges.h"
-#include "ui/job_fields.h"
 #include "app/result_text.h"
+#include "app/program_state.h"
 #include "ui/tform1.h"
 #include "window_test_support.h"
 
@@ -28,18 +28,6 @@
 namespace sched {
 
 namespace {
-
-bool SameSettings(const GaSettings& x, const GaSettings& y) {
-  return x.populationSize == y.populationSize && x.generationCount == y.generationCount &&
-         x.parentPoolSize == y.parentPoolSize && x.pmxFrom == y.pmxFrom && x.pmxTo == y.pmxTo &&
-         x.mutationPerMille == y.mutationPerMille;
-}
-
-// Bit for bit, so that a negative zero or a changed last bit counts.
-bool SameInstance(const JobInstance& x, const JobInstance& y) {
-  return x.jobCount == y.jobCount && std::memcmp(x.baseTime.data(), y.baseTime.data(), sizeof x.baseTime) == 0 &&
-         std::memcmp(x.shorteningRate.data(), y.shorteningRate.data(), sizeof x.shorteningRate) == 0;
-}
 
 QString Describe(const GaSettings& s) {
   return QStringLiteral("N=%1 G=%2 M=%3 pmx=%4,%5 mut=%6")
@@ -93,7 +81,7 @@ class WindowFieldsTest : public QObject {
 
   QStringList JobTexts(int jobs) const {
     QStringList texts;
-    for (int i = 0; i < jobs; ++i) texts << jobFieldTable[i]->text() << jobFieldTable[i + kMaxJobs]->text();
+    for (int i = 0; i < jobs; ++i) texts << form_->JobField(i)->text() << form_->JobField(i + kMaxJobs)->text();
     return texts;
   }
 
@@ -181,7 +169,7 @@ class WindowFieldsTest : public QObject {
       for (const auto& [field, text] : c.leaves) TypeAndLeave(field, text);
       QVERIFY2(errors.Texts().isEmpty(), c.what);
       QVERIFY2(ParameterTexts() == c.texts, qPrintable(QString(c.what) + ": " + ParameterTexts().join(' ')));
-      QVERIFY2(SameSettings(gaSettings, c.settings), qPrintable(QString(c.what) + ": " + Describe(gaSettings)));
+      QVERIFY2(gaSettings == c.settings, qPrintable(QString(c.what) + ": " + Describe(gaSettings)));
     }
   }
 
@@ -198,7 +186,7 @@ class WindowFieldsTest : public QObject {
         const QString expected = QStringLiteral("'%1' is not a valid integer value.").arg(text);
         QVERIFY2(errors.Texts() == QStringList{expected}, qPrintable(QString(name) + " " + errors.Texts().join('|')));
         QCOMPARE(FieldNamed(name)->text(), QString(text));
-        QVERIFY(SameSettings(gaSettings, before));
+        QVERIFY(gaSettings == before);
         QStringList expectedTexts = textsBefore;
         for (int f = 0; f < expectedTexts.size(); ++f) {
           if (std::strcmp(kParameterFields[f], name) == 0) expectedTexts[f] = text;
@@ -313,7 +301,7 @@ class WindowFieldsTest : public QObject {
     TypeAndLeave("a5", "1e39");
     QCOMPARE(errors.Texts().last(), "Floating point overflow.");
     QCOMPARE(form_->a5->text(), "1e39");
-    QVERIFY(SameInstance(jobInstance, before));
+    QVERIFY(jobInstance == before);
   }
 
   void jobCountRule() {
@@ -344,8 +332,8 @@ class WindowFieldsTest : public QObject {
       QVERIFY(bestOrder == IdentityOrder());
       QVERIFY(candidateOrder == IdentityOrder());
       for (int i = 0; i < kMaxJobs; ++i) {
-        QCOMPARE(jobFieldTable[i]->isEnabled(), i < step.jobCount);
-        QCOMPARE(jobFieldTable[i + kMaxJobs]->isEnabled(), i < step.jobCount);
+        QCOMPARE(form_->JobField(i)->isEnabled(), i < step.jobCount);
+        QCOMPARE(form_->JobField(i + kMaxJobs)->isEnabled(), i < step.jobCount);
       }
       bestOrder[0] = 5;
     }
@@ -373,9 +361,9 @@ class WindowFieldsTest : public QObject {
     TypeAndLeave("MaskEdit1", "6");
     QCOMPARE(JobTexts(kMaxJobs), texts);
     for (int i = 6; i < 10; ++i) {
-      QVERIFY(!jobFieldTable[i]->isEnabled());
-      QVERIFY(!jobFieldTable[i]->EditLabel()->isEnabled());
-      QVERIFY(!jobFieldTable[i + kMaxJobs]->isEnabled());
+      QVERIFY(!form_->JobField(i)->isEnabled());
+      QVERIFY(!form_->JobField(i)->EditLabel()->isEnabled());
+      QVERIFY(!form_->JobField(i + kMaxJobs)->isEnabled());
     }
     // "losuj" with 6 jobs draws jobs 0 to 5 only.
     QTest::mouseClick(form_->losuj, Qt::LeftButton);
@@ -390,7 +378,7 @@ class WindowFieldsTest : public QObject {
     QCOMPARE(JobTexts(kMaxJobs).mid(12), texts.mid(12));
     QCOMPARE(jobInstance.baseTime[7], 77.5f);
     QCOMPARE(jobInstance.shorteningRate[8], static_cast<float>(-3.0L * static_cast<long double>(0.01)));
-    for (int i = 0; i < 10; ++i) QVERIFY(jobFieldTable[i]->isEnabled() && jobFieldTable[i + kMaxJobs]->isEnabled());
+    for (int i = 0; i < 10; ++i) QVERIFY(form_->JobField(i)->isEnabled() && form_->JobField(i + kMaxJobs)->isEnabled());
     QVERIFY(errors.Texts().isEmpty());
   }
 
@@ -402,7 +390,7 @@ class WindowFieldsTest : public QObject {
     QCOMPARE(jobInstance.baseTime[0], 335.14404296875f);
     QCOMPARE(jobInstance.shorteningRate[0], static_cast<float>(130.0L * 0.1f / 32768));
     for (int i = 0; i < 10; ++i) {
-      QVERIFY(!jobFieldTable[i]->text().isEmpty());
+      QVERIFY(!form_->JobField(i)->text().isEmpty());
       QVERIFY(jobInstance.baseTime[i] < 1000 && jobInstance.shorteningRate[i] < 0.1f);
     }
     QVERIFY(JobTexts(kMaxJobs).mid(20).join("").isEmpty());
@@ -417,10 +405,10 @@ class WindowFieldsTest : public QObject {
     ErrorRecorder errors;
     const JobInstance drawn = jobInstance;
     for (int k = 1; k <= 10; ++k) {
-      TypeAndLeave(QString("a%1").arg(k), jobFieldTable[k - 1]->text());
+      TypeAndLeave(QString("a%1").arg(k), form_->JobField(k - 1)->text());
     }
     QVERIFY(errors.Texts().isEmpty());
-    QVERIFY(SameInstance(jobInstance, drawn));
+    QVERIFY(jobInstance == drawn);
   }
 
   void presetsFromTheMenu() {
@@ -440,7 +428,7 @@ class WindowFieldsTest : public QObject {
     QTest::mouseClick(form_->losuj, Qt::LeftButton);
     for (int i = 0; i < 10; ++i) {
       QVERIFY(jobInstance.baseTime[i] < 100);
-      QVERIFY(jobFieldTable[i + kMaxJobs]->text().toDouble() < 1);
+      QVERIFY(form_->JobField(i + kMaxJobs)->text().toDouble() < 1);
     }
 
     // Choosing the checked preset again keeps it checked.
@@ -486,11 +474,11 @@ class WindowFieldsTest : public QObject {
                                        "536,956787109375", "2,17193607240915"}));
     const JobInstance drawn = jobInstance;
     for (int entry = 0; entry < 10; ++entry) {
-      TypeAndLeave(jobFieldTable[entry]->objectName(), jobFieldTable[entry]->text());
-      TypeAndLeave(jobFieldTable[entry + kMaxJobs]->objectName(), jobFieldTable[entry + kMaxJobs]->text());
+      TypeAndLeave(form_->JobField(entry)->objectName(), form_->JobField(entry)->text());
+      TypeAndLeave(form_->JobField(entry + kMaxJobs)->objectName(), form_->JobField(entry + kMaxJobs)->text());
     }
     QVERIFY(errors.Texts().isEmpty());
-    QVERIFY(SameInstance(jobInstance, drawn));
+    QVERIFY(jobInstance == drawn);
 
     TypeAndLeave("a1", "12,25");
     QCOMPARE(jobInstance.baseTime[0], 12.25f);
@@ -555,8 +543,8 @@ class WindowFieldsTest : public QObject {
       const auto apply = [&](const std::function<FieldWrites()>& rule) {
         try {
           for (const FieldText& write : rule()) {
-            texts[QString::fromStdString(write.field)] = QString::fromStdString(write.text);
-            if (write.field == "los") LosChangeRule(write.text, settings);
+            texts[QString::fromStdString(FieldName(write.field))] = QString::fromStdString(write.text);
+            if (write.field == FieldId::los) PopulationSizeChangeRule(write.text, settings);
           }
           return true;
         } catch (const std::exception& e) {
@@ -580,24 +568,24 @@ class WindowFieldsTest : public QObject {
       if (name == "los") {
         for (const QList<QVariant>& change : changes) {
           const std::string changed = change.at(0).toString().toStdString();
-          apply([&] { return LosChangeRule(changed, settings); });
+          apply([&] { return PopulationSizeChangeRule(changed, settings); });
         }
       }
       bool countRuleDone = false;
       if (name == "los") {
-        apply([&] { return LosExitRule(typedUtf8, settings); });
+        apply([&] { return PopulationSizeRule(typedUtf8, settings); });
       } else if (name == "lpokolen") {
-        apply([&] { return LpokolenExitRule(typedUtf8, settings); });
+        apply([&] { return GenerationCountRule(typedUtf8, settings); });
       } else if (name == "prodzicielska") {
-        apply([&] { return ProdzicielskaExitRule(typedUtf8, settings); });
+        apply([&] { return ParentPoolRule(typedUtf8, settings); });
       } else if (name == "pmx1") {
-        apply([&] { return Pmx1ExitRule(typedUtf8, settings, instance.jobCount); });
+        apply([&] { return CrossoverStartRule(typedUtf8, settings, instance.jobCount); });
       } else if (name == "pmx2") {
-        apply([&] { return Pmx2ExitRule(typedUtf8, settings, instance.jobCount); });
+        apply([&] { return CrossoverEndRule(typedUtf8, settings, instance.jobCount); });
       } else if (name == "pmutacji") {
-        apply([&] { return PmutacjiExitRule(typedUtf8, settings); });
+        apply([&] { return MutationChanceRule(typedUtf8, settings); });
       } else if (name == "MaskEdit1") {
-        countRuleDone = apply([&] { return MaskEdit1ExitRule(typedUtf8, instance, settings); });
+        countRuleDone = apply([&] { return JobCountRule(typedUtf8, instance, settings); });
       } else if (name.startsWith('a')) {
         apply([&] { return BaseTimeFieldRule(name.mid(1).toInt(), typedUtf8, instance); });
       } else {
@@ -610,14 +598,14 @@ class WindowFieldsTest : public QObject {
       QStringList shown;
       for (std::size_t b = boxesBefore; b < errors.Boxes().size(); ++b) shown << errors.Boxes()[b].text;
       QVERIFY2(shown == boxes, qPrintable(context + ": boxes " + shown.join(" | ")));
-      QVERIFY2(SameSettings(gaSettings, settings), qPrintable(context + ": " + Describe(gaSettings)));
-      QVERIFY2(SameInstance(jobInstance, instance), qPrintable(context));
+      QVERIFY2(gaSettings == settings, qPrintable(context + ": " + Describe(gaSettings)));
+      QVERIFY2(jobInstance == instance, qPrintable(context));
       for (const QString& n : allNames) {
         QVERIFY2(FieldNamed(n)->text() == texts[n], qPrintable(context + ": text of " + n));
       }
       if (countRuleDone) QVERIFY2(bestOrder == IdentityOrder(), qPrintable(context));
       for (int i = 0; i < kMaxJobs; ++i) {
-        QVERIFY2(jobFieldTable[i]->isEnabled() == (i < jobInstance.jobCount), qPrintable(context));
+        QVERIFY2(form_->JobField(i)->isEnabled() == (i < jobInstance.jobCount), qPrintable(context));
       }
       if (pick(100) == 0) QTest::mouseClick(form_->losuj, Qt::LeftButton);
     }

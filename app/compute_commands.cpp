@@ -5,7 +5,7 @@
 
 namespace sched {
 
-MainRunResult ComputeMainRun(MillisecondClock clock, RunControl* control) {
+MainRunResult ComputeMainRun(MillisecondClock clock, RunControl* control, GenerationLog* log) {
   MainRunResult result;
   result.jobCount = jobInstance.jobCount;
   try {
@@ -14,12 +14,16 @@ MainRunResult ComputeMainRun(MillisecondClock clock, RunControl* control) {
     for (int i = 0; i < jobInstance.jobCount; ++i) heuristicOrder[i] = i;
     const float heuristicCmax = RunRatioHeuristic(jobInstance, heuristicKey, heuristicOrder);
     result.heuristic = HeuristicResult{heuristicCmax, heuristicOrder};
-    const GaContext context{jobInstance, gaSettings, randomSource, candidateOrder, bestOrder, clock, control};
+    const GaContext context{jobInstance, gaSettings, randomSource, candidateOrder, bestOrder, clock, control, log};
     RunGeneticAlgorithm(context, result.geneticAlgorithm);
   } catch (...) {
     result.error = std::current_exception();
   }
   return result;
+}
+
+MainRunResult ComputeMainRun(MillisecondClock clock, RunControl* control) {
+  return ComputeMainRun(clock, control, nullptr);
 }
 
 SearchRunResult ComputeSearchRun(MillisecondClock clock, RunControl* control) {

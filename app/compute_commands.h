@@ -37,6 +37,8 @@ struct MainRunResult {
 // bestOrder and heuristicOrder to the identity, run the ratio heuristic, run
 // the genetic algorithm with its hybrid. Timed by `clock`.
 MainRunResult ComputeMainRun(MillisecondClock clock, RunControl* control = nullptr);
+// The same, with the genetic algorithm's per-generation record put into `log`.
+MainRunResult ComputeMainRun(MillisecondClock clock, RunControl* control, GenerationLog* log);
 
 // Button2: exhaustive search. Resets nothing; leaves its order in bestOrder.
 struct SearchRunResult {

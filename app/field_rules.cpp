@@ -144,13 +144,17 @@ FieldWrites RandomInstanceRule(JobInstance& instance, const InstanceRanges& rang
     instance.shorteningRate[i] = rate;
     const float baseTime = DrawReal(random, ranges.baseTimeRange);
     instance.baseTime[i] = baseTime;
-    // The rate's 15-digit text, read back as a double and scaled to hundredths.
-    const double shown = StrToDouble(FormatNumber(rate, separator), separator);
-    const double scaled = 100.0 * shown;
-    writes.push_back({JobFieldId(i + kMaxJobs), FormatNumber(scaled, separator)});
+    writes.push_back({JobFieldId(i + kMaxJobs), RateFieldText(rate, separator)});
     writes.push_back({JobFieldId(i), FormatNumber(baseTime, separator)});
   }
   return writes;
+}
+
+std::string RateFieldText(float rate, char32_t separator) {
+  // The rate's 15-digit text, read back as a double and scaled to hundredths.
+  const double shown = StrToDouble(FormatNumber(rate, separator), separator);
+  const double scaled = 100.0 * shown;
+  return FormatNumber(scaled, separator);
 }
 
 std::vector<MenuCheck> StartPresetChecks() {

@@ -97,6 +97,11 @@ FieldWrites JobCountRule(std::string_view text, JobInstance& instance, GaSetting
 FieldWrites RandomInstanceRule(JobInstance& instance, const InstanceRanges& ranges, Rand15& random,
                                char32_t separator = DecimalSeparator());
 
+// The text a rate field shows for a rate the program wrote (by "losuj" or
+// from a file): the rate's 15-digit text read back as a double, times 100
+// (rounded to double), formatted again.
+std::string RateFieldText(float rate, char32_t separator = DecimalSeparator());
+
 struct MenuCheck {
   PresetId item;
   bool checked;

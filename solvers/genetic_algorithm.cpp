@@ -36,13 +36,22 @@ void RunSteps(const GaContext& context, GaReport& report) {
   CheckRunSettings(settings);
   Population population = ObtainPopulation(settings.populationSize);
 
+  GenerationLog* const log = context.log;
+  if (log != nullptr) {
+    log->clear();
+    log->reserve(static_cast<std::size_t>(settings.generationCount > 0 ? settings.generationCount : 0) + 1);
+  }
+
   const ProgressScale progress(settings, context.instance.jobCount);
-  const float gaStartSeconds = StartReading(context.clock());
+  const std::uint32_t startMilliseconds = context.clock();
+  const float gaStartSeconds = StartReading(startMilliseconds);
   FillInitialPopulation(context.instance, context.random, context.candidateOrder, context.bestOrder, population,
                         context.control);
+  if (log != nullptr) log->push_back(RecordGeneration(population, 0, context.clock() - startMilliseconds));
   CheckPoint(context.control, progress.AfterFill());
   for (int g = 0; g < settings.generationCount; ++g) {
     RunGenerationCycle(context.instance, settings, context.random, population, context.control);
+    if (log != nullptr) log->push_back(RecordGeneration(population, g + 1, context.clock() - startMilliseconds));
     CheckPoint(context.control, progress.AfterCycle(g));
   }
   const Extended gaElapsedSeconds = ElapsedSeconds(gaStartSeconds, context.clock());

@@ -8,10 +8,13 @@
 //   6. release the population.
 // The report fills in as the run goes, so a caller that catches an error still
 // finds what completed before it (the summary stays when the hybrid fails).
+// A run given a GenerationLog appends one record for the initial population
+// and one per cycle; it reads the population for them and nothing else.
 
 #include "model/extended_precision.h"
 #include "model/job_instance.h"
 #include "model/rand15.h"
+#include "solvers/generation_record.h"
 #include "solvers/hybrid_descent.h"
 #include "solvers/ga_settings.h"
 #include "model/run_control.h"
@@ -47,6 +50,7 @@ struct GaContext {
   JobOrder& bestOrder;
   MillisecondClock clock;
   RunControl* control = nullptr;
+  GenerationLog* log = nullptr;  // when set, cleared and filled by the run
 };
 
 void RunGeneticAlgorithm(const GaContext& context, GaReport& report);

@@ -7,7 +7,10 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libjpeg-dev
   googletest libgtest-dev
+  dpkg-dev file man-db desktop-file-utils appstream
   libhwy-dev
+  nlohmann-json3-dev libcli11-dev
+  r-cran-irace
   xvfb xauth x11-apps x11-utils imagemagick
   fonts-dejavu-core fonts-liberation fonts-wine
   locales

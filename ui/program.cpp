@@ -6,6 +6,7 @@
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/error_display.h"
 
+#include <QIcon>
 #include <QLocale>
 
 #include <utility>
@@ -18,6 +19,7 @@ int RunProgram(int& argc, char** argv, const std::function<void()>& started) {
   Application application(argc, argv);
   try {
     application.Initialize();
+    application.setWindowIcon(QIcon(QStringLiteral(":/icons/shortsched.png")));
     // Reals are read and written with the decimal symbol of the user's
     // locale settings, so that a text the program writes reads back.
     SetDecimalSeparator(DecimalSeparatorFromSymbol(QLocale::system().decimalPoint().toStdString()));

@@ -1,0 +1,130 @@
+#include "app/instance_file.h"
+
+#include "app/float_text.h"
+#include "app/instance_file_parts.h"
+#include "app/located_json.h"
+#include "app/text_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace sched {
+
+namespace instance_file {
+
+void Fail(std::string_view fileName, int line, const std::string& what) {
+  std::string message(fileName);
+  if (line > 0) message += ":" + std::to_string(line);
+  throw InstanceFileError(message + ": " + what);
+}
+
+void CheckJobCount(std::int64_t count, std::string_view fileName, int line, const std::string& what) {
+  if (count < kMinJobs || count > kMaxJobs) {
+    Fail(fileName, line, what + " " + std::to_string(count) + " lies outside " + std::to_string(kMinJobs) + ".." +
+                             std::to_string(kMaxJobs));
+  }
+}
+
+}  // namespace instance_file
+
+namespace {
+
+using instance_file::Fail;
+
+// Text files hold no control characters other than tab, line feed, carriage
+// return and form feed; a NUL or another control byte means binary data.
+void CheckIsText(std::string_view text, std::string_view fileName) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') {
+      char byte[8];
+      std::snprintf(byte, sizeof byte, "0x%02X", c);
+      Fail(fileName, LineOfOffset(text, i), std::string("binary data (byte ") + byte + "), not an instance file");
+    }
+    if (c == 0x7F) Fail(fileName, LineOfOffset(text, i), "binary data (byte 0x7F), not an instance file");
+  }
+}
+
+}  // namespace
+
+InstanceFile ParseInstanceText(std::string_view text, std::string_view fileName) {
+  if (text.size() > kInstanceFileMaxBytes) {
+    Fail(fileName, 0, "the file has " + std::to_string(text.size()) + " bytes, more than the " +
+                          std::to_string(kInstanceFileMaxBytes) + " an instance file may have");
+  }
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte order mark
+  CheckIsText(text, fileName);
+  const std::size_t first = text.find_first_not_of(" \t\r\n\f");
+  if (first == std::string_view::npos) Fail(fileName, 0, "the file is empty: no jobs");
+  if (text[first] == '{' || text[first] == '[') return instance_file::ParseJson(text, fileName);
+  return instance_file::ParseTable(text, fileName);
+}
+
+InstanceFile ReadInstanceFile(const std::filesystem::path& path) {
+  const std::string fileName = path.string();
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) Fail(fileName, 0, "is a directory, not an instance file");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) Fail(fileName, 0, std::string("cannot be opened: ") + std::strerror(errno));
+  // Read at most one byte more than allowed, so a huge file (or an endless
+  // one such as a device) is never read whole.
+  std::string text(kInstanceFileMaxBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) Fail(fileName, 0, "cannot be read");
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kInstanceFileMaxBytes) {
+    Fail(fileName, 0, "the file is bigger than the " + std::to_string(kInstanceFileMaxBytes) +
+                          " bytes an instance file may have");
+  }
+  return ParseInstanceText(text, fileName);
+}
+
+std::string InstanceFileText(const InstanceFile& file) {
+  const JobInstance& instance = file.instance;
+  const int listed = std::max(file.jobsListed, instance.jobCount);
+  std::ostringstream out;
+  out << "{\n";
+  if (!file.name.empty()) {
+    out << "  \"name\": " << nlohmann::json(file.name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+        << ",\n";
+  }
+  out << "  \"jobCount\": " << instance.jobCount << ",\n";
+  out << "  \"jobs\": [\n";
+  for (int i = 0; i < listed; ++i) {
+    out << "    {\"a\": " << ShortestFloatText(instance.baseTime[i])
+        << ", \"b\": " << ShortestFloatText(instance.shorteningRate[i]) << "}" << (i + 1 < listed ? "," : "")
+        << "\n";
+  }
+  out << "  ]";
+  if (file.settings) {
+    const GaSettings& s = *file.settings;
+    out << ",\n  \"ga\": {\n"
+        << "    \"populationSize\": " << s.populationSize << ",\n"
+        << "    \"generationCount\": " << s.generationCount << ",\n"
+        << "    \"parentPoolSize\": " << s.parentPoolSize << ",\n"
+        << "    \"pmxFrom\": " << s.pmxFrom << ",\n"
+        << "    \"pmxTo\": " << s.pmxTo << ",\n"
+        << "    \"mutationPerMille\": " << s.mutationPerMille << "\n"
+        << "  }";
+  }
+  if (file.ranges) {
+    out << ",\n  \"ranges\": {\"baseTimeRange\": " << file.ranges->baseTimeRange
+        << ", \"rateRange\": " << ShortestFloatText(file.ranges->rateRange) << "}";
+  }
+  out << "\n}\n";
+  return out.str();
+}
+
+void WriteInstanceFile(const std::filesystem::path& path, const InstanceFile& file) {
+  WriteTextFile(path, InstanceFileText(file));
+}
+
+}  // namespace sched

@@ -1,0 +1,186 @@
+// The JSON form of instance files.
+
+#include "app/float_text.h"
+#include "app/instance_file_parts.h"
+#include "app/located_json.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+
+namespace sched::instance_file {
+
+namespace {
+
+using Kind = JsonValue::Kind;
+
+std::string KindName(Kind kind) {
+  switch (kind) {
+    case Kind::kNull: return "null";
+    case Kind::kBoolean: return "true or false";
+    case Kind::kInteger:
+    case Kind::kReal: return "a number";
+    case Kind::kString: return "a text";
+    case Kind::kObject: return "an object {...}";
+    case Kind::kArray: return "a list [...]";
+  }
+  return "?";
+}
+
+// Reads the values of one JSON text, each error naming its line.
+class Reader {
+ public:
+  Reader(std::string_view text, std::string_view fileName) : fileName_(fileName), json_(Parse(text, fileName)) {}
+
+  const JsonValue& Root() const { return json_.Root(); }
+
+  [[noreturn]] void Fail(const JsonValue& at, const std::string& what) const {
+    instance_file::Fail(fileName_, at.line, what);
+  }
+
+  // An object whose keys are all among `allowed`.
+  void CheckObject(const JsonValue& value, const std::string& what,
+                   std::initializer_list<std::string_view> allowed) const {
+    if (value.kind != Kind::kObject) Fail(value, what + " must be an object {...}, not " + KindName(value.kind));
+    for (const std::string& key : value.keys) {
+      if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
+        std::string names;
+        for (const std::string_view name : allowed) names += (names.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+        Fail(*Member(value, key), "unknown field \"" + key + "\" in " + what + " (known: " + names + ")");
+      }
+    }
+  }
+
+  // The member `key` of an object at `pointer`, or nullptr.
+  const JsonValue* Member(const JsonValue& object, const std::string& key) const {
+    return json_.Find(LocatedJson::Child(object.pointer, key));
+  }
+
+  const JsonValue& Required(const JsonValue& object, const std::string& key, const std::string& what) const {
+    const JsonValue* member = Member(object, key);
+    if (member == nullptr) Fail(object, "the field \"" + key + "\" is missing from " + what);
+    return *member;
+  }
+
+  const JsonValue& Element(const JsonValue& array, std::size_t index) const {
+    return *json_.Find(LocatedJson::Child(array.pointer, index));
+  }
+
+  float Float(const JsonValue& value, const std::string& what) const {
+    if (value.kind != Kind::kInteger && value.kind != Kind::kReal) {
+      Fail(value, what + " must be a number, not " + KindName(value.kind));
+    }
+    const FloatRead read = ReadFloatText(value.text);
+    if (read.error == FloatTextError::kOutOfRange) {
+      Fail(value, what + " " + value.text + " lies beyond the range of a 32-bit float");
+    }
+    if (read.error) Fail(value, what + " " + value.text + " is no number");
+    return read.value;
+  }
+
+  std::int32_t Int32(const JsonValue& value, const std::string& what) const {
+    if (value.kind == Kind::kReal) Fail(value, what + " must be a whole number, not " + value.text);
+    if (value.kind != Kind::kInteger) Fail(value, what + " must be a whole number, not " + KindName(value.kind));
+    if (!value.integer || *value.integer < std::numeric_limits<std::int32_t>::min() ||
+        *value.integer > std::numeric_limits<std::int32_t>::max()) {
+      Fail(value, what + " " + value.text + " lies beyond the 32-bit range -2147483648..2147483647");
+    }
+    return static_cast<std::int32_t>(*value.integer);
+  }
+
+ private:
+  static LocatedJson Parse(std::string_view text, std::string_view fileName) {
+    try {
+      return LocatedJson(text);
+    } catch (const JsonSyntaxError& error) {
+      instance_file::Fail(fileName, error.line(), error.what());
+    }
+  }
+
+  std::string fileName_;
+  LocatedJson json_;
+};
+
+}  // namespace
+
+InstanceFile ParseJson(std::string_view text, std::string_view fileName) {
+  Reader reader(text, fileName);
+  InstanceFile file;
+  const JsonValue& root = reader.Root();
+  reader.CheckObject(root, "an instance file", {"name", "jobCount", "jobs", "ga", "ranges"});
+
+  if (const JsonValue* name = reader.Member(root, "name")) {
+    if (name->kind != Kind::kString) reader.Fail(*name, "\"name\" must be a text, not " + KindName(name->kind));
+    file.name = name->text;
+  }
+
+  const JsonValue& jobCount = reader.Required(root, "jobCount", "the file");
+  const std::int32_t n = reader.Int32(jobCount, "\"jobCount\"");
+  CheckJobCount(n, fileName, jobCount.line, "\"jobCount\"");
+  file.instance.jobCount = n;
+
+  const JsonValue& jobs = reader.Required(root, "jobs", "the file");
+  if (jobs.kind != Kind::kArray) reader.Fail(jobs, "\"jobs\" must be a list [...], not " + KindName(jobs.kind));
+  if (jobs.size < static_cast<std::size_t>(n)) {
+    reader.Fail(jobs, "\"jobCount\" is " + std::to_string(n) + " but \"jobs\" lists only " +
+                          std::to_string(jobs.size) + " jobs");
+  }
+  if (jobs.size > static_cast<std::size_t>(kMaxJobs)) {
+    reader.Fail(jobs, "\"jobs\" lists " + std::to_string(jobs.size) + " jobs, more than " +
+                          std::to_string(kMaxJobs));
+  }
+  file.jobsListed = static_cast<int>(jobs.size);
+  for (std::size_t i = 0; i < jobs.size; ++i) {
+    const JsonValue& job = reader.Element(jobs, i);
+    const std::string what = "job " + std::to_string(i + 1);
+    reader.CheckObject(job, what, {"a", "b"});
+    file.instance.baseTime[i] = reader.Float(reader.Required(job, "a", what), what + ": base time \"a\"");
+    file.instance.shorteningRate[i] = reader.Float(reader.Required(job, "b", what), what + ": rate \"b\"");
+  }
+
+  if (const JsonValue* gaValue = reader.Member(root, "ga")) {
+    const JsonValue& ga = *gaValue;
+    const std::string what = "\"ga\"";
+    reader.CheckObject(ga, what,
+                       {"populationSize", "generationCount", "parentPoolSize", "pmxFrom", "pmxTo", "mutationPerMille"});
+    GaSettings settings;
+    const auto field = [&](const char* key) {
+      std::string quoted = "\"";
+      quoted.append(key).append("\"");
+      return reader.Int32(reader.Required(ga, key, what), quoted);
+    };
+    settings.populationSize = field("populationSize");
+    settings.generationCount = field("generationCount");
+    settings.parentPoolSize = field("parentPoolSize");
+    settings.pmxFrom = field("pmxFrom");
+    settings.pmxTo = field("pmxTo");
+    settings.mutationPerMille = field("mutationPerMille");
+    // The crossover segment is two positions inside the first n - 1, as the
+    // window's fields keep it; the cycles rely on it.
+    if (settings.pmxTo != settings.pmxFrom + 2 || settings.pmxFrom < 0 || settings.pmxTo > n - 1) {
+      reader.Fail(*reader.Member(ga, "pmxTo"),
+                  "\"pmxFrom\" " + std::to_string(settings.pmxFrom) + " and \"pmxTo\" " +
+                      std::to_string(settings.pmxTo) + " must satisfy pmxTo = pmxFrom + 2, 0 <= pmxFrom, pmxTo <= " +
+                      std::to_string(n - 1) + " (jobCount - 1)");
+    }
+    file.settings = settings;
+  }
+
+  if (const JsonValue* rangesValue = reader.Member(root, "ranges")) {
+    const JsonValue& ranges = *rangesValue;
+    const std::string what = "\"ranges\"";
+    reader.CheckObject(ranges, what, {"baseTimeRange", "rateRange"});
+    InstanceRanges value;
+    const JsonValue& baseTimeRange = reader.Required(ranges, "baseTimeRange", what);
+    value.baseTimeRange = reader.Int32(baseTimeRange, "\"baseTimeRange\"");
+    if (value.baseTimeRange <= 0) reader.Fail(baseTimeRange, "\"baseTimeRange\" must be greater than 0");
+    const JsonValue& rateRange = reader.Required(ranges, "rateRange", what);
+    value.rateRange = reader.Float(rateRange, "\"rateRange\"");
+    if (!(value.rateRange > 0)) reader.Fail(rateRange, "\"rateRange\" must be greater than 0");
+    file.ranges = value;
+  }
+  return file;
+}
+
+}  // namespace sched::instance_file

@@ -1,0 +1,20 @@
+#pragma once
+// Inside the instance file reader: the two forms and the error they share.
+
+#include "app/instance_file.h"
+
+#include <string>
+#include <string_view>
+
+namespace sched::instance_file {
+
+// Throws InstanceFileError "FILE:LINE: what" (line 0: "FILE: what").
+[[noreturn]] void Fail(std::string_view fileName, int line, const std::string& what);
+
+InstanceFile ParseJson(std::string_view text, std::string_view fileName);
+InstanceFile ParseTable(std::string_view text, std::string_view fileName);
+
+// The job count rule of a file: 6..20.
+void CheckJobCount(std::int64_t count, std::string_view fileName, int line, const std::string& what);
+
+}  // namespace sched::instance_file

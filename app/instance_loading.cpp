@@ -1,0 +1,51 @@
+#include "app/instance_loading.h"
+
+#include "app/conversions.h"
+#include "app/job_field_table.h"
+#include "app/result_text.h"
+
+namespace sched {
+
+FieldWrites LoadInstanceRule(const InstanceFile& file, JobInstance& instance, GaSettings& settings,
+                             InstanceRanges& ranges, char32_t separator) {
+  FieldWrites writes;
+  for (int i = 0; i < file.jobsListed; ++i) {
+    instance.baseTime[i] = file.instance.baseTime[i];
+    instance.shorteningRate[i] = file.instance.shorteningRate[i];
+    writes.push_back({JobFieldId(i + kMaxJobs), RateFieldText(instance.shorteningRate[i], separator)});
+    writes.push_back({JobFieldId(i), FormatNumber(instance.baseTime[i], separator)});
+  }
+
+  const std::string count = IntToStr(file.instance.jobCount);
+  writes.push_back({FieldId::MaskEdit1, count});
+  for (FieldText& write : JobCountRule(count, instance, settings)) writes.push_back(std::move(write));
+
+  if (file.settings) {
+    settings = *file.settings;
+    writes.push_back({FieldId::los, IntToStr(settings.populationSize)});
+    writes.push_back({FieldId::lpokolen, IntToStr(settings.generationCount)});
+    writes.push_back({FieldId::prodzicielska, IntToStr(settings.parentPoolSize)});
+    writes.push_back({FieldId::pmx1, IntToStr(settings.pmxFrom)});
+    writes.push_back({FieldId::pmx2, IntToStr(settings.pmxTo)});
+    writes.push_back({FieldId::pmutacji, IntToStr(settings.mutationPerMille)});
+  }
+  if (file.ranges) ranges = *file.ranges;
+  return writes;
+}
+
+InstanceFile InstanceFileOfState(std::string name, const JobInstance& instance, const GaSettings& settings,
+                                 const InstanceRanges& ranges) {
+  InstanceFile file;
+  file.name = std::move(name);
+  file.instance.jobCount = instance.jobCount;
+  file.jobsListed = instance.jobCount;
+  for (int i = 0; i < instance.jobCount; ++i) {
+    file.instance.baseTime[i] = instance.baseTime[i];
+    file.instance.shorteningRate[i] = instance.shorteningRate[i];
+  }
+  file.settings = settings;
+  file.ranges = ranges;
+  return file;
+}
+
+}  // namespace sched

@@ -1,0 +1,41 @@
+#include "app/result_rows.h"
+
+namespace sched {
+
+namespace {
+
+template <typename Index, std::size_t Size>
+std::vector<int> FirstJobs(const std::array<Index, Size>& order, int jobCount) {
+  return std::vector<int>(order.begin(), order.begin() + jobCount);
+}
+
+}  // namespace
+
+std::vector<ResultRow> MainRunRows(const MainRunResult& result) {
+  const int n = result.jobCount;
+  std::vector<ResultRow> rows;
+  if (const auto& heuristic = result.heuristic) {
+    rows.push_back({"heuristic", heuristic->heuristicCmax, FirstJobs(heuristic->heuristicOrder, n), std::nullopt});
+  }
+  if (const auto& summary = result.geneticAlgorithm.summary) {
+    const auto row = [&](const char* method, const ReportedIndividual& individual) {
+      rows.push_back({method, individual.cmax, FirstJobs(individual.genes, n), summary->gaElapsedSeconds});
+    };
+    row("ga-best", summary->best);
+    row("ga-second", summary->second);
+    row("ga-pool", summary->pool);
+    row("ga-last", summary->last);
+  }
+  if (const auto& hybrid = result.geneticAlgorithm.hybrid) {
+    rows.push_back({"hybrid", hybrid->hybridCmax, FirstJobs(hybrid->hybridOrder, n), std::nullopt});
+  }
+  return rows;
+}
+
+std::vector<ResultRow> SearchRunRows(const SearchRunResult& result) {
+  if (!result.search) return {};
+  return {{"optimum", result.search->searchCmax, FirstJobs(result.bestOrder, result.jobCount),
+           result.search->searchElapsedSeconds}};
+}
+
+}  // namespace sched

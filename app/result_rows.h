@@ -1,0 +1,36 @@
+#pragma once
+// Every result the compute commands produce, one row per result shown in
+// the window: its method, makespan, job order and computing time.
+//
+//   method      window labels          time
+//   heuristic   HCmax, wynikh          -
+//   ga-best     GCmax, wynik1          TimeClock (the run's time)
+//   ga-second   G2Cmax, wynik2         TimeClock
+//   ga-pool     G3Cmax, wynik3         TimeClock
+//   ga-last     G4Cmax, wynik4         TimeClock
+//   hybrid      SGCmax, wynikhg        -
+//   optimum     PZCmax, wynikpz        TimeClockPZ
+
+#include "app/compute_commands.h"
+#include "model/extended_precision.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sched {
+
+struct ResultRow {
+  std::string method;
+  float cmax = 0;
+  std::vector<int> order;           // 0-based job numbers, first job first
+  std::optional<Extended> seconds;  // computing time, when the method is timed
+};
+
+// The rows of what a main run produced (only the parts that completed).
+std::vector<ResultRow> MainRunRows(const MainRunResult& result);
+
+// The row of an exhaustive search, when it completed.
+std::vector<ResultRow> SearchRunRows(const SearchRunResult& result);
+
+}  // namespace sched

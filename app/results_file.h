@@ -1,0 +1,45 @@
+#pragma once
+// Results as text for people and for scripts. Every number is written in
+// the window's number format (FormatNumber) with "." as the decimal
+// separator, so a script can compare it with what the window shows digit
+// for digit; every such text is also a valid JSON and CSV number.
+//
+// CSV: a header "method,cmax,seconds,order", then one line per row; seconds
+// is empty for an untimed method, order the job numbers separated by single
+// spaces.
+//
+// JSON: {"instance": ..., "jobCount": n, "seed": s, "ga": {...}, "results":
+// [{"method": ..., "cmax": ..., "seconds": ..., "order": [...]}, ...]};
+// the parts of the header that are not known are left out, and so is
+// "seconds" of an untimed method.
+//
+// Text: one aligned line per row: method, Cmax, time, and the order as the
+// window writes it (two spaces before every job number).
+
+#include "app/result_rows.h"
+#include "solvers/ga_settings.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sched {
+
+struct ResultsHeader {
+  std::optional<std::string> instance;  // the instance file's name or path
+  std::optional<int> jobCount;
+  std::optional<std::uint32_t> seed;
+  std::optional<GaSettings> settings;
+};
+
+std::string ResultsCsv(const std::vector<ResultRow>& rows);
+std::string ResultsJson(const std::vector<ResultRow>& rows, const ResultsHeader& header);
+std::string ResultsText(const std::vector<ResultRow>& rows);
+
+// The window-format texts of a row's numbers.
+std::string CmaxText(const ResultRow& row);
+std::string SecondsText(const ResultRow& row);  // "" when untimed
+std::string OrderList(const ResultRow& row);    // "7 3 1 ..."
+
+}  // namespace sched

@@ -1,0 +1,37 @@
+#pragma once
+// A progress line on stderr for a long computation: shown only when stderr
+// is a terminal, after half a second, redrawn a few times a second from the
+// computation's RunControl, and erased when the computation ends.
+
+#include "model/run_control.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace sched::cli {
+
+class ProgressLine {
+ public:
+  // Starts watching `control`; `what` names the computation.
+  ProgressLine(std::string what, const RunControl& control);
+  // Stops watching and erases the line if one was shown.
+  ~ProgressLine();
+
+  ProgressLine(const ProgressLine&) = delete;
+  ProgressLine& operator=(const ProgressLine&) = delete;
+
+ private:
+  void Watch();
+
+  std::string what_;
+  const RunControl& control_;
+  std::mutex mutex_;
+  std::condition_variable finished_;
+  bool done_ = false;
+  bool shown_ = false;
+  std::thread watcher_;
+};
+
+}  // namespace sched::cli

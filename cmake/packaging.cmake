@@ -1,0 +1,23 @@
+# cpack -G DEB: one package with both programs. The shared libraries the
+# programs link (Qt, libjpeg, Highway, the C++ run time) become its
+# dependencies through dpkg-shlibdeps.
+set(CPACK_PACKAGE_NAME shortsched)
+set(CPACK_PACKAGE_VENDOR "shortsched")
+set(CPACK_PACKAGE_CONTACT "shortsched developers <shortsched@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "schedule jobs whose processing times shrink with their start time")
+set(CPACK_PACKAGE_DESCRIPTION
+    "shortsched minimises the makespan of n jobs (6 to 20) on one processor when a job started at time S\n"
+    "takes a - b*S: ratio heuristic, genetic algorithm with PMX crossover, genetic-descent hybrid and\n"
+    "exhaustive search, bit-exact and reproducible. The package holds the Qt window (shortsched) and the\n"
+    "command-line program (shortsched-cli) with an irace tuning example.")
+string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window is drawn in the faces it was designed for when these are there.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "r-cran-irace")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+include(CPack)

@@ -1,0 +1,401 @@
+// The command-line program, run as a separate process: its texts against the
+// window's computation, its options' rules, its files, its exit statuses.
+
+#include "app/compute_commands.h"
+#include "app/field_rules.h"
+#include "app/instance_file.h"
+#include "app/instance_loading.h"
+#include "app/result_text.h"
+#include "model/rand15.h"
+#include "solvers/population.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <span>
+#include <sstream>
+#include <vector>
+
+namespace sched {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ = fs::temp_directory_path() / ("cli_test_" + std::to_string(::getpid()));
+    fs::create_directories(directory_);
+  }
+  void TearDown() override { fs::remove_all(directory_); }
+
+  fs::path File(const std::string& name) const { return directory_ / name; }
+
+  // Runs the program with the arguments (each quoted for the shell), stdout
+  // and stderr into files; `prefix` goes before the command (e.g. a pty wrapper).
+  Outcome Run(const std::vector<std::string>& args) const {
+    std::string command = SCHED_CLI_PROGRAM;
+    for (const std::string& arg : args) command += " '" + arg + "'";
+    command += " >'" + File("stdout").string() + "' 2>'" + File("stderr").string() + "' </dev/null";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(File("stdout")), Slurp(File("stderr"))};
+  }
+
+  fs::path directory_;
+};
+
+// The program's state right after start, as the window has it.
+void FreshProgramState() {
+  jobInstance = DefaultJobInstance();
+  gaSettings = GaSettings{};
+  randomSource = Rand15::AtProgramStart();
+  candidateOrder = IdentityOrder();
+  bestOrder = IdentityOrder();
+}
+
+std::uint32_t Clock() { return 0; }
+
+template <typename Index, std::size_t Size>
+std::string Order(std::string_view start, const std::array<Index, Size>& order, int n) {
+  return OrderText<Index>(start, std::span<const Index>(order.data(), static_cast<std::size_t>(n)));
+}
+
+// The label texts the first "Oblicz" writes, but the time.
+std::map<std::string, std::string> WindowTexts(const MainRunResult& result) {
+  const int n = result.jobCount;
+  const GaSummary& s = *result.geneticAlgorithm.summary;
+  const HybridResult& h = *result.geneticAlgorithm.hybrid;
+  return {{"HCmax", FormatNumber(result.heuristic->heuristicCmax)},
+          {"wynikh", Order("", result.heuristic->heuristicOrder, n)},
+          {"wynikAG", FormatNumber(s.best.cmax)},
+          {"GCmax", FormatNumber(s.best.cmax)},
+          {"wynik1", Order(" ", s.best.genes, n)},
+          {"G2Cmax", FormatNumber(s.second.cmax)},
+          {"wynik2", Order(" ", s.second.genes, n)},
+          {"G3Cmax", FormatNumber(s.pool.cmax)},
+          {"wynik3", Order(" ", s.pool.genes, n)},
+          {"G4Cmax", FormatNumber(s.last.cmax)},
+          {"wynik4", Order(" ", s.last.genes, n)},
+          {"SGCmax", FormatNumber(h.hybridCmax)},
+          {"wynikhg", Order("", h.hybridOrder, n)}};
+}
+
+struct CsvRow {
+  std::string cmax, seconds;
+  std::vector<int> order;
+};
+
+std::map<std::string, CsvRow> ParseCsv(const std::string& text) {
+  std::map<std::string, CsvRow> rows;
+  std::istringstream lines(text);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "method,cmax,seconds,order");
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    std::string method, orderText;
+    CsvRow row;
+    std::getline(fields, method, ',');
+    std::getline(fields, row.cmax, ',');
+    std::getline(fields, row.seconds, ',');
+    std::getline(fields, orderText);
+    std::istringstream jobs(orderText);
+    for (int job; jobs >> job;) row.order.push_back(job);
+    rows[method] = row;
+  }
+  return rows;
+}
+
+// The same label texts built from the program's CSV output.
+std::map<std::string, std::string> TextsOfCsv(const std::string& csv) {
+  std::map<std::string, CsvRow> rows = ParseCsv(csv);
+  const auto order = [](std::string_view start, const std::vector<int>& jobs) {
+    return OrderText<int>(start, std::span<const int>(jobs));
+  };
+  return {{"HCmax", rows["heuristic"].cmax},       {"wynikh", order("", rows["heuristic"].order)},
+          {"wynikAG", rows["ga-best"].cmax},       {"GCmax", rows["ga-best"].cmax},
+          {"wynik1", order(" ", rows["ga-best"].order)},
+          {"G2Cmax", rows["ga-second"].cmax},      {"wynik2", order(" ", rows["ga-second"].order)},
+          {"G3Cmax", rows["ga-pool"].cmax},        {"wynik3", order(" ", rows["ga-pool"].order)},
+          {"G4Cmax", rows["ga-last"].cmax},        {"wynik4", order(" ", rows["ga-last"].order)},
+          {"SGCmax", rows["hybrid"].cmax},         {"wynikhg", order("", rows["hybrid"].order)}};
+}
+
+TEST_F(CliTest, SolveWithTheDefaultsPrintsTheTextsOfTheFirstObliczInAFreshWindow) {
+  FreshProgramState();
+  const MainRunResult first = ComputeMainRun(Clock);
+  ASSERT_FALSE(first.error);
+  const std::map<std::string, std::string> window = WindowTexts(first);
+
+  // The compiled-in instance, the same saved as a file (as the window's
+  // "Zapisz…" saves it), and the seed given explicitly.
+  FreshProgramState();
+  WriteInstanceFile(File("start.json"), InstanceFileOfState("start", jobInstance, gaSettings, InstanceRanges{}));
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"solve", "-f", "csv"},
+                                               {"solve", File("start.json").string(), "--format", "csv"},
+                                               {"solve", "--seed", "1", "--format=csv", "--methods", "heuristic,ga,hybrid"}}) {
+    const Outcome outcome = Run(args);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(TextsOfCsv(outcome.out), window) << outcome.out;
+  }
+
+  // Text output shows the same texts.
+  const Outcome text = Run({"solve"});
+  EXPECT_NE(text.out.find("heuristic   " + window.at("HCmax")), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find(window.at("wynikh") + "\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("ga-last     " + window.at("G4Cmax")), std::string::npos) << text.out;
+
+  // Another seed continues another sequence.
+  const Outcome other = Run({"solve", "--seed", "2", "-f", "csv"});
+  EXPECT_NE(TextsOfCsv(other.out).at("wynik4"), window.at("wynik4"));
+}
+
+TEST_F(CliTest, SolveOnALoadedInstanceIsTheWindowsRunAfterLoadingIt) {
+  // A file of 7 jobs and its own settings: the job count rule resets the
+  // crossover pair, then the file's settings apply.
+  InstanceFile file;
+  file.instance.jobCount = 7;
+  file.jobsListed = 8;
+  for (int i = 0; i < 8; ++i) file.instance.baseTime[i] = 50.0f + 13 * i, file.instance.shorteningRate[i] = 0.01f * i;
+  file.settings = GaSettings{300, 6, 50, 1, 3, 100};
+  WriteInstanceFile(File("seven.json"), file);
+
+  FreshProgramState();
+  InstanceRanges ranges;
+  LoadInstanceRule(file, jobInstance, gaSettings, ranges);
+  const MainRunResult expected = ComputeMainRun(Clock);
+  ASSERT_FALSE(expected.error);
+
+  const Outcome outcome = Run({"solve", File("seven.json").string(), "-f", "csv"});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(TextsOfCsv(outcome.out), WindowTexts(expected));
+}
+
+TEST_F(CliTest, SettingsGoThroughTheFieldRulesAndCorrectionsAreReported) {
+  struct Case {
+    std::vector<std::string> options;
+    std::string err;
+    std::vector<int> settings;  // population, generations, pool, pmxFrom, pmxTo, mutation
+  } cases[] = {
+      {{}, "", {5000, 20, 1000, 4, 6, 10}},
+      {{"--pool", "1001"}, "shortsched-cli: --pool 1001 corrected to 1000\n", {5000, 20, 1000, 4, 6, 10}},
+      {{"--pool", "9"}, "shortsched-cli: --pool 9 corrected to 1000\n", {5000, 20, 1000, 4, 6, 10}},
+      {{"--population", "100"},
+       "shortsched-cli: --pool 1000 (in force) corrected to 20\n",
+       {100, 20, 20, 4, 6, 10}},
+      {{"--population", "30", "--pool", "999"},
+       "shortsched-cli: --population 30 corrected to 5000\n",
+       {5000, 20, 999, 4, 6, 10}},
+      {{"--generations", "1", "--mutation", "-5"},
+       "shortsched-cli: --generations 1 corrected to 20\n",
+       {5000, 20, 1000, 4, 6, -5}},
+      {{"--pmx-from", "7"}, "", {5000, 20, 1000, 7, 9, 10}},
+      {{"--pmx-from", "8"}, "shortsched-cli: --pmx-from 8 corrected to 4\n", {5000, 20, 1000, 4, 6, 10}},
+      {{"--pmx-to", "3"}, "", {5000, 20, 1000, 1, 3, 10}},
+      {{"--pmx-from", "2", "--pmx-to", "8"},
+       "shortsched-cli: --pmx-from 2 corrected to 6\n",
+       {5000, 20, 1000, 6, 8, 10}},
+      {{"--population", "$100", "--pool", "0x14"}, "", {256, 20, 20, 4, 6, 10}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"solve", "-m", "heuristic,ga", "-f", "json", "--generations", "2"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    if (c.settings[1] == 20) args.erase(args.begin() + 5, args.begin() + 7);  // keep the default generations
+    const Outcome outcome = Run(args);
+    SCOPED_TRACE(testing::PrintToString(c.options));
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, c.err);
+    const nlohmann::json ga = nlohmann::json::parse(outcome.out).at("ga");
+    EXPECT_EQ((std::vector<int>{ga["populationSize"], ga["generationCount"], ga["parentPoolSize"], ga["pmxFrom"],
+                                ga["pmxTo"], ga["mutationPerMille"]}),
+              c.settings);
+  }
+}
+
+TEST_F(CliTest, ExitStatusesAndMessages) {
+  const auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(File(name), std::ios::binary) << text;
+    return File(name).string();
+  };
+  std::string table;
+  for (int i = 0; i < 6; ++i) table += "100 0.01\n";
+  const std::string overflow = write("overflow.txt", table + "100 -1e30\n100 -1e30\n100 -1e30\n");
+  const std::string zero = write("zero.txt", "0 0.01\n" + table);
+  const std::string huge = write("huge.txt", "3e9 0.01\n" + table);
+  const std::string bad = write("bad.json", "{\n\"jobCount\": 6,\n\"jobs\": [\n{\"a\": 1},\n" +
+                                                std::string(5, ' ') + "{\"a\":1,\"b\":0},{\"a\":1,\"b\":0},{\"a\":1,\"b\":0},"
+                                                "{\"a\":1,\"b\":0},{\"a\":1,\"b\":0}\n]\n}\n");
+  const std::string refused = write("refused.json", "{\"jobCount\": 6, \"jobs\": [" + std::string(5 * 20, ' ') +
+                                                        "{\"a\":1,\"b\":0},{\"a\":1,\"b\":0},{\"a\":1,\"b\":0},"
+                                                        "{\"a\":1,\"b\":0},{\"a\":1,\"b\":0},{\"a\":1,\"b\":0}],"
+                                                        "\"ga\": {\"populationSize\": 100, \"generationCount\": 2, "
+                                                        "\"parentPoolSize\": 40, \"pmxFrom\": 2, \"pmxTo\": 4, "
+                                                        "\"mutationPerMille\": 1}}");
+  const std::string solveUsage = "Usage: shortsched-cli solve [--methods LIST]";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string err;  // the beginning of stderr
+    std::string out;  // a text stdout holds ("" = stdout empty)
+  } cases[] = {
+      {{"--version"}, 0, "", "shortsched-cli 1.0\n"},
+      {{"--help"}, 0, "", "Run the chosen methods"},
+      {{"solve", "--help"}, 0, "", "--pmx-from"},
+      {{}, 2, "shortsched-cli: A subcommand is required\nUsage: shortsched-cli solve|generate", ""},
+      {{"solve", "--bogus"}, 2, "shortsched-cli: The following argument was not expected: --bogus\n" + solveUsage, ""},
+      {{"solve", "-f", "xml"}, 2, "shortsched-cli: --format: xml not in {text,json,csv}\n" + solveUsage, ""},
+      {{"solve", "-m", "ga,magic"}, 2, "shortsched-cli: --methods: unknown method 'magic'", ""},
+      {{"solve", "-m", "heuristic", "--log", "x.csv"}, 2, "shortsched-cli: --log needs the genetic algorithm", ""},
+      {{"solve", "--seed", "-1"}, 2, "shortsched-cli: Could not convert: --seed = -1\n" + solveUsage, ""},
+      {{"solve", "--pool", "abc"}, 2, "shortsched-cli: --pool: 'abc' is not a valid integer value\n", ""},
+      {{"solve", File("missing.json").string()}, 2,
+       "shortsched-cli: " + File("missing.json").string() + ": cannot be opened: No such file or directory\n", ""},
+      {{"solve", bad}, 2, "shortsched-cli: " + bad + ":4: the field \"b\" is missing from job 1\n", ""},
+      {{"solve", refused}, 2, "shortsched-cli: Nie można uruchomić algorytmu genetycznego: potrójna pula", ""},
+      {{"solve", overflow}, 1, "shortsched-cli: Floating point overflow\n", ""},
+      {{"solve", "-m", "ga", overflow}, 1, "shortsched-cli: Floating point overflow\n", ""},
+      {{"solve", zero}, 1, "shortsched-cli: Floating point division by zero\n", ""},
+      {{"solve", huge}, 1, "shortsched-cli: Invalid floating point operation\n", ""},
+      {{"solve", "-m", "optimum", overflow}, 1, "shortsched-cli: Floating point overflow\n", ""},
+      {{"generate", "-c", "3"}, 2, "shortsched-cli: --output: with --count above 1", ""},
+      {{"generate", "-n", "21"}, 2, "shortsched-cli: --jobs: Value 21 not in range 6 to 20\n", ""},
+      {{"generate", "-p", "2", "--rate-range", "0.5"}, 2, "shortsched-cli: --preset excludes --rate-range", ""},
+      {{"generate", "--rate-range", "nan"}, 2, "shortsched-cli: --rate-range: 'nan' is no number", ""},
+      {{"generate", "--base-time-range", "0"}, 2, "shortsched-cli: --base-time-range: '0' is no whole number", ""},
+      {{"generate", "-o", File("no/such/dir.json").string()}, 1,
+       "shortsched-cli: " + File("no/such/dir.json").string() + ": cannot be written: No such file or directory\n",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const Outcome outcome = Run(c.args);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.err.substr(0, c.err.size()), c.err) << outcome.err;
+    if (c.out.empty()) {
+      EXPECT_EQ(outcome.out, "");
+    } else {
+      EXPECT_NE(outcome.out.find(c.out), std::string::npos) << outcome.out;
+    }
+  }
+}
+
+TEST_F(CliTest, WhatCompletedBeforeAFailureIsPrinted) {
+  // A population that does not fit in memory: the heuristic's result stays,
+  // as in the window.
+  const std::uint64_t needed = PopulationBytes(INT32_MAX);
+  if (AvailablePhysicalMemory() >= needed) GTEST_SKIP() << "this machine could hold the largest population";
+  const Outcome outcome = Run({"solve", "-f", "csv", "--population", "2147483647", "--pool", "10"});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err, "shortsched-cli: Out of memory\n");
+  EXPECT_EQ(outcome.out, "method,cmax,seconds,order\nheuristic,3519.37646484375,,7 3 1 4 9 2 5 8 0 6\n");
+}
+
+TEST_F(CliTest, GenerateDrawsAsLosujDraws) {
+  const Outcome outcome = Run({"generate", "-c", "3", "-n", "7", "-p", "1", "-s", "9", "-o",
+                               File("gen-{}.json").string()});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(outcome.out, "");
+  // The window: seeded, one value dropped, preset 1 chosen, n = 7, three clicks of "losuj".
+  Rand15 random(9);
+  random.rand15();
+  InstanceRanges ranges;
+  PresetRule(PresetId::par1, ranges);
+  JobInstance instance = DefaultJobInstance();
+  instance.jobCount = 7;
+  for (int k = 1; k <= 3; ++k) {
+    const FieldWrites texts = RandomInstanceRule(instance, ranges, random, U'.');
+    const InstanceFile file = ReadInstanceFile(File("gen-" + std::to_string(k) + ".json"));
+    EXPECT_EQ(file.instance.jobCount, 7);
+    EXPECT_EQ(file.jobsListed, 7);
+    ASSERT_TRUE(file.ranges);
+    EXPECT_EQ(file.ranges->baseTimeRange, 500);
+    EXPECT_EQ(file.ranges->rateRange, 0.1f);
+    // Loading the file writes the very texts "losuj" wrote.
+    JobInstance loaded = DefaultJobInstance();
+    GaSettings settings;
+    InstanceRanges loadedRanges;
+    FieldWrites loadedTexts = LoadInstanceRule(file, loaded, settings, loadedRanges, U'.');
+    loadedTexts.resize(14);
+    EXPECT_EQ(loadedTexts, texts);
+    for (int i = 0; i < 7; ++i) {
+      EXPECT_EQ(loaded.baseTime[i], instance.baseTime[i]);
+      EXPECT_EQ(loaded.shorteningRate[i], instance.shorteningRate[i]);
+    }
+  }
+
+  // The default: the first "losuj" of a fresh window (ranges 1000 and 0.1).
+  const Outcome first = Run({"generate"});
+  const InstanceFile file = ParseInstanceText(first.out, "stdout");
+  EXPECT_EQ(FormatNumber(file.instance.baseTime[0]), "335.14404296875");
+  EXPECT_EQ(RateFieldText(file.instance.shorteningRate[0]), "0.0396728515625");
+  EXPECT_EQ(FormatNumber(file.instance.baseTime[2]), "536.956787109375");
+  EXPECT_EQ(RateFieldText(file.instance.shorteningRate[2]), "2.17193607240915");
+}
+
+TEST_F(CliTest, TheLogChangesNoResult) {
+  const std::string log = File("log.csv").string();
+  const Outcome plain = Run({"solve", "-f", "csv", "--population", "400", "--pool", "60", "--generations", "9"});
+  const Outcome logged =
+      Run({"solve", "-f", "csv", "--population", "400", "--pool", "60", "--generations", "9", "--log", log});
+  ASSERT_EQ(logged.status, 0) << logged.err;
+  const auto rows = ParseCsv(plain.out);
+  const auto loggedRows = ParseCsv(logged.out);
+  ASSERT_EQ(rows.size(), loggedRows.size());
+  for (const auto& [method, row] : rows) {
+    EXPECT_EQ(row.cmax, loggedRows.at(method).cmax) << method;
+    EXPECT_EQ(row.order, loggedRows.at(method).order) << method;
+  }
+  std::istringstream lines(Slurp(log));
+  std::string line;
+  std::vector<std::string> entries;
+  while (std::getline(lines, line)) entries.push_back(line);
+  ASSERT_EQ(entries.size(), 11u);  // header, initial population, 9 generations
+  EXPECT_EQ(entries[0], "generation,best,mean,worst,milliseconds");
+  EXPECT_EQ(entries[1].substr(0, 2), "0,");
+  EXPECT_EQ(entries[10].substr(0, 2 + rows.at("ga-best").cmax.size()), "9," + rows.at("ga-best").cmax);
+  const std::string tail = "," + rows.at("ga-last").cmax + ",";
+  EXPECT_NE(entries[10].find(tail), std::string::npos) << entries[10];
+}
+
+TEST_F(CliTest, ProgressLineOnlyOnATerminal) {
+  // A run of about a second: the line shows after half a second.
+  const std::vector<std::string> args{"solve", "-m", "ga", "--population", "600000", "--pool", "1000",
+                                      "--generations", "2"};
+  const Outcome redirected = Run(args);
+  ASSERT_EQ(redirected.status, 0);
+  EXPECT_EQ(redirected.err, "");
+
+  // Under a pseudo-terminal (script(1)) the line shows, and is erased.
+  std::string command = SCHED_CLI_PROGRAM;
+  for (const std::string& arg : args) command += " " + arg;
+  const std::string script = "script -qec '" + command + " >/dev/null' '" + File("typescript").string() + "'";
+  if (std::system(("command -v script >/dev/null && " + script + " >/dev/null 2>&1 </dev/null").c_str()) != 0) {
+    GTEST_SKIP() << "script(1) is not available";
+  }
+  const std::string terminal = Slurp(File("typescript"));
+  EXPECT_NE(terminal.find("shortsched-cli: genetic algorithm:"), std::string::npos) << terminal;
+  EXPECT_NE(terminal.find("%"), std::string::npos);
+  EXPECT_NE(terminal.find("\r\033[K"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sched

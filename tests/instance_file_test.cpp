@@ -1,0 +1,429 @@
+// Instance files: the round trip, the two forms, and the files refused.
+
+#include "app/instance_file.h"
+
+#include "app/field_rules.h"
+#include "app/float_text.h"
+#include "app/instance_loading.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <limits>
+#include <random>
+
+namespace sched {
+namespace {
+
+std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+// Floats from every corner: random bit patterns (any finite float, subnormals
+// and negative values included) and the extremes.
+float RandomFloat(std::mt19937& random) {
+  static const float extremes[] = {0.0f,
+                                   -0.0f,
+                                   std::numeric_limits<float>::max(),
+                                   -std::numeric_limits<float>::max(),
+                                   std::numeric_limits<float>::min(),
+                                   std::numeric_limits<float>::denorm_min(),
+                                   -std::numeric_limits<float>::denorm_min(),
+                                   std::nextafter(std::numeric_limits<float>::min(), 0.0f),
+                                   0.1f,
+                                   16777217.0f,
+                                   -0.2f,
+                                   1e-45f};
+  if (random() % 4 == 0) return extremes[random() % std::size(extremes)];
+  for (;;) {
+    const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+    if (std::isfinite(value)) return value;
+  }
+}
+
+std::string RandomName(std::mt19937& random) {
+  static const std::string pieces[] = {"jobs", " ", "\"quoted\"", "back\\slash", "zażółć", "\t", "/", "{x}", "ü"};
+  std::string name;
+  for (int k = static_cast<int>(random() % 4); k > 0; --k) name += pieces[random() % std::size(pieces)];
+  return name;
+}
+
+void ExpectSameFile(const InstanceFile& x, const InstanceFile& y) {
+  EXPECT_EQ(x.name, y.name);
+  EXPECT_EQ(x.instance.jobCount, y.instance.jobCount);
+  ASSERT_EQ(x.jobsListed, y.jobsListed);
+  for (int i = 0; i < x.jobsListed; ++i) {
+    EXPECT_EQ(Bits(x.instance.baseTime[i]), Bits(y.instance.baseTime[i])) << "a of job " << i;
+    EXPECT_EQ(Bits(x.instance.shorteningRate[i]), Bits(y.instance.shorteningRate[i])) << "b of job " << i;
+  }
+  ASSERT_EQ(x.settings.has_value(), y.settings.has_value());
+  if (x.settings) {
+    EXPECT_EQ(x.settings->populationSize, y.settings->populationSize);
+    EXPECT_EQ(x.settings->generationCount, y.settings->generationCount);
+    EXPECT_EQ(x.settings->parentPoolSize, y.settings->parentPoolSize);
+    EXPECT_EQ(x.settings->pmxFrom, y.settings->pmxFrom);
+    EXPECT_EQ(x.settings->pmxTo, y.settings->pmxTo);
+    EXPECT_EQ(x.settings->mutationPerMille, y.settings->mutationPerMille);
+  }
+  ASSERT_EQ(x.ranges.has_value(), y.ranges.has_value());
+  if (x.ranges) {
+    EXPECT_EQ(x.ranges->baseTimeRange, y.ranges->baseTimeRange);
+    EXPECT_EQ(Bits(x.ranges->rateRange), Bits(y.ranges->rateRange));
+  }
+}
+
+TEST(InstanceFile, RandomInstancesReadBackBitForBit) {
+  std::mt19937 random(20240611);
+  for (int round = 0; round < 3000; ++round) {
+    InstanceFile file;
+    file.name = RandomName(random);
+    file.instance.jobCount = kMinJobs + static_cast<int>(random() % (kMaxJobs - kMinJobs + 1));
+    file.jobsListed = file.instance.jobCount + static_cast<int>(random() % (kMaxJobs - file.instance.jobCount + 1));
+    for (int i = 0; i < file.jobsListed; ++i) {
+      file.instance.baseTime[i] = RandomFloat(random);
+      file.instance.shorteningRate[i] = RandomFloat(random);
+    }
+    if (random() % 2) {
+      const std::int32_t from = static_cast<std::int32_t>(random() % (file.instance.jobCount - 2));
+      file.settings = GaSettings{static_cast<std::int32_t>(random()), static_cast<std::int32_t>(random()),
+                                 static_cast<std::int32_t>(random()), from, from + 2,
+                                 static_cast<std::int32_t>(random())};
+    }
+    if (random() % 2) {
+      float rate;
+      do rate = std::fabs(RandomFloat(random));
+      while (rate == 0);
+      file.ranges = InstanceRanges{1 + static_cast<std::int32_t>(random() % INT32_MAX), rate};
+    }
+    const std::string text = InstanceFileText(file);
+    SCOPED_TRACE(text);
+    ExpectSameFile(ParseInstanceText(text, "round.json"), file);
+    // The text of what was read is the same text.
+    EXPECT_EQ(InstanceFileText(ParseInstanceText(text, "round.json")), text);
+    if (HasFailure()) break;
+  }
+}
+
+TEST(InstanceFile, ShortestFloatTexts) {
+  struct Case {
+    float value;
+    const char* text;
+  } cases[] = {{380.0f, "380"},
+               {0.06f, "0.06"},
+               {-0.0f, "-0.0"},
+               {0.0f, "0"},
+               {std::numeric_limits<float>::max(), "3.4028235e+38"},
+               {std::numeric_limits<float>::denorm_min(), "1e-45"},
+               {16777216.0f, "16777216"},
+               {-0.2f, "-0.2"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ShortestFloatText(c.value), c.text);
+    const FloatRead read = ReadFloatText(c.text);
+    EXPECT_FALSE(read.error);
+    EXPECT_EQ(Bits(read.value), Bits(c.value)) << c.text;
+  }
+  // One rounding, straight to the nearest float: 16777217 lies halfway
+  // between two floats and goes to the even one; 0.1 to its nearest float.
+  EXPECT_EQ(ReadFloatText("16777217").value, 16777216.0f);
+  EXPECT_EQ(ReadFloatText("16777219").value, 16777220.0f);
+  EXPECT_EQ(ReadFloatText("+0.1").value, 0.1f);
+  EXPECT_EQ(ReadFloatText(".5").value, 0.5f);
+  for (const char* text : {"nan", "inf", "-inf", "0x1p3", "1e", "", "+", ".", "1,5", "1.5.2", " 1"}) {
+    EXPECT_EQ(ReadFloatText(text).error, FloatTextError::kNotANumber) << text;
+  }
+  for (const char* text : {"1e39", "-3.5e38", "1e-50", "3.40282357e38"}) {
+    EXPECT_EQ(ReadFloatText(text).error, FloatTextError::kOutOfRange) << text;
+  }
+}
+
+TEST(InstanceFile, TextOfAFile) {
+  InstanceFile file;
+  file.name = "six \"jobs\"";
+  file.instance.jobCount = 6;
+  file.jobsListed = 7;
+  const float a[] = {380, 320, 430, 650, 350, 442, 12.5f};
+  const float b[] = {0.06f, 0.02f, 0.045f, -0.03f, 0, 1e-45f, -0.0f};
+  for (int i = 0; i < 7; ++i) file.instance.baseTime[i] = a[i], file.instance.shorteningRate[i] = b[i];
+  file.settings = GaSettings{100, 5, 20, 2, 4, -1};
+  file.ranges = InstanceRanges{500, 0.05f};
+  EXPECT_EQ(InstanceFileText(file), R"({
+  "name": "six \"jobs\"",
+  "jobCount": 6,
+  "jobs": [
+    {"a": 380, "b": 0.06},
+    {"a": 320, "b": 0.02},
+    {"a": 430, "b": 0.045},
+    {"a": 650, "b": -0.03},
+    {"a": 350, "b": 0},
+    {"a": 442, "b": 1e-45},
+    {"a": 12.5, "b": -0.0}
+  ],
+  "ga": {
+    "populationSize": 100,
+    "generationCount": 5,
+    "parentPoolSize": 20,
+    "pmxFrom": 2,
+    "pmxTo": 4,
+    "mutationPerMille": -1
+  },
+  "ranges": {"baseTimeRange": 500, "rateRange": 0.05}
+}
+)");
+}
+
+TEST(InstanceFile, PlainTables) {
+  struct Case {
+    const char* text;
+    std::vector<float> a, b;
+  } cases[] = {
+      {"1 0.1\n2 0.2\n3 0.3\n4 0.4\n5 0.5\n6 0.6\n", {1, 2, 3, 4, 5, 6}, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}},
+      // tabs, commas, Windows line ends, no final line end, a header, comments, blank lines
+      {"a\tb\r\n10\t0.01\r\n20\t0.02\r\n30\t0.03\r\n\r\n40\t0.04\r\n50\t0.05\r\n60\t-0.06",
+       {10, 20, 30, 40, 50, 60},
+       {0.01f, 0.02f, 0.03f, 0.04f, 0.05f, -0.06f}},
+      {"# from a paper\nbaseTime, rate\n1,0\n2 , 1e-3\n3,   2E-3\n  4 ,5e-1\n5,+6\n6,.5\n",
+       {1, 2, 3, 4, 5, 6},
+       {0, 1e-3f, 2e-3f, 0.5f, 6, 0.5f}},
+      {"\xEF\xBB\xBF" "7;0.1\n7;0.1\n7;0.1\n7;0.1\n7;0.1\n7;0.1\n7;0.1\n", {7, 7, 7, 7, 7, 7, 7},
+       {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const InstanceFile file = ParseInstanceText(c.text, "table.txt");
+    ASSERT_EQ(file.instance.jobCount, static_cast<int>(c.a.size()));
+    EXPECT_EQ(file.jobsListed, file.instance.jobCount);
+    EXPECT_TRUE(file.name.empty());
+    EXPECT_FALSE(file.settings);
+    EXPECT_FALSE(file.ranges);
+    for (std::size_t i = 0; i < c.a.size(); ++i) {
+      EXPECT_EQ(file.instance.baseTime[i], c.a[i]);
+      EXPECT_EQ(file.instance.shorteningRate[i], c.b[i]);
+    }
+  }
+  // Twenty rows are the most.
+  std::string twenty;
+  for (int i = 1; i <= 20; ++i) twenty += std::to_string(i) + " 0.0" + std::to_string(i % 10) + "\n";
+  EXPECT_EQ(ParseInstanceText(twenty, "t").instance.jobCount, 20);
+}
+
+std::string Jobs(int count) {
+  std::string jobs;
+  for (int i = 0; i < count; ++i) jobs += std::string(i ? ",\n" : "\n") + "  {\"a\": 100, \"b\": 0.01}";
+  return jobs;
+}
+
+std::string Json(const std::string& jobCount, const std::string& jobs, const std::string& more = "") {
+  return "{\n\"jobCount\": " + jobCount + ",\n\"jobs\": [" + jobs + "\n]" + more + "\n}\n";
+}
+
+TEST(InstanceFile, BadFilesNameTheFileTheLineAndWhatIsWrong) {
+  const std::string six = Jobs(6);
+  const std::string ga = ",\n\"ga\": {\"populationSize\": 100, \"generationCount\": 5, \"parentPoolSize\": 20,\n"
+                         "\"pmxFrom\": 2, \"pmxTo\": 4, \"mutationPerMille\": 1}";
+  std::string bigTable;
+  while (bigTable.size() <= kInstanceFileMaxBytes) bigTable += "# a comment line that makes the file bigger\n";
+  bigTable += "1 0\n";
+  std::string twentyOne;
+  for (int i = 0; i < 21; ++i) twentyOne += "1 0\n";
+
+  struct Case {
+    std::string text;
+    std::string message;  // the whole message after "bad.json"
+  } cases[] = {
+      {"", ": the file is empty: no jobs"},
+      {" \n\t\n", ": the file is empty: no jobs"},
+      {"{\n\"jobs\": [" + six + "]\n}", ":1: the field \"jobCount\" is missing from the file"},
+      {"{\"jobCount\": 6}", ":1: the field \"jobs\" is missing from the file"},
+      {Json("5", Jobs(5)), ":2: \"jobCount\" 5 lies outside 6..20"},
+      {Json("21", Jobs(21)), ":2: \"jobCount\" 21 lies outside 6..20"},
+      {Json("10.5", six), ":2: \"jobCount\" must be a whole number, not 10.5"},
+      {Json("\"6\"", six), ":2: \"jobCount\" must be a whole number, not a text"},
+      {Json("99999999999", six), ":2: \"jobCount\" 99999999999 lies beyond the 32-bit range -2147483648..2147483647"},
+      {Json("8", six), ":3: \"jobCount\" is 8 but \"jobs\" lists only 6 jobs"},
+      {Json("6", Jobs(21)), ":3: \"jobs\" lists 21 jobs, more than 20"},
+      {"{\n\"jobCount\": 6,\n\"jobs\": {\"a\": 1}\n}", ":3: \"jobs\" must be a list [...], not an object {...}"},
+      {Json("6", Jobs(3) + ",\n  {\"a\": 100}," + Jobs(2)), ":7: the field \"b\" is missing from job 4"},
+      {Json("6", Jobs(3) + ",\n  [100, 0.1]," + Jobs(2)), ":7: job 4 must be an object {...}, not a list [...]"},
+      {Json("6", Jobs(5) + ",\n  {\"a\": 1, \"b\": 0.1, \"c\": 2}"),
+       ":9: unknown field \"c\" in job 6 (known: \"a\", \"b\")"},
+      {Json("6", Jobs(1) + ",\n  {\"a\": \"abc\", \"b\": 0.1}," + Jobs(4)),
+       ":5: job 2: base time \"a\" must be a number, not a text"},
+      {Json("6", Jobs(1) + ",\n  {\"a\": 1, \"b\": true}," + Jobs(4)),
+       ":5: job 2: rate \"b\" must be a number, not true or false"},
+      {Json("6", Jobs(1) + ",\n  {\"a\": 1e39, \"b\": 0}," + Jobs(4)),
+       ":5: job 2: base time \"a\" 1e39 lies beyond the range of a 32-bit float"},
+      {Json("6", Jobs(1) + ",\n  {\"a\": 1, \"b\": -1e-60}," + Jobs(4)),
+       ":5: job 2: rate \"b\" -1e-60 lies beyond the range of a 32-bit float"},
+      {Json("6", Jobs(1) + ",\n  {\"a\": 1, \"b\": 1e99999}," + Jobs(4)),
+       ":5: the number 1e99999 is too large for any number type"},
+      {Json("6", Jobs(1) + ",\n  {\"a\": NaN, \"b\": 0}," + Jobs(4)),
+       ":5: not valid JSON: syntax error while parsing value - invalid literal; last read: '\"a\": N'"},
+      {Json("6", Jobs(1) + ",\n  {\"a\": Infinity, \"b\": 0}," + Jobs(4)),
+       ":5: not valid JSON: syntax error while parsing value - invalid literal; last read: '\"a\": I'"},
+      {Json("6", six).substr(0, 60), ":5: not valid JSON: syntax error while parsing value - unexpected end of input; "
+                                     "expected '[', '{', or a literal"},
+      {Json("6", six).substr(0, 80), ":6: not valid JSON: syntax error while parsing object key - unexpected end of "
+                                     "input; expected string literal"},
+      {Json("6", six).substr(0, Json("6", six).size() - 3),
+       ":10: not valid JSON: syntax error while parsing object - unexpected end of input; expected '}'"},
+      {Json("6", six, ",\n\"jobCount\": 7"), ":11: the key \"jobCount\" appears twice in one object"},
+      {Json("6", six, ",\n\"jobcount\": 7"),
+       ":11: unknown field \"jobcount\" in an instance file (known: \"name\", \"jobCount\", \"jobs\", \"ga\", "
+       "\"ranges\")"},
+      {Json("6", six, ",\n\"name\": 7"), ":11: \"name\" must be a text, not a number"},
+      {Json("6", six, ",\n\"ga\": {\"populationSize\": 100}"),
+       ":11: the field \"generationCount\" is missing from \"ga\""},
+      {Json("6", six, ",\n\"ga\": {\"populationSize\": 100, \"generationCount\": 5, \"parentPoolSize\": 20,\n"
+                      "\"pmxFrom\": 4, \"pmxTo\": 6, \"mutationPerMille\": 1}"),
+       ":12: \"pmxFrom\" 4 and \"pmxTo\" 6 must satisfy pmxTo = pmxFrom + 2, 0 <= pmxFrom, pmxTo <= 5 "
+       "(jobCount - 1)"},
+      {Json("6", six, ga + ",\n\"ranges\": {\"baseTimeRange\": 0, \"rateRange\": 0.1}"),
+       ":13: \"baseTimeRange\" must be greater than 0"},
+      {Json("6", six, ga + ",\n\"ranges\": {\"baseTimeRange\": 10, \"rateRange\": -0.0}"),
+       ":13: \"rateRange\" must be greater than 0"},
+      {"[1, 2]", ":1: an instance file must be an object {...}, not a list [...]"},
+      {std::string("{\"jobCount\": 6,\n\0\0\0\"jobs\": []}", 27), ":2: binary data (byte 0x00), not an instance file"},
+      {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", ":2: binary data (byte 0x1A), not an instance file"},
+      {bigTable, ": the file has " + std::to_string(bigTable.size()) + " bytes, more than the 1048576 an instance "
+                                                                      "file may have"},
+      {"1 0.1\n2 0.2\n3\n", ":3: a line of the table holds two numbers, a base time and a rate (\"a b\"); this one "
+                            "holds 1 field"},
+      {"1 0.1\n2 0.2 7\n", ":2: a line of the table holds two numbers, a base time and a rate (\"a b\"); this one "
+                           "holds 3 fields"},
+      {"1 0.1\n2,,0.2\n", ":2: a line of the table holds two numbers, a base time and a rate (\"a b\"); this one "
+                          "holds 3 fields"},
+      {"a b\n1 0.1\nx 0.2\n", ":3: base time \"x\" is no number"},
+      {"1 0.1\n2 nan\n", ":2: rate \"nan\" is no number"},
+      {"1 0.1\n2 inf\n", ":2: rate \"inf\" is no number"},
+      {"1 0.1\n2 0,5\n", ":2: a line of the table holds two numbers, a base time and a rate (\"a b\"); this one "
+                         "holds 3 fields"},
+      {"1 0.1\n-5e40 0.2\n", ":2: base time -5e40 lies beyond the range of a 32-bit float"},
+      {"1 0\n2 0\n3 0\n4 0\n5 0\n", ": the table lists 5 jobs; an instance has 6 to 20"},
+      {twentyOne, ":21: more than 20 jobs"},
+      {"a b\n", ": the table lists 0 jobs; an instance has 6 to 20"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 300));
+    try {
+      ParseInstanceText(c.text, "bad.json");
+      ADD_FAILURE() << "accepted";
+    } catch (const InstanceFileError& error) {
+      EXPECT_EQ(std::string(error.what()), "bad.json" + c.message);
+    }
+  }
+}
+
+class InstanceFileOnDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ = std::filesystem::temp_directory_path() / ("instance_file_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(directory_);
+  }
+  void TearDown() override { std::filesystem::remove_all(directory_); }
+  std::filesystem::path directory_;
+};
+
+std::string ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const FileError& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+TEST_F(InstanceFileOnDisk, WrittenFilesReadBack) {
+  InstanceFile file = InstanceFileOfState("default", DefaultJobInstance(), GaSettings{}, InstanceRanges{});
+  const std::filesystem::path path = directory_ / "default.json";
+  WriteInstanceFile(path, file);
+  ExpectSameFile(ReadInstanceFile(path), file);
+  // Writing again replaces the file; no temporary is left beside it.
+  file.instance.baseTime[0] = 1;
+  WriteInstanceFile(path, file);
+  EXPECT_EQ(ReadInstanceFile(path).instance.baseTime[0], 1.0f);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_), {}), 1);
+}
+
+TEST_F(InstanceFileOnDisk, FilesThatCannotBeReadOrWritten) {
+  const std::filesystem::path missing = directory_ / "missing.json";
+  EXPECT_EQ(ErrorOf([&] { ReadInstanceFile(missing); }),
+            missing.string() + ": cannot be opened: No such file or directory");
+  EXPECT_EQ(ErrorOf([&] { ReadInstanceFile(directory_); }),
+            directory_.string() + ": is a directory, not an instance file");
+  // A file far too big is not read whole; neither is an endless one.
+  const std::filesystem::path big = directory_ / "big.json";
+  { std::ofstream(big) << "{"; }
+  std::filesystem::resize_file(big, 1u << 30);
+  EXPECT_EQ(ErrorOf([&] { ReadInstanceFile(big); }),
+            big.string() + ": the file is bigger than the 1048576 bytes an instance file may have");
+  EXPECT_EQ(ErrorOf([&] { ReadInstanceFile("/dev/zero"); }),
+            "/dev/zero: the file is bigger than the 1048576 bytes an instance file may have");
+
+  const std::filesystem::path unwritable = directory_ / "no-such-folder" / "x.json";
+  EXPECT_EQ(ErrorOf([&] { WriteInstanceFile(unwritable, InstanceFile{}); }),
+            unwritable.string() + ": cannot be written: No such file or directory");
+}
+
+TEST(InstanceLoading, FieldsShowTheValuesAsLosujWritesThemAndTheJobCountRuleApplies) {
+  InstanceFile file;
+  file.instance.jobCount = 6;
+  file.jobsListed = 7;
+  file.instance.shorteningRate[0] = 0.000396728515625f;
+  file.instance.baseTime[0] = 335.14404296875f;
+  file.instance.shorteningRate[1] = 0.021719360724091530f;
+  file.instance.baseTime[1] = 536.956787109375f;
+  for (int i = 2; i < 7; ++i) file.instance.baseTime[i] = 10.0f * i, file.instance.shorteningRate[i] = 0.25f;
+
+  JobInstance instance = DefaultJobInstance();
+  GaSettings settings;
+  InstanceRanges ranges;
+  const FieldWrites writes = LoadInstanceRule(file, instance, settings, ranges, U',');
+  ASSERT_EQ(writes.size(), 17u);
+  EXPECT_EQ(writes[0], (FieldText{FieldId::b1, "0,0396728515625"}));
+  EXPECT_EQ(writes[1], (FieldText{FieldId::a1, "335,14404296875"}));
+  EXPECT_EQ(writes[2], (FieldText{FieldId::b2, "2,17193607240915"}));
+  EXPECT_EQ(writes[3], (FieldText{FieldId::a2, "536,956787109375"}));
+  EXPECT_EQ(writes[13], (FieldText{FieldId::a7, "60"}));
+  EXPECT_EQ(writes[14], (FieldText{FieldId::MaskEdit1, "6"}));
+  EXPECT_EQ(writes[15], (FieldText{FieldId::pmx2, "4"}));
+  EXPECT_EQ(writes[16], (FieldText{FieldId::pmx1, "2"}));
+  EXPECT_EQ(instance.jobCount, 6);
+  EXPECT_EQ(instance.baseTime[6], 60.0f);
+  EXPECT_EQ(instance.baseTime[7], DefaultJobInstance().baseTime[7]);  // not in the file: kept
+  EXPECT_EQ(settings.pmxFrom, 2);
+  EXPECT_EQ(settings.pmxTo, 4);
+  EXPECT_EQ(settings.populationSize, 5000);
+  EXPECT_EQ(ranges.baseTimeRange, 1000);
+
+  // Settings and ranges in the file replace the program's, after the job count rule.
+  file.settings = GaSettings{300, 4, 60, 0, 2, 7};
+  file.ranges = InstanceRanges{10, 0.1f};
+  const FieldWrites more = LoadInstanceRule(file, instance, settings, ranges, U'.');
+  const FieldWrites tail(more.end() - 6, more.end());
+  EXPECT_EQ(tail, (FieldWrites{{FieldId::los, "300"}, {FieldId::lpokolen, "4"}, {FieldId::prodzicielska, "60"}, {FieldId::pmx1, "0"},
+                               {FieldId::pmx2, "2"}, {FieldId::pmutacji, "7"}}));
+  EXPECT_EQ(settings.pmxFrom, 0);
+  EXPECT_EQ(settings.mutationPerMille, 7);
+  EXPECT_EQ(ranges.baseTimeRange, 10);
+
+  // The state read back from a saved file is the state saved.
+  const InstanceFile saved = InstanceFileOfState("state", instance, settings, ranges);
+  JobInstance again = DefaultJobInstance();
+  GaSettings againSettings;
+  InstanceRanges againRanges;
+  LoadInstanceRule(ParseInstanceText(InstanceFileText(saved), "state.json"), again, againSettings, againRanges);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(Bits(again.baseTime[i]), Bits(instance.baseTime[i]));
+    EXPECT_EQ(Bits(again.shorteningRate[i]), Bits(instance.shorteningRate[i]));
+  }
+  EXPECT_EQ(againSettings.populationSize, 300);
+  EXPECT_EQ(againRanges.rateRange, 0.1f);
+}
+
+}  // namespace
+}  // namespace sched

@@ -3,11 +3,14 @@
 #include "app/program_state.h"
 #include "solvers/run_settings_check.h"
 
+#include <utility>
+
 namespace sched {
 
 MainRunResult ComputeMainRun(MillisecondClock clock, RunControl* control, GenerationLog* log) {
   MainRunResult result;
   result.jobCount = jobInstance.jobCount;
+  result.instance = jobInstance;
   try {
     CheckRunSettings(gaSettings);
     ResetJobOrders(jobInstance.jobCount, candidateOrder, bestOrder);
@@ -23,12 +26,16 @@ MainRunResult ComputeMainRun(MillisecondClock clock, RunControl* control, Genera
 }
 
 MainRunResult ComputeMainRun(MillisecondClock clock, RunControl* control) {
-  return ComputeMainRun(clock, control, nullptr);
+  GenerationLog log;
+  MainRunResult result = ComputeMainRun(clock, control, &log);
+  result.generationLog = std::move(log);
+  return result;
 }
 
 SearchRunResult ComputeSearchRun(MillisecondClock clock, RunControl* control) {
   SearchRunResult result;
   result.jobCount = jobInstance.jobCount;
+  result.instance = jobInstance;
   try {
     result.search = RunExhaustiveSearch(jobInstance, bestOrder, clock, control);
     result.bestOrder = bestOrder;

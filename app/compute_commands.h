@@ -10,6 +10,7 @@
 #include "app/program_state.h"
 #include "model/job_instance.h"
 #include "solvers/exhaustive_search.h"
+#include "solvers/generation_record.h"
 #include "solvers/genetic_algorithm.h"
 #include "solvers/ratio_heuristic.h"
 #include "model/run_control.h"
@@ -27,22 +28,26 @@ struct HeuristicResult {
 // Button1: heuristic, genetic algorithm, hybrid.
 struct MainRunResult {
   int jobCount = 0;  // the number of jobs each order holds
+  JobInstance instance;  // the instance the run computed on
   std::optional<HeuristicResult> heuristic;
   GaReport geneticAlgorithm;
+  GenerationLog generationLog;  // the genetic algorithm's per-generation record (window runs)
   std::exception_ptr error;
 };
 
 // In this order: refuse settings the run cannot use (CheckRunSettings; then
 // nothing else runs), set the first jobCount entries of candidateOrder,
 // bestOrder and heuristicOrder to the identity, run the ratio heuristic, run
-// the genetic algorithm with its hybrid. Timed by `clock`.
+// the genetic algorithm with its hybrid. Timed by `clock`. The per-generation
+// record goes into the result's generationLog.
 MainRunResult ComputeMainRun(MillisecondClock clock, RunControl* control = nullptr);
-// The same, with the genetic algorithm's per-generation record put into `log`.
+// The same, with the per-generation record put into `log` (none when null).
 MainRunResult ComputeMainRun(MillisecondClock clock, RunControl* control, GenerationLog* log);
 
 // Button2: exhaustive search. Resets nothing; leaves its order in bestOrder.
 struct SearchRunResult {
   int jobCount = 0;
+  JobInstance instance;  // the instance the search ran on
   std::optional<ExhaustiveResult> search;
   JobOrder bestOrder{};
   std::exception_ptr error;

@@ -6,6 +6,7 @@
 
 #include "app/result_text.h"
 #include "app/runtime_clock.h"
+#include "app/shown_results.h"
 #include "ui/tform1.h"
 #include "ui/toolkit/progress_runner.h"
 
@@ -51,6 +52,7 @@ void TForm1::RunCommand(const QString& what, Result (*compute)(MillisecondClock,
 }
 
 void TForm1::ShowMainRun(const MainRunResult& result) {
+  shownResults.Take(result);
   const int n = result.jobCount;
   if (const auto& heuristic = result.heuristic) {
     SetText(*HCmax, FormatNumber(heuristic->heuristicCmax));
@@ -77,6 +79,7 @@ void TForm1::ShowMainRun(const MainRunResult& result) {
 }
 
 void TForm1::ShowSearchRun(const SearchRunResult& result) {
+  shownResults.Take(result);
   const auto& search = result.search;
   if (!search) return;
   SetText(*TimeClockPZ, FormatNumber(search->searchElapsedSeconds));

@@ -1,0 +1,26 @@
+#include "app/shown_results.h"
+
+namespace sched {
+
+ShownResults shownResults;
+
+void ShownResults::Take(const MainRunResult& result) {
+  if (!result.heuristic) return;  // a run that completed nothing shows nothing
+  heuristicInstance = result.instance;
+  heuristic = result.heuristic;
+  if (result.geneticAlgorithm.summary) {
+    geneticAlgorithmInstance = result.instance;
+    geneticAlgorithm = result.geneticAlgorithm.summary;
+    generationLog = result.generationLog;
+  }
+  if (result.geneticAlgorithm.hybrid) hybrid = result.geneticAlgorithm.hybrid;
+}
+
+void ShownResults::Take(const SearchRunResult& result) {
+  if (!result.search) return;
+  searchInstance = result.instance;
+  search = result.search;
+  searchOrder = result.bestOrder;
+}
+
+}  // namespace sched

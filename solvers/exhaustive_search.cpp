@@ -2,7 +2,7 @@
 
 #include "model/makespan.h"
 #include "solvers/elapsed_time.h"
-#include "solvers/fast_exhaustive_search.h"
+#include "solvers/subset_dp_search.h"
 
 #include <utility>
 
@@ -61,7 +61,7 @@ ExhaustiveResult RunExhaustiveSearch(const JobInstance& instance, JobOrder& best
                                      RunControl* control) {
   EnsureExtendedPrecisionFpu();
   const float searchStartSeconds = StartReading(clock());
-  const float searchCmax = SearchAllOrders(instance, best, control);
+  const float searchCmax = SearchBestOrder(instance, best, control);
   return {searchCmax, ElapsedSeconds(searchStartSeconds, clock())};
 }
 

@@ -49,8 +49,8 @@
 
 namespace sched {
 
-// 2^26 orders: every order up to n = 11, about a tenth of a second.
-inline constexpr std::uint64_t kOverflowWalkOrders = std::uint64_t{1} << 26;
+// 2^24 orders: every order up to n = 10, a small fraction of a second.
+inline constexpr std::uint64_t kOverflowWalkOrders = std::uint64_t{1} << 24;
 
 struct SubsetSearchOptions {
   std::uint64_t overflowWalkOrders = kOverflowWalkOrders;

@@ -194,16 +194,16 @@ std::vector<Family> Families() {
        [](Random& r, JobInstance& in) {
          const double scale = FLT_MAX / in.jobCount;
          for (int j = 0; j < in.jobCount; ++j) {
-           in.baseTime[j] = Uniform(r, 0.5 * scale, 1.3 * scale);
-           in.shorteningRate[j] = Uniform(r, -0.08, 0.3);
+           in.baseTime[j] = Uniform(r, 0.6 * scale, 1.4 * scale);
+           in.shorteningRate[j] = Uniform(r, -0.1, 0.2);
          }
        }},
       {"negative totals near the float limit", Applies::kAlways, false,
        [](Random& r, JobInstance& in) {
          const double scale = FLT_MAX / in.jobCount;
          for (int j = 0; j < in.jobCount; ++j) {
-           in.baseTime[j] = -Uniform(r, 0.5 * scale, 1.3 * scale);
-           in.shorteningRate[j] = Uniform(r, -0.08, 0.3);
+           in.baseTime[j] = -Uniform(r, 0.6 * scale, 1.4 * scale);
+           in.shorteningRate[j] = Uniform(r, -0.1, 0.2);
          }
        }},
       // Two jobs that multiply any completion time by 1e20: every order
@@ -274,7 +274,7 @@ void ExpectSame(const Outcome& reference, const Outcome& subsets, const std::str
 }
 
 struct Tally {
-  int instances = 0, bySubsets = 0, overflows = 0;
+  int instances = 0, bySubsets = 0, overflows = 0, walksCut = 0;
 };
 
 // The reference searches, and how many instances of each family to take at n
@@ -310,19 +310,28 @@ void CompareFamilies(int n, int count, int slowCount, std::uint64_t seed, const 
       const bool slowReference = family.slowToEnumerate || !VectorStepApplies(instance);
       if (reference.isEnumeration && (!applies || (slowReference && ++slow > slowCount))) continue;
       const Outcome expected = Capture([&](JobOrder& best) { return reference.search(instance, best); });
-      SubsetSearchStats stats;
       const Outcome program = Capture([&](JobOrder& best) { return SearchBestOrder(instance, best); });
-      ExpectSame(expected, program, what + ", SearchBestOrder");
-      if (applies) {
+      if (!applies) {
+        ExpectSame(expected, program, what + ", SearchBestOrder");
+      } else {
+        SubsetSearchStats stats;
         const Outcome subsets = Capture([&](JobOrder& best) {
           const std::optional<float> value = SearchBySubsets(instance, best, nullptr, {}, &stats);
           if (!value) throw std::logic_error("declined");
           return *value;
         });
-        ExpectSame(expected, subsets, what + ", SearchBySubsets");
-        if (subsets.overflow) {
-          ASSERT_LT(stats.walkedOrders, kOverflowWalkOrders) << what;
+        ExpectSame(subsets, program, what + ", SearchBestOrder and SearchBySubsets");
+        if (subsets.overflow && stats.walkedOrders == kOverflowWalkOrders) {
+          // The walk ended before the first overflowing order (possible from
+          // n = 11 on): the error is the same, the partial order is the best
+          // of the orders walked.
+          ASSERT_GE(n, 11) << what;
+          ASSERT_TRUE(expected.overflow) << what;
+          ++tally.walksCut;
         } else {
+          ExpectSame(expected, subsets, what + ", SearchBySubsets");
+        }
+        if (!subsets.overflow) {
           ASSERT_GE(stats.pathSets, static_cast<std::uint64_t>(n)) << what;
         }
       }
@@ -330,14 +339,15 @@ void CompareFamilies(int n, int count, int slowCount, std::uint64_t seed, const 
       tally.bySubsets += applies ? 1 : 0;
       tally.overflows += expected.overflow ? 1 : 0;
     }
-    std::printf("  n = %2d  %-40s %4d compared, %4d by subsets, %4d overflow\n", n, family.name.c_str(),
-                tally.instances, tally.bySubsets, tally.overflows);
+    std::printf("  n = %2d  %-40s %4d compared, %4d by subsets, %4d overflow (%d beyond the walk)\n", n,
+                family.name.c_str(), tally.instances, tally.bySubsets, tally.overflows, tally.walksCut);
+    total.walksCut += tally.walksCut;
     total.instances += tally.instances;
     total.bySubsets += tally.bySubsets;
     total.overflows += tally.overflows;
   }
-  std::printf("  n = %2d  all families: %d compared, %d by subsets, %d overflow\n", n, total.instances,
-              total.bySubsets, total.overflows);
+  std::printf("  n = %2d  all families: %d compared, %d by subsets, %d overflow (%d beyond the walk)\n", n,
+              total.instances, total.bySubsets, total.overflows, total.walksCut);
   // With enough instances, the overflow families overflow now and then, and
   // not always.
   if (slowCount >= 6) {

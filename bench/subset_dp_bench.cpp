@@ -20,6 +20,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <bit>
 #include <atomic>
 #include <cfloat>
 #include <chrono>
@@ -28,6 +29,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -140,16 +142,20 @@ Timing TimeSubsets(const std::vector<JobInstance>& instances, int repeats) {
   return timing;
 }
 
-double TimeEnumeration(const std::vector<JobInstance>& instances) {
+// The enumeration on each instance; counts the instances where its result
+// (value bits and order) differs from the search over sets.
+double TimeEnumeration(const std::vector<JobInstance>& instances, int& differences) {
   double total = 0;
   for (const JobInstance& instance : instances) {
-    JobOrder best = IdentityOrder();
+    JobOrder enumerated = IdentityOrder(), bySets = IdentityOrder();
     const double start = Seconds();
-    try {
-      SearchAllOrders(instance, best);
-    } catch (const FloatOverflowError&) {
-    }
+    const float value = SearchAllOrders(instance, enumerated);
     total += Seconds() - start;
+    const std::optional<float> setsValue = SearchBySubsets(instance, bySets);
+    if (!setsValue || std::bit_cast<std::uint32_t>(*setsValue) != std::bit_cast<std::uint32_t>(value) ||
+        enumerated != bySets) {
+      ++differences;
+    }
   }
   return total / static_cast<double>(instances.size());
 }
@@ -175,6 +181,7 @@ void TimePerInstance(bool enumerateThirteen) {
   std::printf("\n");
   Random random(2024);
   char thirteen[200] = "";
+  int compared = 0, differences = 0;
   for (int n = 12; n <= 20; ++n) {
     std::printf("| %d |", n);
     std::vector<JobInstance> windowInstances;
@@ -194,9 +201,10 @@ void TimePerInstance(bool enumerateThirteen) {
     if (enumerate) {
       // One instance at n = 13: its enumeration alone takes seconds.
       if (n == 13) windowInstances.resize(1);
-      const double enumeration = TimeEnumeration(windowInstances);
+      const double enumeration = TimeEnumeration(windowInstances, differences);
       const double subsets = TimeSubsets(windowInstances, 3).seconds;
       std::printf(" %s | %.0f |\n", Milliseconds(enumeration).c_str(), enumeration / subsets);
+      compared += static_cast<int>(windowInstances.size());
       if (n == 13) {
         std::snprintf(thirteen, sizeof thirteen,
                       "n = 13, one window-range instance: enumeration %.2f s, sets %s, ratio %.0f\n", enumeration,
@@ -206,7 +214,8 @@ void TimePerInstance(bool enumerateThirteen) {
       std::printf(" (not run) | |\n");
     }
   }
-  std::printf("\n%s", thirteen);
+  std::printf("\n%sResults of the two searches (value bits and order) differ on %d of %d instances.\n", thirteen,
+              differences, compared);
 }
 
 // ---- 2. Memory at n = 20 -------------------------------------------------------

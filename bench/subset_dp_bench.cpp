@@ -262,12 +262,13 @@ void MemoryAtTwenty(const char* self) {
 // ---- 3. Cancellation -----------------------------------------------------------
 
 void CancelLatency() {
-  std::printf("\n## Cancelling a search at n = 20, time from the request to the return (worst of 20)\n\n");
-  std::printf("| family | stop time |\n|---|---|\n");
+  std::printf("\n## Cancelling a search at n = 20, time from the request to the return (20 requests)\n\n");
+  std::printf("A busy machine adds its own scheduling delay: the median shows the search, the worst the machine.\n\n");
+  std::printf("| family | median | worst |\n|---|---|---|\n");
   Random random(7);
   for (const Family& family : kFamilies) {
     const JobInstance instance = MakeInstance(family, 20, random);
-    double worst = 0;
+    std::vector<double> latencies;
     for (int r = 0; r < 20; ++r) {
       RunControl control;
       std::atomic<double> requested{0};
@@ -287,9 +288,16 @@ void CancelLatency() {
       }
       const double stopped = Seconds();
       canceller.join();
-      if (cancelled) worst = std::max(worst, stopped - requested.load());
+      if (cancelled) latencies.push_back(stopped - requested.load());
     }
-    std::printf("| %s | %s |\n", family.name, Milliseconds(worst).c_str());
+    if (latencies.empty()) {
+      std::printf("| %s | (finished before every request) | |\n", family.name);
+      continue;
+    }
+    std::sort(latencies.begin(), latencies.end());
+    std::printf("| %s | %s | %s (%zu cancelled) |\n", family.name,
+                Milliseconds(latencies[latencies.size() / 2]).c_str(), Milliseconds(latencies.back()).c_str(),
+                latencies.size());
   }
 }
 

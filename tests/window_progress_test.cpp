@@ -79,7 +79,8 @@ class WindowProgressTest : public QObject {
     ResetProgramState();
     gaSettings.populationSize = 100000;
     gaSettings.parentPoolSize = 20000;
-    jobInstance.jobCount = 12;
+    // The exhaustive search needs all 20 jobs to last some milliseconds.
+    jobInstance.jobCount = button == &TForm1::Button2 ? 20 : 12;
     form_ = std::make_unique<TForm1>();
     form_->progressTiming.showAfterMs = showAfterMs;
     // The population field is left by the click: it must show the setting.

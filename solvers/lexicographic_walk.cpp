@@ -17,7 +17,7 @@ namespace sched {
 
 namespace {
 
-constexpr std::uint64_t kPollOrders = 1u << 16;
+constexpr std::uint64_t kPollOrders = 1u << 14;
 
 class Walker {
  public:

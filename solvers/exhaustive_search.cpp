@@ -1,7 +1,7 @@
 #include "solvers/exhaustive_search.h"
 
 #include "solvers/elapsed_time.h"
-#include "solvers/fast_exhaustive_search.h"
+#include "solvers/subset_dp_search.h"
 
 namespace sched {
 
@@ -9,7 +9,7 @@ ExhaustiveResult RunExhaustiveSearch(const JobInstance& instance, JobOrder& best
                                      RunControl* control) {
   EnsureExtendedPrecisionFpu();
   const float searchStartSeconds = StartReading(clock());
-  const float searchCmax = SearchAllOrders(instance, best, control);
+  const float searchCmax = SearchBestOrder(instance, best, control);
   return {searchCmax, ElapsedSeconds(searchStartSeconds, clock())};
 }
 

@@ -16,9 +16,10 @@ struct ExhaustiveResult {
 };
 
 // The timed search of the program: start reading, search, end reading. The
-// search is SearchAllOrders (fast_exhaustive_search.h): the literal search's
-// result (exhaustive_search_literal.h) on all cores; on a cancel or an
-// overflow it leaves `best` as described there.
+// search is SearchBestOrder (subset_dp_search.h): the literal search's result
+// (exhaustive_search_literal.h) over sets of jobs, or on all cores by
+// SearchAllOrders where that does not apply; on a cancel or an overflow it
+// leaves `best` as described there.
 ExhaustiveResult RunExhaustiveSearch(const JobInstance& instance, JobOrder& best, MillisecondClock clock,
                                      RunControl* control = nullptr);
 

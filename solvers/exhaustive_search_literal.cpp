@@ -21,7 +21,7 @@ float SearchAllOrdersLiteral(const JobInstance& instance, JobOrder& best, RunCon
   const Extended steps = Factorial(n);
   const auto total = static_cast<std::uint64_t>(steps);
   for (std::uint64_t counter = 1; static_cast<Extended>(counter) <= steps; ++counter) {
-    AdvancePermutation(searchOrder.data(), n);
+    NextPermutation(searchOrder.data(), searchOrder.data() + n);
     const float value = MakespanOfOrder(instance, searchOrder);
     if (value < searchCmax) {
       searchCmax = value;

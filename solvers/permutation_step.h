@@ -3,6 +3,7 @@
 // permutation in lexicographic order, in place.
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace sched {
@@ -23,6 +24,13 @@ int AdvancePermutation(Index* v, int m) {
   std::swap(v[i], v[j]);
   std::reverse(v + i + 1, v + m);
   return i;
+}
+
+// The same step over [first, last) of signed 16-bit values, as the literal
+// search uses it: true when a next permutation was made, false when the range
+// was the last one (now ascending) or had fewer than two values.
+inline bool NextPermutation(std::int16_t* first, std::int16_t* last) {
+  return AdvancePermutation(first, static_cast<int>(last - first)) >= 0;
 }
 
 }  // namespace sched

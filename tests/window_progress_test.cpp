@@ -79,7 +79,8 @@ class WindowProgressTest : public QObject {
     ResetProgramState();
     gaSettings.populationSize = 100000;
     gaSettings.parentPoolSize = 20000;
-    jobInstance.jobCount = 12;
+    // The exhaustive search needs all 20 jobs to last some milliseconds.
+    jobInstance.jobCount = button == &TForm1::Button2 ? 20 : 12;
     form_ = std::make_unique<TForm1>();
     form_->progressTiming.showAfterMs = showAfterMs;
     // The population field is left by the click: it must show the setting.
@@ -116,13 +117,17 @@ class WindowProgressTest : public QObject {
     const auto before = ResultTexts(*form_);
     const QString timeBefore = form_->TimeClockPZ->text();
 
-    // A search of 13 jobs and a run of a million records both take seconds.
+    // A search of 13 jobs, one of them with a rate above 1 (so that every
+    // order is enumerated), and a run of a million records both take seconds.
     jobInstance.jobCount = 13;
+    const float rate = jobInstance.shorteningRate[12];
+    jobInstance.shorteningRate[12] = 1.5f;
     {
       CancelWhenShown cancel;
       QTest::mouseClick(form_->Button2, Qt::LeftButton);
       QVERIFY(cancel.Clicked());
     }
+    jobInstance.shorteningRate[12] = rate;
     jobInstance.jobCount = 10;
     gaSettings.populationSize = 1000000;
     gaSettings.parentPoolSize = 200000;

@@ -1,0 +1,316 @@
+// The search over sets of jobs; subset_dp_search.h says what it computes and
+// in what order, step_monotonicity.cpp why it is exact.
+//
+// A set is a bit mask of the jobs 0 .. n-1. One float per set: first M[S]
+// (or the largest completion time, in the maximum pass); then, for each set
+// that the thresholds reach, T[S] replaces M[S] there, a bit per set telling
+// which of the two a place holds. The thresholds go level by level (sets of
+// n jobs, n - 1, ...), a set's M[S] being kept beside it in the list of the
+// next level until its T[S] is complete.
+//
+// Why only the sets on an optimal path need thresholds: a completion time v
+// that some prefix of S really reaches can finish at the optimum exactly when
+// some job j outside S takes it to a completion time within T[S + j]; that
+// time is reached by a prefix of S + j, so M[S + j] <= T[S + j]. Thresholds
+// taken over those sets alone therefore answer "v <= T[S]" alike for every
+// completion time a prefix of S reaches, which are the only ones compared.
+
+#include "solvers/subset_dp_search.h"
+
+#include "model/errors.h"
+#include "model/extended_precision.h"
+#include "model/makespan.h"
+#include "solvers/fast_exhaustive_search.h"
+#include "solvers/lexicographic_walk.h"
+#include "solvers/step_monotonicity.h"
+
+#include <algorithm>
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace sched {
+
+namespace {
+
+constexpr std::uint32_t kPollSets = 1u << 12;        // passes: poll after this many sets
+constexpr std::uint32_t kPollExpansions = 1u << 10;  // thresholds: poll after this many sets expanded
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+// Floats as unsigned keys in the order of their values (-0 just below +0).
+constexpr std::uint32_t KeyOf(float x) {
+  const auto bits = std::bit_cast<std::uint32_t>(x);
+  return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+}
+constexpr float FloatOfKey(std::uint32_t key) {
+  return std::bit_cast<float>((key & 0x80000000u) != 0 ? key & 0x7FFFFFFFu : ~key);
+}
+constexpr std::uint32_t kLowestKey = KeyOf(-FLT_MAX);
+constexpr std::uint32_t kHighestKey = KeyOf(FLT_MAX);
+
+// Phase shares of the progress.
+constexpr double kPassesEnd = 0.9;
+constexpr double kThresholdsEnd = 0.99;
+
+class SubsetSearch {
+ public:
+  SubsetSearch(const JobInstance& instance, const StepMonotonicity& proof, RunControl* control,
+               SubsetSearchStats& stats)
+      : n_(instance.jobCount), full_((std::uint32_t{1} << instance.jobCount) - 1), control_(control),
+        stats_(stats) {
+    for (int j = 0; j < n_; ++j) {
+      a_[j] = instance.baseTime[j];
+      b_[j] = instance.shorteningRate[j];
+      constant_[j] = proof.constantStep[j];
+    }
+    const std::size_t sets = std::size_t{full_} + 1;
+    value_.reset(new (std::nothrow) float[sets]);
+    if (!value_) throw OutOfMemoryError();
+    stats_.bytes = sets * sizeof(float);
+  }
+
+  // The least (kLeast) or largest completion time of every set; false as soon
+  // as one leaves the float range, which some order then does too.
+  template <bool kLeast>
+  bool Pass(double progressFrom, double progressTo) {
+    float* const value = value_.get();
+    value[0] = 0;
+    for (int j = 0; j < n_; ++j) value[std::uint32_t{1} << j] = a_[j];
+    const double progressPerSet = (progressTo - progressFrom) / static_cast<double>(full_);
+    for (std::uint32_t set = 3; set <= full_; ++set) {
+      if ((set & (set - 1)) == 0) continue;  // a single job: its base time
+      float extreme = kLeast ? kInfinity : -kInfinity;
+      for (std::uint32_t rest = set; rest != 0; rest &= rest - 1) {
+        const int job = std::countr_zero(rest);
+        const float next = MakespanStep(value[set ^ (std::uint32_t{1} << job)], a_[job], b_[job]);
+        if constexpr (kLeast) {
+          extreme = next < extreme ? next : extreme;
+        } else {
+          extreme = next > extreme ? next : extreme;
+        }
+      }
+      value[set] = extreme;
+      if (!(std::fabs(extreme) <= FLT_MAX)) return false;
+      if ((set & (kPollSets - 1)) == 0) CheckPoint(control_, progressFrom + progressPerSet * set);
+    }
+    return true;
+  }
+
+  // T[S] for the sets on an optimal path (and for the sets next to them),
+  // from the least completion times of the minimum pass.
+  void Thresholds(double progressFrom, double progressTo) {
+    float* const value = value_.get();
+    reached_.assign((std::size_t{full_} + 64) / 64, 0);
+    Mark(full_);  // T[all jobs] = M[all jobs], the optimum
+    std::vector<std::uint32_t> path{full_};
+    std::vector<std::pair<std::uint32_t, float>> next;  // a set reached and its M[S]
+    stats_.pathSets = 1;
+    std::size_t peakListBytes = 0;
+    std::uint32_t expansions = 0;
+    for (int level = n_; level > 1; --level) {
+      next.clear();
+      for (const std::uint32_t set : path) {
+        const float limit = value[set];
+        for (std::uint32_t rest = set; rest != 0; rest &= rest - 1) {
+          const int job = std::countr_zero(rest);
+          const std::uint32_t smaller = set ^ (std::uint32_t{1} << job);
+          const float start = LargestStartWithin(job, limit);
+          if (start == -kInfinity) continue;  // no completion time is early enough
+          if (!Reached(smaller)) {
+            Mark(smaller);
+            next.emplace_back(smaller, value[smaller]);
+            value[smaller] = start;
+          } else if (start > value[smaller]) {
+            value[smaller] = start;
+          }
+        }
+        if (++expansions % kPollExpansions == 0) {
+          CheckPoint(control_, progressFrom + (progressTo - progressFrom) * static_cast<double>(n_ - level) / n_);
+        }
+      }
+      peakListBytes = std::max(peakListBytes, next.capacity() * sizeof(next[0]) + path.capacity() * sizeof(path[0]));
+      path.clear();
+      for (const auto& [set, least] : next) {
+        if (least <= value[set]) path.push_back(set);
+      }
+      stats_.pathSets += path.size();
+    }
+    stats_.bytes += reached_.size() * sizeof(reached_[0]) + peakListBytes;
+  }
+
+  // At each position the smallest free job that keeps the prefix within the
+  // threshold of its set.
+  JobOrder FirstOptimalOrder() const {
+    const float* const value = value_.get();
+    JobOrder order{};
+    std::uint32_t prefix = 0;
+    float completion = 0;
+    for (int position = 0; position < n_; ++position) {
+      bool placed = false;
+      for (int job = 0; job < n_ && !placed; ++job) {
+        const std::uint32_t set = prefix | (std::uint32_t{1} << job);
+        if (set == prefix || !Reached(set)) continue;
+        const float next = position == 0 ? a_[job] : MakespanStep(completion, a_[job], b_[job]);
+        if (next <= value[set]) {
+          order[position] = static_cast<std::int16_t>(job);
+          prefix = set;
+          completion = next;
+          placed = true;
+        }
+      }
+      if (!placed) throw std::logic_error("subset search: no job continues an optimal order");
+    }
+    return order;
+  }
+
+  float Optimum() const { return value_[full_]; }
+
+ private:
+  bool Reached(std::uint32_t set) const { return (reached_[set >> 6] >> (set & 63)) & 1u; }
+  void Mark(std::uint32_t set) { reached_[set >> 6] |= std::uint64_t{1} << (set & 63); }
+
+  // The largest float c (among the completion times the job can meet) with
+  // step(c) <= limit; -infinity when there is none. Equal jobs meet equal
+  // limits over and over, so the last answer per job is kept.
+  float LargestStartWithin(int job, float limit) {
+    Memo& memo = memo_[job];
+    if (memo.valid && std::bit_cast<std::uint32_t>(memo.limit) == std::bit_cast<std::uint32_t>(limit)) {
+      return memo.start;
+    }
+    // A constant job gives its base time from every completion time it meets.
+    const float start = constant_[job] ? (a_[job] <= limit ? FLT_MAX : -kInfinity) : Bisect(job, limit);
+    memo = {true, limit, start};
+    return start;
+  }
+
+  // Rate below 1: the step is non-decreasing on all floats. The search starts
+  // at the real-number solution of a + (1 - b) c = limit, gallops outward to
+  // bracket the answer and halves the bracket, all on float keys.
+  float Bisect(int job, float limit) {
+    const float a = a_[job], b = b_[job];
+    auto fits = [&](std::uint32_t key) {
+      ++stats_.inverseSteps;
+      return MakespanStep(FloatOfKey(key), a, b) <= limit;
+    };
+    const Extended guess = (static_cast<Extended>(limit) - a) / (1 - static_cast<Extended>(b));
+    const std::uint32_t start = guess >= FLT_MAX    ? kHighestKey
+                                : guess <= -FLT_MAX ? kLowestKey
+                                                    : KeyOf(static_cast<float>(guess));
+    std::uint32_t good = 0, bad = 0;  // fits(good), !fits(bad), good < bad
+    if (fits(start)) {
+      good = start;
+      for (std::uint64_t stride = 1;; stride *= 2) {
+        if (good == kHighestKey) return FLT_MAX;
+        const std::uint32_t probe =
+            kHighestKey - good > stride ? good + static_cast<std::uint32_t>(stride) : kHighestKey;
+        if (!fits(probe)) {
+          bad = probe;
+          break;
+        }
+        good = probe;
+      }
+    } else {
+      bad = start;
+      for (std::uint64_t stride = 1;; stride *= 2) {
+        if (bad == kLowestKey) return -kInfinity;
+        const std::uint32_t probe = bad - kLowestKey > stride ? bad - static_cast<std::uint32_t>(stride) : kLowestKey;
+        if (fits(probe)) {
+          good = probe;
+          break;
+        }
+        bad = probe;
+      }
+    }
+    while (bad - good > 1) {
+      const std::uint32_t middle = good + (bad - good) / 2;
+      if (fits(middle)) {
+        good = middle;
+      } else {
+        bad = middle;
+      }
+    }
+    return FloatOfKey(good);
+  }
+
+  struct Memo {
+    bool valid = false;
+    float limit = 0;
+    float start = 0;
+  };
+
+  const int n_;
+  const std::uint32_t full_;
+  RunControl* const control_;
+  SubsetSearchStats& stats_;
+  float a_[kMaxJobs]{};
+  float b_[kMaxJobs]{};
+  bool constant_[kMaxJobs]{};
+  Memo memo_[kMaxJobs]{};
+  std::unique_ptr<float[]> value_;
+  std::vector<std::uint64_t> reached_;
+};
+
+void CopyFirst(const JobOrder& from, JobOrder& to, int n) {
+  for (int i = 0; i < n; ++i) to[i] = from[i];
+}
+
+// Some order overflows: walk the first orders as the literal search does,
+// leave what it leaves and fail as it fails.
+[[noreturn]] void FailWithOverflow(const JobInstance& instance, JobOrder& best, RunControl* control,
+                                   const SubsetSearchOptions& options, SubsetSearchStats& stats, double progress) {
+  const WalkOutcome walk = WalkFirstOrders(instance, options.overflowWalkOrders, control, progress, 1.0);
+  stats.walkedOrders = walk.orders;
+  if (walk.foundAny) CopyFirst(walk.bestOrder, best, instance.jobCount);
+  if (control != nullptr) control->SetProgress(1.0);
+  throw FloatOverflowError();
+}
+
+}  // namespace
+
+std::optional<float> SearchBySubsets(const JobInstance& instance, JobOrder& best, RunControl* control,
+                                     const SubsetSearchOptions& options, SubsetSearchStats* stats) {
+  const StepMonotonicity proof = CheckStepMonotonicity(instance);
+  if (!proof.holds) return std::nullopt;
+  EnsureExtendedPrecisionFpu();
+  if (control != nullptr && control->CancelRequested()) throw RunCancelled();
+  SubsetSearchStats local;
+  SubsetSearchStats& figures = stats != nullptr ? *stats : local;
+  figures = SubsetSearchStats{};
+  const int n = instance.jobCount;
+
+  try {
+    SubsetSearch search(instance, proof, control, figures);
+    double passFrom = 0;
+    if (!proof.overflowExcluded) {
+      figures.maximumPass = true;
+      passFrom = kPassesEnd / 2;
+      if (!search.Pass<false>(0, passFrom)) FailWithOverflow(instance, best, control, options, figures, passFrom);
+    }
+    if (!search.Pass<true>(passFrom, kPassesEnd)) {
+      FailWithOverflow(instance, best, control, options, figures, kPassesEnd);
+    }
+    search.Thresholds(kPassesEnd, kThresholdsEnd);
+    const JobOrder order = search.FirstOptimalOrder();
+    const float value = MakespanOfSequence(instance, order.data(), n);
+    if (!(value == search.Optimum())) throw std::logic_error("subset search: the order misses the optimum");
+    CheckPoint(control, kThresholdsEnd);
+    CopyFirst(order, best, n);
+    if (control != nullptr) control->SetProgress(1.0);
+    return value;
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemoryError();
+  }
+}
+
+float SearchBestOrder(const JobInstance& instance, JobOrder& best, RunControl* control) {
+  if (const std::optional<float> value = SearchBySubsets(instance, best, control)) return *value;
+  return SearchAllOrders(instance, best, control);
+}
+
+}  // namespace sched

@@ -1,0 +1,80 @@
+#pragma once
+// The exhaustive search's result without visiting the n! orders: the least
+// makespan over all orders, the lexicographically first order reaching it,
+// and the same overflow error, found over the 2^n sets of jobs. It applies
+// where every step of the makespan rule is non-decreasing in the completion
+// time it starts from (step_monotonicity.h); the program falls back to the
+// enumeration (fast_exhaustive_search.h) elsewhere.
+//
+// In this order:
+//  1. Optimum: for every set S of jobs, M[S] = the least completion time of
+//     any order of S, the minimum over j in S of step_j(M[S - j]); a single
+//     job gives its base time. Monotone steps make this exact: the best
+//     prefix always gives the best extension. M[all jobs] is the optimum.
+//  2. Overflow: some order overflows exactly when the least or the largest
+//     completion time over the orders of some set does; where the
+//     completion-time bound cannot rule it out, a maximum pass runs first.
+//  3. Thresholds, backwards: T[S] = the largest completion time of S from
+//     which the other jobs can still finish at the optimum, the maximum over
+//     j outside S of the largest float c with step_j(c) <= T[S + j] (found by
+//     bisection on the ordered float bit patterns, starting from the
+//     real-number solution). Only the sets that an optimal order passes
+//     through (M[S] <= T[S]) are expanded: about n + 1 sets on random
+//     instances, every set when all jobs are equal.
+//  4. Order, forwards: at each position the smallest free job whose new
+//     prefix completion time stays within the threshold of its set. That is
+//     the lexicographically first optimal order; its makespan is evaluated by
+//     the makespan rule, so the value returned is bit for bit the one the
+//     enumeration keeps.
+// Memory: one float per set (4 MB at n = 20) plus one bit per set; an
+// allocation that fails is the error "Out of memory".
+//
+// When some order overflows, the orders are walked in lexicographic order as
+// the literal search visits them (lexicographic_walk.h), up to
+// kOverflowWalkOrders of them: if the first overflowing order comes within
+// them, `best` receives exactly what the literal search leaves (nothing when
+// the identity itself overflows); otherwise it receives the best of those
+// first orders, which is what the literal search holds at that point. Either
+// way FloatOverflowError follows.
+//
+// Cancellation: the RunControl is polled after at most a few thousand sets
+// (well under a millisecond); a cancelled search throws RunCancelled and
+// leaves `best` untouched. Progress never decreases and ends at 1.
+
+#include "model/job_instance.h"
+#include "model/run_control.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace sched {
+
+// 2^24 orders: every order up to n = 10, a small fraction of a second.
+inline constexpr std::uint64_t kOverflowWalkOrders = std::uint64_t{1} << 24;
+
+struct SubsetSearchOptions {
+  std::uint64_t overflowWalkOrders = kOverflowWalkOrders;
+};
+
+// What a search did, for tests and benchmarks.
+struct SubsetSearchStats {
+  bool maximumPass = false;            // overflow could not be ruled out beforehand
+  std::uint64_t pathSets = 0;          // sets some optimal order passes through
+  std::uint64_t inverseSteps = 0;      // steps evaluated to find thresholds
+  std::uint64_t walkedOrders = 0;      // orders walked after an overflow was found
+  std::uint64_t bytes = 0;             // memory allocated for the tables, at its peak
+};
+
+// The search over sets of jobs. Returns nothing, and changes nothing, when
+// the steps are not shown monotone for this instance. Otherwise writes the
+// first n entries of `best` and returns the optimum, or throws as described
+// above (FloatOverflowError, RunCancelled, OutOfMemoryError).
+std::optional<float> SearchBySubsets(const JobInstance& instance, JobOrder& best, RunControl* control = nullptr,
+                                     const SubsetSearchOptions& options = {}, SubsetSearchStats* stats = nullptr);
+
+// The program's exhaustive search: SearchBySubsets where it applies, the
+// enumeration of all orders (SearchAllOrders) elsewhere. Same result, same
+// error and the same guarantees on cancel and progress either way.
+float SearchBestOrder(const JobInstance& instance, JobOrder& best, RunControl* control = nullptr);
+
+}  // namespace sched

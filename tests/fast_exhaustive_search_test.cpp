@@ -294,7 +294,9 @@ void CompareFamilies(int n, int count, std::uint64_t seed) {
     }
     // The families built on midpoints must reach the way of settling them
     // that they were made for.
-    if (family.settles != Settles::kAnyway) EXPECT_GT(settled, 0u) << family.name << ", n = " << n;
+    if (family.settles != Settles::kAnyway) {
+      EXPECT_GT(settled, 0u) << family.name << ", n = " << n;
+    }
   }
 }
 

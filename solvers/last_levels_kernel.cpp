@@ -190,7 +190,7 @@ bool VectorStepApplies(const JobInstance& instance) {
     largestBase = std::fmax(largestBase, static_cast<long double>(a));
     largestKept = std::fmax(largestKept, 1.0L - static_cast<long double>(b));
     if (zero) {
-      shrink *= (1.0L - static_cast<long double>(b)) * (1.0L - 0x1p-20L);
+      shrink *= std::fmin(1.0L, 1.0L - static_cast<long double>(b)) * (1.0L - 0x1p-20L);
     } else if (smallestPositiveBase == 0 || a < smallestPositiveBase) {
       smallestPositiveBase = a;
     }

@@ -444,20 +444,28 @@ TEST(FastExhaustiveSearch, VectorWayPreconditions) {
   struct ZeroCase {
     const char* what;
     float smallest;  // base time of job 0
-    int zeroJobs;    // jobs 1 .. zeroJobs get base time 0 and rate 1 - 2^-14
+    int zeroJobs;    // jobs 1 .. |zeroJobs| get base time 0 and rate 1 - 2^-14; when
+                     // negative, job 9 also base time 0 and rate -100
     bool applies;
   };
   const ZeroCase zeroCases[] = {
       {"all base times 0", 0.0f, 9, true},
       {"two shrinking jobs", 1e-25f, 2, true},
       {"four shrinking jobs", 1e-25f, 4, false},
+      // A job of base time 0 that grows a completion time does not make up
+      // for the others' shrinking: the order may put it first.
+      {"three shrinking jobs and a growing one", 5e-26f, -3, false},
   };
   for (const ZeroCase& c : zeroCases) {
     JobInstance instance = DefaultJobInstance();
     instance.baseTime[0] = c.smallest;
-    for (int j = 1; j <= c.zeroJobs; ++j) {
+    for (int j = 1; j <= std::abs(c.zeroJobs); ++j) {
       instance.baseTime[j] = 0.0f;
       instance.shorteningRate[j] = 1.0f - 0x1p-14f;
+    }
+    if (c.zeroJobs < 0) {
+      instance.baseTime[9] = 0.0f;
+      instance.shorteningRate[9] = -100.0f;
     }
     if (c.smallest == 0) instance.shorteningRate.fill(0.5f);
     EXPECT_EQ(VectorStepApplies(instance), c.applies) << c.what;

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libjpeg-dev
   googletest libgtest-dev
   libhwy-dev
+  nlohmann-json3-dev libboost-dev
   xvfb xauth x11-apps x11-utils imagemagick
   fonts-dejavu-core fonts-liberation fonts-wine
   locales

@@ -6,6 +6,7 @@
 #include "app/study/study_error.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -17,11 +18,11 @@ std::string Label(std::size_t index) { return "configurations[" + std::to_string
 
 // What a field rule made of a value: the text it wrote into `field`, or
 // nothing when it took the value as typed.
-const FieldText* Correction(const FieldWrites& writes, const std::string& field) {
+std::optional<std::string> Correction(const FieldWrites& writes, const std::string& field) {
   for (const FieldText& write : writes) {
-    if (write.field == field) return &write;
+    if (write.field == field) return write.text;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 [[noreturn]] void Refuse(std::size_t index, const std::string& setting, std::int32_t value, const std::string& rule,
@@ -34,15 +35,14 @@ const FieldText* Correction(const FieldWrites& writes, const std::string& field)
 
 void CheckConfiguration(const GaSettings& settings, std::size_t index, const std::vector<std::int32_t>& jobCounts) {
   GaSettings window;
-  if (const FieldText* c = Correction(LosExitRule(IntToStr(settings.populationSize), window), "los")) {
-    Refuse(index, "populationSize", settings.populationSize, "at least 50", c->text);
+  if (const auto c = Correction(LosExitRule(IntToStr(settings.populationSize), window), "los")) {
+    Refuse(index, "populationSize", settings.populationSize, "at least 50", *c);
   }
-  if (const FieldText* c = Correction(LpokolenExitRule(IntToStr(settings.generationCount), window), "lpokolen")) {
-    Refuse(index, "generationCount", settings.generationCount, "at least 2", c->text);
+  if (const auto c = Correction(LpokolenExitRule(IntToStr(settings.generationCount), window), "lpokolen")) {
+    Refuse(index, "generationCount", settings.generationCount, "at least 2", *c);
   }
-  if (const FieldText* c =
-          Correction(ProdzicielskaExitRule(IntToStr(settings.parentPoolSize), window), "prodzicielska")) {
-    Refuse(index, "parentPoolSize", settings.parentPoolSize, "from 10 to 0.2 x populationSize", c->text);
+  if (const auto c = Correction(ProdzicielskaExitRule(IntToStr(settings.parentPoolSize), window), "prodzicielska")) {
+    Refuse(index, "parentPoolSize", settings.parentPoolSize, "from 10 to 0.2 x populationSize", *c);
   }
   if (settings.pmxTo != static_cast<std::int32_t>(static_cast<std::int64_t>(settings.pmxFrom) + 2)) {
     throw StudyError(Label(index) + ": pmxTo " + std::to_string(settings.pmxTo) + " must be pmxFrom + 2 = " +
@@ -52,9 +52,8 @@ void CheckConfiguration(const GaSettings& settings, std::size_t index, const std
     // The pmx1 rule also refuses a pmxFrom equal to the field's previous
     // pmxTo; a study has no previous value, so that one is set out of reach.
     window.pmxTo = -1;
-    if (const FieldText* c = Correction(Pmx1ExitRule(IntToStr(settings.pmxFrom), window, n), "pmx1")) {
-      Refuse(index, "pmxFrom", settings.pmxFrom,
-             "from 0 to n - 3 for n = " + std::to_string(n) + " jobs", c->text);
+    if (const auto c = Correction(Pmx1ExitRule(IntToStr(settings.pmxFrom), window, n), "pmx1")) {
+      Refuse(index, "pmxFrom", settings.pmxFrom, "from 0 to n - 3 for n = " + std::to_string(n) + " jobs", *c);
     }
   }
   PmutacjiExitRule(IntToStr(settings.mutationPerMille), window);

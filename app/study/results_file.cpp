@@ -8,7 +8,8 @@
 namespace sched {
 
 ResultsScan ScanResultsFile(const std::filesystem::path& path,
-                            const std::function<void(const RunRecord&)>& onRecord) {
+                            const std::function<void(const RunRecord&)>& onRecord,
+                            const std::function<void(const std::string&)>& onHeader) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw StudyError(path.string() + ": cannot be opened");
   ResultsScan scan;
@@ -26,6 +27,7 @@ ResultsScan ScanResultsFile(const std::filesystem::path& path,
       if (lineNumber == 1) {
         ParseStudyHeader(line);
         scan.headerLine = line;
+        if (onHeader) onHeader(line);
       } else {
         const RunRecord record = ParseRunRecord(line);
         if (onRecord) onRecord(record);
@@ -61,16 +63,17 @@ ResultsWriter::ResultsWriter(const std::filesystem::path& path, const ResolvedSt
   const bool exists = std::filesystem::exists(path, error);
   ResultsScan scan;
   if (exists) {
-    scan = ScanResultsFile(path, [&](const RunRecord& record) {
+    const auto checkHeader = [&](const std::string& line) {
+      if (line != header) throw StudyError("holds the results of another study (its first line differs)");
+    };
+    const auto takeRecord = [&](const RunRecord& record) {
       CheckRecordBelongs(record, study);
       if (done_[record.run]) throw StudyError("run " + std::to_string(record.run) + " appears twice");
       done_[record.run] = true;
       ++doneCount_;
       if (onRecord) onRecord(record);
-    });
-    if (!scan.headerLine.empty() && scan.headerLine != header) {
-      throw StudyError(path.string() + ": holds the results of another study (its first line differs)");
-    }
+    };
+    scan = ScanResultsFile(path, takeRecord, checkHeader);
     if (scan.truncatedTail) {
       std::filesystem::resize_file(path, scan.completeBytes, error);
       if (error) throw StudyError(path.string() + ": cannot cut off its last, unfinished line");

@@ -28,11 +28,13 @@ struct ResultsScan {
   bool truncatedTail = false;    // a last line without its newline was ignored
 };
 
-// Reads the header and hands each whole run line to `onRecord`, one at a
-// time, never holding more than one line. Throws StudyError naming the file
-// and line for a missing or bad header or a bad run line.
+// Reads the header, hands it to `onHeader` (before any run), and hands each
+// whole run line to `onRecord`, one at a time, never holding more than one
+// line. Throws StudyError naming the file and line for a bad header or a bad
+// run line, and passes on what the callbacks throw with the same prefix.
 ResultsScan ScanResultsFile(const std::filesystem::path& path,
-                            const std::function<void(const RunRecord&)>& onRecord);
+                            const std::function<void(const RunRecord&)>& onRecord,
+                            const std::function<void(const std::string&)>& onHeader = {});
 
 // Appends the runs of one study to its results file.
 class ResultsWriter {

@@ -97,7 +97,7 @@ struct StudyDefinition {
   std::uint64_t seed = 1;         // the study's base seed
   std::int32_t replicates = 1;    // runs per (configuration, instance)
   StudyMethods methods;
-  ConfigurationSpace configurations = std::vector<GaSettings>{GaSettings{}};
+  ConfigurationSpace configurations = std::vector<GaSettings>(1);  // the defaults
   std::vector<InstanceSource> instances;
   bool operator==(const StudyDefinition&) const;
 };

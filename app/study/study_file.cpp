@@ -33,11 +33,9 @@ std::string Entry(const std::string& what, std::size_t i) { return what + "[" + 
 
 std::int64_t ReadInteger(const json& value, const std::string& what, std::int64_t low, std::int64_t high) {
   if (!value.is_number_integer()) throw StudyError(what + ": " + value.dump() + " is not a whole number");
-  if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(high)) {
-    throw StudyError(what + ": " + value.dump() + " lies above " + std::to_string(high));
-  }
-  const std::int64_t number = value.get<std::int64_t>();
-  if (number < low || number > high) {
+  const bool aboveAll = value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(high);
+  const std::int64_t number = aboveAll ? high : value.get<std::int64_t>();
+  if (aboveAll || number < low || number > high) {
     throw StudyError(what + ": " + value.dump() + " lies outside " + std::to_string(low) + " to " +
                      std::to_string(high));
   }

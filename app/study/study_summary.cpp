@@ -43,8 +43,8 @@ void SummaryAccumulator::Add(const RunRecord& record) {
     ++values.errors;
     return;
   }
-  const std::size_t pair =
-      static_cast<std::size_t>(record.key.instance) * study_.replicates + static_cast<std::size_t>(record.key.replicate);
+  const std::size_t pair = static_cast<std::size_t>(record.key.instance) * static_cast<std::size_t>(study_.replicates) +
+                           static_cast<std::size_t>(record.key.replicate);
   for (MethodValues& method : values.methods) {
     const std::optional<float>& cmax = method.name == "ga" ? record.ga : record.hybrid;
     if (cmax) method.cmax[pair] = *cmax;

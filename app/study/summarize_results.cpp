@@ -4,7 +4,6 @@
 #include "app/study/study_error.h"
 #include "app/study/study_header.h"
 
-#include <fstream>
 #include <memory>
 
 namespace sched {
@@ -15,30 +14,20 @@ MergedResults SummarizeResultFiles(const std::vector<std::filesystem::path>& fil
   std::string header;
   std::unique_ptr<SummaryAccumulator> accumulator;
   for (const std::filesystem::path& file : files) {
-    // The header first, then the runs, in one pass over the file.
-    std::string fileHeader;
-    const auto add = [&](const RunRecord& record) { accumulator->Add(record); };
-    // ScanResultsFile checks the header before it hands over any run; the
-    // accumulator is made from the first file's header.
-    {
-      std::ifstream in(file, std::ios::binary);
-      if (!in) throw StudyError(file.string() + ": cannot be opened");
-      std::getline(in, fileHeader);
-      if (in.eof()) fileHeader.clear();  // no whole first line
-    }
-    if (fileHeader.empty()) throw StudyError(file.string() + ": has no study results header");
-    if (!accumulator) {
-      try {
-        merged.study = ParseStudyHeader(fileHeader);
-      } catch (const StudyError& error) {
-        throw StudyError(file.string() + ":1: " + error.what());
+    // The first file's header makes the accumulator; every other file must
+    // carry the same one. The header comes before any run.
+    const auto takeHeader = [&](const std::string& line) {
+      if (!accumulator) {
+        merged.study = ParseStudyHeader(line);
+        header = line;
+        accumulator = std::make_unique<SummaryAccumulator>(merged.study);
+      } else if (line != header) {
+        throw StudyError("holds the results of another study than " + files.front().string());
       }
-      header = fileHeader;
-      accumulator = std::make_unique<SummaryAccumulator>(merged.study);
-    } else if (fileHeader != header) {
-      throw StudyError(file.string() + ": holds the results of another study than " + files.front().string());
-    }
-    ScanResultsFile(file, add);
+    };
+    const ResultsScan scan =
+        ScanResultsFile(file, [&](const RunRecord& record) { accumulator->Add(record); }, takeHeader);
+    if (scan.headerLine.empty()) throw StudyError(file.string() + ": has no study results header");
   }
   merged.summary = accumulator->Summarize();
   return merged;

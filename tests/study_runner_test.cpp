@@ -13,11 +13,13 @@
 #include "app/study/summary_tables.h"
 #include "solvers/exhaustive_search.h"
 #include "solvers/genetic_algorithm.h"
+#include "solvers/population.h"
 #include "solvers/ratio_heuristic.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -212,10 +214,10 @@ TEST_F(StudyRunner, ACancelledStudyKeepsItsRunsAndResumesToTheSameLines) {
     EXPECT_EQ(resumed.lineCount, 36u);  // nothing repeated
     EXPECT_EQ(resumed.runs, wholeLines_->runs);
 
-    // A complete file: nothing left to do.
+    // A complete file: nothing left to do, and the file stays as it is.
+    const std::string complete = FileText(file);
     EXPECT_EQ(RunStudy(*study_, file, Options(threads)).finished, 0);
-    EXPECT_EQ(FileText(file).size(), FileText(file).size());
-    EXPECT_EQ(ReadLines(file).lineCount, 36u);
+    EXPECT_EQ(FileText(file), complete);
   }
 }
 
@@ -358,6 +360,20 @@ TEST(StudyRunnerErrors, AComputationErrorIsRecordedOnceAndCounted) {
   ASSERT_EQ(summary.rows.size(), 2u);
   EXPECT_EQ(summary.rows[0].errors, 2);
   EXPECT_EQ(summary.rows[0].runs, 2);
+}
+
+TEST(StudyRunnerErrors, APopulationBeyondMemoryStopsTheStudyAndKeepsTheFinishedRuns) {
+  GaSettings huge;
+  huge.populationSize = INT32_MAX;
+  huge.parentPoolSize = 10;
+  if (AvailablePhysicalMemory() >= PopulationBytes(huge.populationSize)) GTEST_SKIP() << "the population would fit";
+  ResolvedStudy study = SmallStudy();
+  study.configurations.push_back(huge);  // run 3 is its first
+  const fs::path file = TempPath("memory.jsonl");
+  EXPECT_THROW(RunStudy(study, file, Options(1)), OutOfMemoryError);
+  const ResultLines lines = ReadLines(file);
+  EXPECT_EQ(lines.runs.size(), 3u);
+  for (const auto& [run, line] : lines.runs) EXPECT_LT(run, 3);
 }
 
 TEST(StudyRunnerErrors, ProgressCountsTheRunsOfTheCall) {

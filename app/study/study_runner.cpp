@@ -5,6 +5,7 @@
 #include "app/study/run_execution.h"
 #include "app/study/study_error.h"
 #include "app/study/study_file.h"
+#include "model/extended_precision.h"
 
 #include <algorithm>
 #include <atomic>
@@ -43,6 +44,7 @@ StudyRunResult RunStudy(const ResolvedStudy& study, const std::filesystem::path&
   std::exception_ptr failure;
 
   const auto worker = [&] {
+    EnsureExtendedPrecisionFpu();  // each thread has an x87 unit of its own
     for (;;) {
       if (stop.load() || control.CancelRequested()) return;
       const std::int64_t run = shard.index - 1 + nextPosition.fetch_add(1) * shard.count;

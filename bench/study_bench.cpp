@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <utility>
 #include <string>
 
 namespace sched {
@@ -59,12 +60,25 @@ std::map<std::int64_t, std::string> RunsWithoutTimes(const fs::path& path) {
   return runs;
 }
 
-double TimedStudy(const ResolvedStudy& study, int threads, const fs::path& file) {
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+struct Timing {
+  double wall;
+  double cpu;  // of the whole process: close to threads x wall when the cores were free
+};
+
+Timing TimedStudy(const ResolvedStudy& study, int threads, const fs::path& file) {
   StudyRunOptions options;
   options.threads = threads;
   const double start = Seconds();
+  const double startCpu = CpuSeconds();
   RunStudy(study, file, options);
-  return Seconds() - start;
+  return {Seconds() - start, CpuSeconds() - startCpu};
 }
 
 void DefaultRuns(int replicates) {
@@ -79,17 +93,20 @@ void DefaultRuns(int replicates) {
   const fs::path one = BenchFile("one.jsonl");
   const fs::path two = BenchFile("two.jsonl");
   TimedStudy(study, 2, warm);  // page in, warm the caches
-  const double oneThread = TimedStudy(study, 1, one);
-  const double twoThreads = TimedStudy(study, 2, two);
+  const Timing oneThread = TimedStudy(study, 1, one);
+  const Timing twoThreads = TimedStudy(study, 2, two);
   const bool same = RunsWithoutTimes(one) == RunsWithoutTimes(two);
   for (const fs::path& file : {warm, one, two}) fs::remove(file);
 
   std::printf("## A study of %d default-size runs (population 5000, 20 generations, n = 10)\n\n", replicates);
-  std::printf("| threads | time | per run |\n|---|---|---|\n");
-  std::printf("| 1 | %.3f s | %.1f ms |\n", oneThread, 1000 * oneThread / replicates);
-  std::printf("| 2 | %.3f s | %.1f ms |\n", twoThreads, 1000 * twoThreads / replicates);
-  std::printf("\nspeed-up on 2 threads: %.2fx (goal 1.7x); runs identical on 1 and 2 threads: %s\n\n",
-              oneThread / twoThreads, same ? "yes" : "NO");
+  std::printf("| threads | time | per run | CPU time / time |\n|---|---|---|---|\n");
+  for (const auto& [threads, timing] : {std::pair{1, oneThread}, std::pair{2, twoThreads}}) {
+    std::printf("| %d | %.3f s | %.1f ms | %.2f |\n", threads, timing.wall, 1000 * timing.wall / replicates,
+                timing.cpu / timing.wall);
+  }
+  std::printf("\nspeed-up on 2 threads: %.2fx (goal 1.7x); runs identical on 1 and 2 threads: %s\n",
+              oneThread.wall / twoThreads.wall, same ? "yes" : "NO");
+  std::printf("(a CPU time / time well below the thread count means other processes had the cores)\n\n");
 }
 
 void ManySmallRuns() {

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <filesystem>
@@ -25,6 +26,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace sched {
@@ -219,6 +222,37 @@ TEST_F(StudyRunner, ACancelledStudyKeepsItsRunsAndResumesToTheSameLines) {
     EXPECT_EQ(RunStudy(*study_, file, Options(threads)).finished, 0);
     EXPECT_EQ(FileText(file), complete);
   }
+}
+
+TEST_F(StudyRunner, AStudyKilledHalfWayResumesToTheSameLines) {
+  const fs::path file = TempPath("killed.jsonl");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Slowed down after each line so that the kill lands half way.
+    StudyRunOptions options = Options(2);
+    options.onRunFinished = [](const RunRecord&) { usleep(50000); };
+    RunStudy(*study_, file, options);
+    _exit(0);
+  }
+  const auto lineCount = [&] {
+    const std::string text = FileText(file);
+    return std::count(text.begin(), text.end(), '\n');
+  };
+  for (int wait = 0; wait < 30000 && lineCount() < 13; ++wait) usleep(1000);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the study ended before it was killed";
+  const std::int64_t kept = static_cast<std::int64_t>(ScanResultsFile(file, {}).records);
+  EXPECT_GE(kept, 12);
+  EXPECT_LT(kept, 36);
+
+  const StudyRunResult resumed = RunStudy(*study_, file, Options(2));
+  EXPECT_EQ(resumed.alreadyDone, kept);
+  const ResultLines lines = ReadLines(file);
+  EXPECT_EQ(lines.lineCount, 36u);
+  EXPECT_EQ(lines.runs, wholeLines_->runs);
 }
 
 TEST_F(StudyRunner, AFileCutAnywhereResumesToTheSameLines) {

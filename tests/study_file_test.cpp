@@ -232,6 +232,14 @@ TEST(StudyFile, FloatsAreWrittenShortAndReadBackExactly) {
   }
 }
 
+TEST(StudyFile, TheShippedExampleResolves) {
+  const fs::path example = fs::path(SCHED_SOURCE_DIR) / "examples" / "studies" / "pool-mutation.json";
+  const ResolvedStudy study = ResolveStudy(ReadStudyFile(example), example.parent_path());
+  EXPECT_EQ(study.configurations.size(), 9u);
+  EXPECT_EQ(study.instances.size(), 5u);
+  EXPECT_EQ(RunCount(study), 450);
+}
+
 // ------------------------------------------------------- resolving a study
 
 StudyDefinition OneInstanceStudy(const std::string& configurations, int jobCount = 10) {

@@ -67,8 +67,8 @@ StudyRunResult RunStudy(const ResolvedStudy& study, const std::filesystem::path&
           const std::lock_guard lock(writerMutex);
           if (!failure) failure = std::current_exception();
         }
+        // No new runs; those in progress finish and keep their lines.
         stop.store(true);
-        control.RequestCancel();
         control.Detach(&runControl);
         return;
       }

@@ -12,8 +12,9 @@
 // A cancel (StudyControl) stops the runs in progress; their lines are not
 // written, every finished line stays, and a later call with the same file
 // resumes. An error that is no computation error of a run (the population
-// does not fit in memory, the file cannot be written) stops the study the same
-// way and is thrown once every thread has ended.
+// does not fit in memory, the file cannot be written) starts no further run;
+// the runs in progress finish and keep their lines, and the error is thrown
+// once every thread has ended.
 
 #include "app/study/results_file.h"
 #include "app/study/run_record.h"

@@ -99,14 +99,15 @@ void DefaultRuns(int replicates) {
   for (const fs::path& file : {warm, one, two}) fs::remove(file);
 
   std::printf("## A study of %d default-size runs (population 5000, 20 generations, n = 10)\n\n", replicates);
-  std::printf("| threads | time | per run | CPU time / time |\n|---|---|---|---|\n");
+  std::printf("| threads | time | per run | CPU time | CPU time / time |\n|---|---|---|---|---|\n");
   for (const auto& [threads, timing] : {std::pair{1, oneThread}, std::pair{2, twoThreads}}) {
-    std::printf("| %d | %.3f s | %.1f ms | %.2f |\n", threads, timing.wall, 1000 * timing.wall / replicates,
-                timing.cpu / timing.wall);
+    std::printf("| %d | %.3f s | %.1f ms | %.3f s | %.2f |\n", threads, timing.wall, 1000 * timing.wall / replicates,
+                timing.cpu, timing.cpu / timing.wall);
   }
   std::printf("\nspeed-up on 2 threads: %.2fx (goal 1.7x); runs identical on 1 and 2 threads: %s\n",
               oneThread.wall / twoThreads.wall, same ? "yes" : "NO");
-  std::printf("(a CPU time / time well below the thread count means other processes had the cores)\n\n");
+  std::printf("(a CPU time / time well below the thread count means other processes had the cores; equal CPU\n"
+              " times on 1 and 2 threads mean the threads add no work of their own)\n\n");
 }
 
 void ManySmallRuns() {

@@ -1,8 +1,9 @@
 // Speed and memory of a tuning study, measured side by side in one run:
 //   1. a study of default-size runs (the default instance, the default
 //      settings: population 5000, 20 generations) on 1 thread and on 2
-//      threads, and the ratio of the two times (the goal on a 2-core
-//      machine: 1.7 or more); the two results files must hold the same runs;
+//      threads, best of three rounds each, and the ratio of the two times
+//      (the goal on a 2-core machine: 1.7 or more); the two results files
+//      must hold the same runs;
 //   2. a study of 10 000 small runs, and how much the peak resident memory
 //      grew while it ran and while its results were summarised.
 // Usage: study_bench [replicates]   (default 64 runs per thread count)
@@ -93,9 +94,19 @@ void DefaultRuns(int replicates) {
   const fs::path one = BenchFile("one.jsonl");
   const fs::path two = BenchFile("two.jsonl");
   TimedStudy(study, 2, warm);  // page in, warm the caches
-  const Timing oneThread = TimedStudy(study, 1, one);
-  const Timing twoThreads = TimedStudy(study, 2, two);
-  const bool same = RunsWithoutTimes(one) == RunsWithoutTimes(two);
+  // Best of three rounds, the thread counts alternating, so that a moment
+  // when other processes take the cores spoils one measurement, not the ratio.
+  Timing oneThread{1e300, 0}, twoThreads{1e300, 0};
+  bool same = true;
+  for (int round = 0; round < 3; ++round) {
+    fs::remove(one);
+    fs::remove(two);
+    const Timing a = TimedStudy(study, 1, one);
+    const Timing b = TimedStudy(study, 2, two);
+    if (a.wall < oneThread.wall) oneThread = a;
+    if (b.wall < twoThreads.wall) twoThreads = b;
+    same = same && RunsWithoutTimes(one) == RunsWithoutTimes(two);
+  }
   for (const fs::path& file : {warm, one, two}) fs::remove(file);
 
   std::printf("## A study of %d default-size runs (population 5000, 20 generations, n = 10)\n\n", replicates);

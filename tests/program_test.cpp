@@ -127,7 +127,8 @@ class ProgramTest : public QObject {
                               << QStringList{"error box: " + bad + ":2: rate \"abc\" is no number."} + defaults;
     QTest::newRow("no such file")
         << QStringList{folder_.filePath("none.json")}
-        << QStringList{"error box: " + folder_.filePath("none.json") + ": cannot be opened: No such file or directory."} +
+        << QStringList{"error box: " + folder_.filePath("none.json") +
+                       ": cannot be opened: No such file or directory."} +
                defaults;
     QTest::newRow("no file") << QStringList{} << defaults;
   }

@@ -196,7 +196,8 @@ class WindowFileTest : public QObject {
   // Opens a menu of the menu bar with the mouse.
   void OpenMenu(QMenu* menu) {
     QMenuBar* bar = form_->MainMenu1;
-    QTest::mouseClick(Window(), Qt::LeftButton, {}, bar->mapTo(form_.get(), bar->actionGeometry(menu->menuAction()).center()));
+    const QPoint item = bar->mapTo(form_.get(), bar->actionGeometry(menu->menuAction()).center());
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, item);
     QTRY_VERIFY(menu->isVisible() && menu->windowHandle() != nullptr && menu->windowHandle()->isExposed());
   }
 

@@ -46,8 +46,9 @@ void TForm1::N1Click(QObject*) { zapiszWyniki1->setEnabled(shownResults.HasAny()
 
 void TForm1::otworz1Click(QObject*) {
   const QString start = instanceFilePath_.isEmpty() ? QString() : QFileInfo(instanceFilePath_).path();
-  const std::optional<ChosenFile> file = ChooseFile(
-      this, {FileRequest::Purpose::open, QStringLiteral("Otwórz instancję"), start, {kInstanceFilter, kAllFilesFilter}});
+  const FileRequest request{FileRequest::Purpose::open, QStringLiteral("Otwórz instancję"), start,
+                            {kInstanceFilter, kAllFilesFilter}};
+  const std::optional<ChosenFile> file = ChooseFile(this, request);
   if (file) OpenInstanceFile(file->path);
 }
 
@@ -55,8 +56,9 @@ void TForm1::zapisz1Click(QObject*) {
   // A table is saved as JSON beside it, not over it.
   const QString start =
       BesideInstanceFile(instanceFilePath_, QStringLiteral(".json"), QStringLiteral("instancja.json"));
-  const std::optional<ChosenFile> file = ChooseFile(
-      this, {FileRequest::Purpose::save, QStringLiteral("Zapisz instancję"), start, {kJsonInstanceFilter, kAllFilesFilter}});
+  const FileRequest request{FileRequest::Purpose::save, QStringLiteral("Zapisz instancję"), start,
+                            {kJsonInstanceFilter, kAllFilesFilter}};
+  const std::optional<ChosenFile> file = ChooseFile(this, request);
   if (file) SaveInstanceFile(file->path);
 }
 
@@ -64,8 +66,9 @@ void TForm1::zapiszWyniki1Click(QObject*) {
   if (!shownResults.HasAny()) return;  // the menu offers the command only when there are results
   const QString start =
       BesideInstanceFile(instanceFilePath_, QStringLiteral("-wyniki.csv"), QStringLiteral("wyniki.csv"));
-  const std::optional<ChosenFile> file = ChooseFile(
-      this, {FileRequest::Purpose::save, QStringLiteral("Zapisz wyniki"), start, {kCsvFilter, kJsonFilter}});
+  const FileRequest request{FileRequest::Purpose::save, QStringLiteral("Zapisz wyniki"), start,
+                            {kCsvFilter, kJsonFilter}};
+  const std::optional<ChosenFile> file = ChooseFile(this, request);
   if (!file) return;
   // The extension decides; a name without one of the two takes the filter's.
   const QString suffix = QFileInfo(file->path).suffix().toLower();

@@ -38,4 +38,27 @@ std::vector<ResultRow> SearchRunRows(const SearchRunResult& result) {
            result.search->searchElapsedSeconds}};
 }
 
+std::vector<ResultRow> ShownResultRows(const ShownResults& shown) {
+  MainRunResult heuristic;
+  heuristic.jobCount = shown.heuristicInstance.jobCount;
+  heuristic.heuristic = shown.heuristic;
+  MainRunResult geneticAlgorithm;
+  geneticAlgorithm.jobCount = shown.geneticAlgorithmInstance.jobCount;
+  geneticAlgorithm.geneticAlgorithm.summary = shown.geneticAlgorithm;
+  MainRunResult hybrid;
+  hybrid.jobCount = shown.hybridInstance.jobCount;
+  hybrid.geneticAlgorithm.hybrid = shown.hybrid;
+  SearchRunResult search;
+  search.jobCount = shown.searchInstance.jobCount;
+  search.search = shown.search;
+  search.bestOrder = shown.searchOrder;
+
+  std::vector<ResultRow> rows;
+  for (const MainRunResult* part : {&heuristic, &geneticAlgorithm, &hybrid}) {
+    for (ResultRow& row : MainRunRows(*part)) rows.push_back(std::move(row));
+  }
+  for (ResultRow& row : SearchRunRows(search)) rows.push_back(std::move(row));
+  return rows;
+}
+
 }  // namespace sched

@@ -12,6 +12,7 @@
 //   optimum     PZCmax, wynikpz        TimeClockPZ
 
 #include "app/compute_commands.h"
+#include "app/shown_results.h"
 #include "model/extended_precision.h"
 
 #include <optional>
@@ -32,5 +33,9 @@ std::vector<ResultRow> MainRunRows(const MainRunResult& result);
 
 // The row of an exhaustive search, when it completed.
 std::vector<ResultRow> SearchRunRows(const SearchRunResult& result);
+
+// The rows of every result the window shows, in the order above, each
+// with the job count of the instance it was computed on.
+std::vector<ResultRow> ShownResultRows(const ShownResults& shown);
 
 }  // namespace sched

@@ -2,9 +2,12 @@
 // once with status 0 (no exit handler of the edited field, functions
 // registered for the end run); closing the window ends the event loop and
 // the entry point returns 0; an error leaving the start-up block is shown
-// and the status is still 0.
+// and the status is still 0. And the command line: `shortsched FILE` opens
+// the window with the file loaded, mistakes get a usage message.
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 class ProgramTest : public QObject {
@@ -15,17 +18,22 @@ class ProgramTest : public QObject {
     int exitCode = -1;
     QProcess::ExitStatus exitStatus = QProcess::CrashExit;
     QStringList lines;
+    QString errors;  // stderr, when asked for
   };
 
-  static Run RunHelper(const QString& mode, const QString& locale = {}) {
+  static Run RunHelper(const QString& mode, const QString& locale = {}) { return RunHelper(mode, {}, locale); }
+
+  // The helper in `mode` with the program's command line `arguments`.
+  static Run RunHelper(const QString& mode, const QStringList& arguments, const QString& locale = {},
+                       bool keepErrors = false) {
     QProcess process;
     if (!locale.isEmpty()) {
       QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
       environment.insert("LC_ALL", locale);
       process.setProcessEnvironment(environment);
     }
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QStringLiteral(SCHED_PROGRAM_TEST_HELPER), {mode});
+    if (!keepErrors) process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral(SCHED_PROGRAM_TEST_HELPER), QStringList{mode} + arguments);
     Run run;
     if (!process.waitForFinished(60000)) {
       process.kill();
@@ -36,7 +44,17 @@ class ProgramTest : public QObject {
     run.exitCode = process.exitCode();
     run.exitStatus = process.exitStatus();
     run.lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    if (keepErrors) run.errors = QString::fromUtf8(process.readAllStandardError());
     return run;
+  }
+
+  QTemporaryDir folder_;
+
+  QString WriteFile(const QString& name, const QByteArray& content) {
+    const QString path = folder_.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) return {};
+    return path;
   }
 
  private slots:
@@ -82,6 +100,74 @@ class ProgramTest : public QObject {
     QFETCH(QString, texts);
     const Run run = RunHelper("losuj", locale);
     QCOMPARE(run.lines, (QStringList{"exit of los", texts, "entry point returns 0", "atexit"}));
+  }
+
+  // The file is open once the window shows; a toolkit option before it is
+  // the toolkit's. A file that cannot be read is reported over the window,
+  // which starts with its defaults.
+  void commandLineOpensTheFile_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines");
+    const QString caption = QString::fromUtf8("Problem szeregowania zadań na 1 procesorze");
+    const QString good = WriteFile(
+        "six jobs.json",
+        "{\"jobCount\": 6, \"jobs\": [{\"a\": 380, \"b\": 0.0625}, {\"a\": 2, \"b\": 0}, {\"a\": 3, \"b\": 0},"
+        " {\"a\": 4, \"b\": 0}, {\"a\": 5, \"b\": 0}, {\"a\": 6, \"b\": 0}],\n"
+        " \"ga\": {\"populationSize\": 5000, \"generationCount\": 30, \"parentPoolSize\": 1000,"
+        " \"pmxFrom\": 2, \"pmxTo\": 4, \"mutationPerMille\": 10}}\n");
+    const QString bad = WriteFile("bad.txt", "380 0.06\n320 abc\n");
+    const QStringList opened = {caption + QString::fromUtf8(" — six jobs.json"), "MaskEdit1=6", "a1=380", "b1=6.25",
+                                "lpokolen=30", "entry point returns 0", "atexit"};
+    const QStringList defaults = {"title=" + caption, "MaskEdit1=10", "a1=", "b1=", "lpokolen=20",
+                                  "entry point returns 0", "atexit"};
+    QTest::newRow("file") << QStringList{good} << QStringList{"title=" + opened[0]} + opened.mid(1);
+    QTest::newRow("toolkit option first") << QStringList{"-platform", "offscreen", good}
+                                          << QStringList{"title=" + opened[0]} + opened.mid(1);
+    QTest::newRow("bad file") << QStringList{bad}
+                              << QStringList{"error box: " + bad + ":2: rate \"abc\" is no number."} + defaults;
+    QTest::newRow("no such file")
+        << QStringList{folder_.filePath("none.json")}
+        << QStringList{"error box: " + folder_.filePath("none.json") +
+                       ": cannot be opened: No such file or directory."} +
+               defaults;
+    QTest::newRow("no file") << QStringList{} << defaults;
+  }
+  void commandLineOpensTheFile() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+    const Run run = RunHelper("show", arguments);
+    QCOMPARE(run.lines, lines);
+    QCOMPARE(run.exitCode, 0);
+  }
+
+  // Mistakes end the program before its window opens, with a usage message
+  // on stderr and status 2; --help and --version answer on stdout.
+  void commandLineMistakesGetTheUsage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");  // the start of stdout
+    QTest::addColumn<QString>("err");  // a line of stderr
+    QTest::newRow("two files") << QStringList{"a.json", "b.json"} << 2 << "entry point returns 2"
+                               << "shortsched: one instance file at most, not 2";
+    QTest::newRow("unknown option") << QStringList{"--open", "a.json"} << 2 << "entry point returns 2"
+                                    << "shortsched: Unknown option 'open'.";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: " << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "shortsched " SHORTSCHED_VERSION << "";
+  }
+  void commandLineMistakesGetTheUsage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Run run = RunHelper("show", arguments, {}, true);
+    QCOMPARE(run.exitCode, status);
+    QVERIFY2(!run.lines.isEmpty() && run.lines.first().startsWith(out), qPrintable(run.lines.join('|')));
+    QVERIFY(!run.lines.contains("title=" + QString::fromUtf8("Problem szeregowania zadań na 1 procesorze")));
+    const QStringList errors = run.errors.split('\n', Qt::SkipEmptyParts);
+    if (status != 0) {
+      QVERIFY2(errors.contains(err), qPrintable(run.errors));
+      QVERIFY2(errors.contains("Usage: shortsched [OPTIONS] [FILE]"), qPrintable(run.errors));
+    }
   }
 };
 

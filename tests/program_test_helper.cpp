@@ -7,6 +7,8 @@
 //   start-error  an Exception leaves the start-up block
 //   foreign-start-error  an error of another kind leaves it
 //   losuj        click "losuj", print the first job's texts, read them back
+//   show         print the title and some fields' texts once the window is up
+// The arguments after the mode are the program's command line.
 
 #include "model/errors.h"
 #include "ui/program.h"
@@ -55,6 +57,16 @@ void DrawAndReadBack() {
   QApplication::quit();
 }
 
+void ShowTexts() {
+  using sched::Form1;
+  std::printf("title=%s\n", Form1->windowTitle().toUtf8().constData());
+  for (const QLineEdit* field : {static_cast<QLineEdit*>(Form1->MaskEdit1), static_cast<QLineEdit*>(Form1->a1),
+                                 static_cast<QLineEdit*>(Form1->b1), static_cast<QLineEdit*>(Form1->lpokolen)}) {
+    std::printf("%s=%s\n", field->objectName().toUtf8().constData(), field->text().toUtf8().constData());
+  }
+  QApplication::quit();
+}
+
 void CloseWindow() {
   QCloseEvent close;
   QCoreApplication::sendEvent(sched::Form1->windowHandle(), &close);
@@ -64,6 +76,12 @@ void CloseWindow() {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
+  // The program sees its name and the arguments after the mode.
+  if (argc > 1) {
+    argv[1] = argv[0];
+    --argc;
+    ++argv;
+  }
   std::atexit([] { Say("atexit"); });
   sched::SetErrorDisplay([](const QString&, const QString& text) {
     std::printf("error box: %s\n", text.toUtf8().constData());
@@ -73,6 +91,7 @@ int main(int argc, char** argv) {
     if (mode == "koniec") QTimer::singleShot(0, ChooseKoniec);
     if (mode == "close") QTimer::singleShot(0, CloseWindow);
     if (mode == "losuj") QTimer::singleShot(0, DrawAndReadBack);
+    if (mode == "show") QTimer::singleShot(0, ShowTexts);
     if (mode == "start-error") throw sched::Exception("Start nieudany");
     if (mode == "foreign-start-error") throw std::runtime_error("foreign");
     QTimer::singleShot(20000, qApp, &QCoreApplication::quit);  // never hang a test

@@ -1,6 +1,6 @@
 // shortsched: scheduling jobs whose processing times shrink with their start
-// time, on one processor. Opens the main window; the command line is left to
-// the window toolkit.
+// time, on one processor. Opens the main window, with the instance file the
+// command line names (ui/program.h).
 
 #include "ui/program.h"
 

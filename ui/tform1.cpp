@@ -82,7 +82,7 @@ QString FromUtf8(const char* utf8) { return QString::fromUtf8(utf8); }
 
 TForm1::TForm1() : Form(QSize(676, 535)) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(FromUtf8("Problem szeregowania zadań na 1 procesorze"));
+  setWindowTitle(Caption());
   move(290, 267);
   CreateMenu();
   CreateControls();
@@ -93,6 +93,8 @@ TForm1::TForm1() : Form(QSize(676, 535)) {
     fields_[static_cast<std::size_t>(control.id)] = this->*control.field;
   }
 }
+
+QString TForm1::Caption() { return FromUtf8("Problem szeregowania zadań na 1 procesorze"); }
 
 void TForm1::CreateJobFields() {
   // The a row at the top of "Parametry problemu", the b row below it; job i
@@ -237,6 +239,14 @@ void TForm1::CreateMenu() {
 
   N1 = MainMenu1->addMenu(QStringLiteral("&Plik"));
   name(N1, "N1");
+  // The file commands stand above "koniec"; none of them moves the focus.
+  otworz1 = item(N1, "otworz1", "Otwórz…");
+  otworz1->setShortcut(QKeySequence::Open);
+  zapisz1 = item(N1, "zapisz1", "Zapisz…");
+  zapisz1->setShortcut(QKeySequence::Save);
+  zapiszWyniki1 = item(N1, "zapiszWyniki1", "Zapisz wyniki…");
+  N2 = N1->addSeparator();
+  N2->setObjectName(QStringLiteral("N2"));
   koniec1 = item(N1, "koniec1", "koniec");
 
   Opcje1 = MainMenu1->addMenu(QStringLiteral("Opcje"));
@@ -295,6 +305,10 @@ void TForm1::BindEvents() {
   OnClick(Button1, [this](QObject* s) { Button1Click(s); });
   OnClick(Button2, [this](QObject* s) { Button2Click(s); });
   OnClick(koniec1, [this](QObject* s) { koniec1Click(s); });
+  connect(N1, &QMenu::aboutToShow, this, [this] { RunHandler([this](QObject* s) { N1Click(s); }, N1); });
+  OnClick(otworz1, [this](QObject* s) { otworz1Click(s); });
+  OnClick(zapisz1, [this](QObject* s) { zapisz1Click(s); });
+  OnClick(zapiszWyniki1, [this](QObject* s) { zapiszWyniki1Click(s); });
 }
 
 void TForm1::WriteFields(const FieldWrites& writes) {

@@ -20,6 +20,8 @@
 #include <QPushButton>
 
 #include <array>
+#include <optional>
+#include <string>
 
 namespace sched {
 
@@ -164,6 +166,10 @@ class TForm1 : public Form {
   // Main menu.
   QMenuBar* MainMenu1;
   QMenu* N1;
+  QAction* otworz1;        // "Otwórz…"
+  QAction* zapisz1;        // "Zapisz…"
+  QAction* zapiszWyniki1;  // "Zapisz wyniki…"
+  QAction* N2;             // separator above "koniec"
   QAction* koniec1;
   QMenu* Opcje1;
   QMenu* Parametry1;
@@ -231,6 +237,31 @@ class TForm1 : public Form {
   void Button1Click(QObject* sender);
   void Button2Click(QObject* sender);
   void koniec1Click(QObject* sender);
+  void N1Click(QObject* sender);  // "&Plik" opens
+  void otworz1Click(QObject* sender);
+  void zapisz1Click(QObject* sender);
+  void zapiszWyniki1Click(QObject* sender);
+
+  // The window's caption; the title adds the name of the instance file in use.
+  static QString Caption();
+
+  // Takes an instance file into the fields and the program's state as the
+  // field rules would: the jobs' fields get their texts the way "losuj"
+  // writes them, each write raising the field's change event, and the job
+  // count goes through its rule, completed as when its field is left. A file
+  // that cannot be read raises its FileError and changes nothing.
+  void OpenInstanceFile(const QString& path);
+
+  // Writes the program's instance, settings and ranges as an instance file.
+  // Raises FileError when the file cannot be written.
+  void SaveInstanceFile(const QString& path);
+
+  // Writes every result the window shows, as CSV or JSON.
+  enum class ResultsFormat { csv, json };
+  void SaveResultsFile(const QString& path, ResultsFormat format);
+
+  // The instance file last opened or saved; empty before.
+  const QString& InstanceFilePath() const { return instanceFilePath_; }
 
   // The display steps of the two compute commands: write the result labels
   // for what the computation produced; labels of results it did not reach
@@ -279,6 +310,13 @@ class TForm1 : public Form {
   // The input fields by id, filled when they are created from the window's
   // tables (tform1.cpp).
   std::array<Field*, kFieldCount> fields_{};
+
+  // The instance file in use, the name it gives the instance, and the
+  // instance as it was when the file was opened or saved.
+  void TakeInstanceFile(const QString& path, std::string name);
+  QString instanceFilePath_;
+  std::string instanceName_;
+  std::optional<JobInstance> fileInstance_;
 };
 
 // The program's one window, set when it is created.

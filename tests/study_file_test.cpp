@@ -77,7 +77,7 @@ StudyDefinition RichStudy() {
   current.baseTime[6] = 1.5e-45f;  // the least subnormal float
   current.shorteningRate[2] = -0.25f;
   study.instances.push_back(InlineInstance{"", current});
-  study.instances.push_back(InstanceFile{"instances/a.json"});
+  study.instances.push_back(InstanceFileSource{"instances/a.json"});
   RandomInstances drawn;
   drawn.jobCounts = IntegerRange{6, 9, 3};
   drawn.count = 2;
@@ -106,7 +106,7 @@ TEST(StudyFile, RoundTripKeepsEveryValueAndTheText) {
   b.pmxTo = 4;
   b.mutationPerMille = -3;
   listed.configurations = std::vector<GaSettings>{a, b};
-  listed.instances.push_back(InstanceFile{"x.json"});
+  listed.instances.push_back(InstanceFileSource{"x.json"});
   const fs::path path = TempPath("listed.json");
   WriteStudyFile(path, listed);
   EXPECT_EQ(ReadStudyFile(path), listed);
@@ -297,9 +297,10 @@ TEST(StudyResolution, InstanceFilesAreReadFromTheStudysFolder) {
   const fs::path folder = TempPath("with_files");
   fs::create_directories(folder / "instances");
   WriteText(folder / "instances" / "a.json",
-            R"({"jobCount": 6, "baseTime": [10, 20, 30, 40, 50, 60.5], "shorteningRate": [0.01, 0, 0, 0, 0, 0.5]})");
-  WriteText(folder / "b.json", R"({"name": "bee", "jobCount": 6, "baseTime": [1, 1, 1, 1, 1, 1],
-                                    "shorteningRate": [0, 0, 0, 0, 0, 0]})");
+            R"({"jobCount": 6, "jobs": [{"a": 10, "b": 0.01}, {"a": 20, "b": 0}, {"a": 30, "b": 0},
+                                          {"a": 40, "b": 0}, {"a": 50, "b": 0}, {"a": 60.5, "b": 0.5}]})");
+  WriteText(folder / "b.json", R"({"name": "bee", "jobCount": 6, "jobs": [{"a": 1, "b": 0}, {"a": 1, "b": 0},
+                                    {"a": 1, "b": 0}, {"a": 1, "b": 0}, {"a": 1, "b": 0}, {"a": 1, "b": 0}]})");
   WriteText(folder / "study.json", R"({"instances": [{"file": "instances/a.json"}, {"file": "b.json"}],
                                         "configurations": [{"pmxFrom": 1}]})");
   const ResolvedStudy study = ResolveStudy(ReadStudyFile(folder / "study.json"), folder);
@@ -312,9 +313,9 @@ TEST(StudyResolution, InstanceFilesAreReadFromTheStudysFolder) {
   WriteText(folder / "b.json", R"({"jobCount": 6})");
   const std::string error = ErrorOf([&] { ResolveStudy(ReadStudyFile(folder / "study.json"), folder); });
   EXPECT_NE(error.find("instances[1].file: "), std::string::npos) << error;
-  EXPECT_NE(error.find("\"baseTime\" is missing"), std::string::npos) << error;
+  EXPECT_NE(error.find("\"jobs\" is missing"), std::string::npos) << error;
   fs::remove(folder / "b.json");
-  EXPECT_NE(ErrorOf([&] { ResolveStudy(ReadStudyFile(folder / "study.json"), folder); }).find("cannot be read"),
+  EXPECT_NE(ErrorOf([&] { ResolveStudy(ReadStudyFile(folder / "study.json"), folder); }).find("cannot be opened"),
             std::string::npos);
 }
 

@@ -62,9 +62,9 @@ struct InlineInstance {
 };
 
 // An instance file; a relative path is taken from the study file's folder.
-struct InstanceFile {
+struct InstanceFileSource {
   std::string path;
-  bool operator==(const InstanceFile&) const = default;
+  bool operator==(const InstanceFileSource&) const = default;
 };
 
 // `count` random instances for each job count, drawn one after another from
@@ -79,7 +79,7 @@ struct RandomInstances {
   bool operator==(const RandomInstances&) const;
 };
 
-using InstanceSource = std::variant<InlineInstance, InstanceFile, RandomInstances>;
+using InstanceSource = std::variant<InlineInstance, InstanceFileSource, RandomInstances>;
 
 // The methods whose makespans a run records. The genetic algorithm runs when
 // ga or hybrid is recorded; the heuristic and the optimum are references,

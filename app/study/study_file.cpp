@@ -261,7 +261,7 @@ InstanceSource ReadInstanceSource(const json& entry, const std::string& what) {
     if (!entry["file"].is_string() || entry["file"].get<std::string>().empty()) {
       throw StudyError(what + ".file: must be a file name");
     }
-    return InstanceFile{entry["file"].get<std::string>()};
+    return InstanceFileSource{entry["file"].get<std::string>()};
   }
   return ReadRandom(entry["random"], what + ".random");
 }
@@ -270,7 +270,7 @@ json InstanceSourceToJson(const InstanceSource& source) {
   if (const auto* inline_ = std::get_if<InlineInstance>(&source)) {
     return json{{"current", InstanceToJson(inline_->name, inline_->instance)}};
   }
-  if (const auto* file = std::get_if<InstanceFile>(&source)) return json{{"file", file->path}};
+  if (const auto* file = std::get_if<InstanceFileSource>(&source)) return json{{"file", file->path}};
   return RandomToJson(std::get<RandomInstances>(source));
 }
 

@@ -1,5 +1,7 @@
 #include "app/study/study_resolution.h"
 
+#include "app/instance_file.h"
+
 #include "app/study/configuration_rules.h"
 #include "app/study/random_instances.h"
 #include "app/study/study_error.h"
@@ -19,14 +21,12 @@ std::string Entry(std::size_t i) { return "instances[" + std::to_string(i) + "]"
 }  // namespace
 
 NamedInstance ReadInstanceJsonFile(const std::filesystem::path& path) {
-  const std::string text = ReadTextFile(path, kMaxInstanceFileBytes);
-  nlohmann::ordered_json object;
   try {
-    object = nlohmann::ordered_json::parse(text, nullptr, true, true);
-  } catch (const nlohmann::ordered_json::parse_error& error) {
-    throw StudyError(path.string() + ": " + error.what());
+    const InstanceFile file = ReadInstanceFile(path);
+    return NamedInstance{file.name, file.instance};
+  } catch (const FileError& error) {
+    throw StudyError(error.what());
   }
-  return InstanceFromJson(object, path.string());
 }
 
 ResolvedStudy ResolveStudy(const StudyDefinition& study, const std::filesystem::path& studyFolder,
@@ -44,7 +44,7 @@ ResolvedStudy ResolveStudy(const StudyDefinition& study, const std::filesystem::
     if (const auto* inline_ = std::get_if<InlineInstance>(&source)) {
       CheckInstanceValues(inline_->instance, Entry(i) + ".current");
       resolved.instances.push_back({inline_->name.empty() ? "current" : inline_->name, inline_->instance});
-    } else if (const auto* file = std::get_if<InstanceFile>(&source)) {
+    } else if (const auto* file = std::get_if<InstanceFileSource>(&source)) {
       const std::filesystem::path path = std::filesystem::path(file->path).is_absolute()
                                              ? std::filesystem::path(file->path)
                                              : studyFolder / file->path;

@@ -24,8 +24,8 @@ struct ResolvedStudy {
   std::vector<NamedInstance> instances;
 };
 
-// Reads an instance file. The default reads one instance object of the form
-// instance_json.h describes (the whole file is that object).
+// Reads an instance file. The default reads the program's instance files
+// (instance_file.h: JSON or a plain table of "a b" lines).
 using InstanceLoader = std::function<NamedInstance(const std::filesystem::path&)>;
 NamedInstance ReadInstanceJsonFile(const std::filesystem::path& path);
 

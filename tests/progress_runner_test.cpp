@@ -4,6 +4,7 @@
 #include "ui/toolkit/progress_runner.h"
 
 #include "model/errors.h"
+#include "window_test_support.h"
 
 #include <QApplication>
 #include <QProgressBar>
@@ -39,7 +40,7 @@ class ProgressRunnerTest : public QObject {
     int value = 0;
     RunWithProgress(&window, "test", control, [&] { value = 42; });
     QCOMPARE(value, 42);
-    QVERIFY(ActiveProgressWindow() == nullptr);
+    QVERIFY(ShownProgressWindow() == nullptr);
 
     RunControl failing;
     bool caught = false;
@@ -58,7 +59,7 @@ class ProgressRunnerTest : public QObject {
     bool sawProgressWindow = false;
     bool barMoved = false;
     QTimer::singleShot(900, [&] {
-      QWidget* progress = ActiveProgressWindow();
+      QWidget* progress = ShownProgressWindow();
       sawProgressWindow = progress != nullptr && progress->isVisible();
       if (progress == nullptr) {
         control.RequestCancel();
@@ -76,7 +77,7 @@ class ProgressRunnerTest : public QObject {
     QVERIFY(sawProgressWindow);
     QVERIFY(barMoved);
     QVERIFY(cancelled);
-    QVERIFY(ActiveProgressWindow() == nullptr);
+    QVERIFY(ShownProgressWindow() == nullptr);
   }
 
   void windowTakesNoInputWhileBusy() {

@@ -35,7 +35,7 @@ class ProgressWatch {
  public:
   ProgressWatch() {
     timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { seen_ = seen_ || ActiveProgressWindow() != nullptr; });
+    QObject::connect(&timer_, &QTimer::timeout, [this] { seen_ = seen_ || ShownProgressWindow() != nullptr; });
     timer_.start();
   }
   bool Seen() const { return seen_; }
@@ -51,7 +51,7 @@ class CancelWhenShown {
   CancelWhenShown() {
     timer_.setInterval(20);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
-      QWidget* progress = ActiveProgressWindow();
+      QWidget* progress = ShownProgressWindow();
       if (progress == nullptr || clicked_) return;
       auto* cancel = progress->findChild<QPushButton*>("cancelButton");
       QTest::mouseClick(cancel, Qt::LeftButton);
@@ -135,7 +135,7 @@ class WindowProgressTest : public QObject {
     QCOMPARE(form_->TimeClockPZ->text(), timeBefore);
     QCOMPARE(form_->TimeClock->text(), QString("TimeClock"));
     QVERIFY(errors.Texts().isEmpty());
-    QVERIFY(ActiveProgressWindow() == nullptr);
+    QVERIFY(ShownProgressWindow() == nullptr);
 
     // The window goes on: a short search runs and shows its result.
     jobInstance.jobCount = 6;

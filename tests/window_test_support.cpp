@@ -8,6 +8,7 @@
 #include "app/result_text.h"
 #include "ui/tform1.h"
 
+#include <QApplication>
 #include <QMenuBar>
 
 namespace sched {
@@ -41,6 +42,13 @@ bool ShowActive(QWidget& window) {
   window.show();
   window.activateWindow();
   return QTest::qWaitForWindowActive(&window);
+}
+
+QWidget* ShownProgressWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String("progressWindow") && window->isVisible()) return window;
+  }
+  return nullptr;
 }
 
 void ChoosePreset(TForm1& form, QAction* preset) {

@@ -47,6 +47,10 @@ bool ShowActive(QWidget& window);
 
 class TForm1;
 
+// The progress window of the command in progress, found by its name as a
+// user finds it on the screen: null until it shows.
+QWidget* ShownProgressWindow();
+
 // Opcje › Parametry › preset, with the mouse, as a user chooses it.
 void ChoosePreset(TForm1& form, QAction* preset);
 

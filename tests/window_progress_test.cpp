@@ -45,7 +45,7 @@ class ProgressWatch {
   bool seen_ = false;
 };
 
-// Clicks "Anuluj" as soon as the progress window shows.
+// Clicks "Anuluj" with the mouse as soon as the progress window shows.
 class CancelWhenShown {
  public:
   CancelWhenShown() {
@@ -53,8 +53,7 @@ class CancelWhenShown {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       QWidget* progress = ShownProgressWindow();
       if (progress == nullptr || clicked_) return;
-      auto* cancel = progress->findChild<QPushButton*>("cancelButton");
-      QTest::mouseClick(cancel, Qt::LeftButton);
+      Click(progress->findChild<QPushButton*>("cancelButton"));
       clicked_ = true;
     });
     timer_.start();
@@ -86,7 +85,7 @@ class WindowProgressTest : public QObject {
     form_->los->setText(QString::number(gaSettings.populationSize));
     if (!ShowActive(*form_)) return {};
     ProgressWatch watch;
-    QTest::mouseClick((*form_).*button, Qt::LeftButton);
+    Click((*form_).*button);
     progressSeen = watch.Seen();
     return ResultTexts(*form_);
   }
@@ -120,7 +119,7 @@ class WindowProgressTest : public QObject {
     jobInstance.jobCount = 13;
     {
       CancelWhenShown cancel;
-      QTest::mouseClick(form_->Button2, Qt::LeftButton);
+      Click(form_->Button2);
       QVERIFY(cancel.Clicked());
     }
     jobInstance.jobCount = 10;
@@ -128,7 +127,7 @@ class WindowProgressTest : public QObject {
     gaSettings.parentPoolSize = 200000;
     {
       CancelWhenShown cancel;
-      QTest::mouseClick(form_->Button1, Qt::LeftButton);
+      Click(form_->Button1);
       QVERIFY(cancel.Clicked());
     }
     QCOMPARE(ResultTexts(*form_), before);
@@ -139,7 +138,7 @@ class WindowProgressTest : public QObject {
 
     // The window goes on: a short search runs and shows its result.
     jobInstance.jobCount = 6;
-    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    Click(form_->Button2);
     QCOMPARE(form_->PZCmax->text(), QString("2260.30444335938"));
     QCOMPARE(form_->wynikpz->text(), QString("  3  1  4  2  5  0"));
   }
@@ -150,7 +149,7 @@ class WindowProgressTest : public QObject {
     form_ = std::make_unique<TForm1>();
     QVERIFY(ShowActive(*form_));
     jobInstance.baseTime[0] = 0;
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    Click(form_->Button1);
     QCOMPARE(errors.Texts(), QStringList{"Floating point division by zero."});
     QCOMPARE(form_->HCmax->text(), QString("HCmax"));
   }

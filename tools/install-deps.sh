@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libjpeg-dev
+  qt6-base-dev qt6-base-private-dev libgl-dev libjpeg-dev
   googletest libgtest-dev
   libhwy-dev
   xvfb xauth x11-apps x11-utils imagemagick

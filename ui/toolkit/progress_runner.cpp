@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QThread>
+#include <QWindow>
 #include <QTimer>
 
 #include <exception>
@@ -17,8 +18,11 @@ namespace sched {
 
 namespace {
 
-// Swallows user input to every window but the progress window while a
+// Holds off user input to every window but the progress window while a
 // computation runs, and keeps the main window from being closed under it.
+// Input from the window system reaches a window first at its platform window
+// (a QWindow, not a widget) and then the widget it is meant for; both steps
+// pass when they belong to the progress window.
 class InputBlocker : public QObject {
  public:
   InputBlocker(QWidget* window, QWidget* progress) : window_(window), progress_(progress) {
@@ -29,9 +33,7 @@ class InputBlocker : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!IsUserInput(event->type()) && !(event->type() == QEvent::Close && watched == window_)) return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget != nullptr && progress_->isAncestorOf(widget)) return false;
-    if (widget == progress_) return event->type() == QEvent::Close;
+    if (BelongsToProgressWindow(watched)) return false;
     event->ignore();
     return true;
   }
@@ -55,6 +57,11 @@ class InputBlocker : public QObject {
       default:
         return false;
     }
+  }
+
+  bool BelongsToProgressWindow(QObject* receiver) const {
+    if (const auto* widget = qobject_cast<QWidget*>(receiver)) return widget->window() == progress_;
+    return receiver == progress_->windowHandle() && receiver != nullptr;
   }
 
   QWidget* window_;
@@ -88,6 +95,8 @@ void RunWithProgress(QWidget* window, const QString& what, RunControl& control, 
   showTimer.setSingleShot(true);
   QObject::connect(&showTimer, &QTimer::timeout, [&] {
     progress.show();
+    // Keys go to it at once, without a click first.
+    progress.activateWindow();
     refresh.start();
   });
 

@@ -27,7 +27,7 @@ ProgressWindow::ProgressWindow(QWidget* parent, const QString& what)
   setObjectName(QStringLiteral("progressWindow"));
   setWindowTitle(QStringLiteral("Obliczenia w toku"));
   setWindowModality(Qt::ApplicationModal);
-  setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   auto* whatLabel = new QLabel(what, this);
   whatLabel->setObjectName(QStringLiteral("what"));
   bar_->setObjectName(QStringLiteral("progressBar"));

@@ -10,6 +10,7 @@
 #include "window_test_support.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -153,6 +154,35 @@ class ProgressRunnerTest : public QObject {
     QVERIFY(activeWhenShown);  // the keys reach it without a click first
     QVERIFY(act.Asked());
     QVERIFY(ShownProgressWindow() == nullptr);
+  }
+
+  // A close request for the window during a run, before the progress window
+  // shows or while it shows: the run is cancelled, and once it has ended the
+  // window closes.
+  void closingTheWindowCancelsAndThenCloses_data() {
+    QTest::addColumn<int>("showAfterMs");
+    QTest::newRow("before the progress window shows") << 1000000;
+    QTest::newRow("while the progress window shows") << 0;
+  }
+  void closingTheWindowCancelsAndThenCloses() {
+    QFETCH(int, showAfterMs);
+    QWidget window;
+    QVERIFY(ShowActive(window));
+    RunControl control;
+    bool progressShown = false;
+    QTimer::singleShot(200, [&] {
+      progressShown = ShownProgressWindow() != nullptr;
+      RequestClose(&window);
+      QTimer::singleShot(5000, [&] { control.RequestCancel(); });  // never hang the test
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY_THROWS_EXCEPTION(RunCancelled, RunWithProgress(&window, "test", control, [&] {
+                               WorkUntilCancelled(control);
+                             }, {showAfterMs, 20}));
+    QVERIFY2(clock.elapsed() < 5000, "the close request did not cancel the run");
+    QCOMPARE(progressShown, showAfterMs == 0);
+    QTRY_VERIFY(!window.isVisible());
   }
 
   void windowTakesNoInputWhileBusy() {

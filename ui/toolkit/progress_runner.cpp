@@ -19,21 +19,29 @@ namespace sched {
 namespace {
 
 // Holds off user input to every window but the progress window while a
-// computation runs, and keeps the main window from being closed under it.
-// Input from the window system reaches a window first at its platform window
-// (a QWindow, not a widget) and then the widget it is meant for; both steps
-// pass when they belong to the progress window.
+// computation runs. Input from the window system reaches a window first at
+// its platform window (a QWindow, not a widget) and then the widget it is
+// meant for; both steps pass when they belong to the progress window.
+// A close request for the main window is not dropped: it asks the progress
+// window to cancel, and the runner closes the window once the work has ended.
 class InputBlocker : public QObject {
  public:
-  InputBlocker(QWidget* window, QWidget* progress) : window_(window), progress_(progress) {
+  InputBlocker(QWidget* window, ProgressWindow* progress) : window_(window), progress_(progress) {
     qApp->installEventFilter(this);
   }
   ~InputBlocker() override { qApp->removeEventFilter(this); }
 
+  bool CloseRequested() const { return closeRequested_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!IsUserInput(event->type()) && !(event->type() == QEvent::Close && watched == window_)) return false;
-    if (BelongsToProgressWindow(watched)) return false;
+    if (event->type() == QEvent::Close && watched == window_) {
+      closeRequested_ = true;
+      progress_->reject();
+      event->ignore();
+      return true;
+    }
+    if (!IsUserInput(event->type()) || BelongsToProgressWindow(watched)) return false;
     event->ignore();
     return true;
   }
@@ -65,7 +73,8 @@ class InputBlocker : public QObject {
   }
 
   QWidget* window_;
-  QWidget* progress_;
+  ProgressWindow* progress_;
+  bool closeRequested_ = false;
 };
 
 }  // namespace
@@ -106,6 +115,10 @@ void RunWithProgress(QWidget* window, const QString& what, RunControl& control, 
   loop.exec();
   worker->wait();
   progress.hide();
+  if (blocker.CloseRequested()) {
+    // After the command that ran this has returned.
+    QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);
+  }
   if (failure) std::rethrow_exception(failure);
   if (control.CancelRequested()) throw RunCancelled();
 }

@@ -23,7 +23,9 @@ struct ProgressRunnerTiming {
 };
 
 // Blocks until `work` has finished. `window` is the window whose input is
-// held off; `what` names the computation in the progress window.
+// held off; `what` names the computation in the progress window. A close
+// request for `window` meanwhile cancels the work, and the window closes
+// once the command that called this has returned.
 void RunWithProgress(QWidget* window, const QString& what, RunControl& control, const std::function<void()>& work,
                      ProgressRunnerTiming timing = {});
 

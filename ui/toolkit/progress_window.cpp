@@ -26,7 +26,6 @@ ProgressWindow::ProgressWindow(QWidget* parent, const QString& what)
       cancel_(new QPushButton(QStringLiteral("Anuluj"), this)) {
   setObjectName(QStringLiteral("progressWindow"));
   setWindowTitle(QStringLiteral("Obliczenia w toku"));
-  setWindowModality(Qt::ApplicationModal);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   auto* whatLabel = new QLabel(what, this);
   whatLabel->setObjectName(QStringLiteral("what"));

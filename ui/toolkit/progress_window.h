@@ -3,7 +3,9 @@
 // share done, the time left and "Anuluj". Every way a person asks it to stop
 // (the button by mouse, Space or Return, Escape, the window's close button)
 // emits cancelRequested once; the window then says "Przerywanie…" and stays
-// until the computation has stopped and its runner hides it.
+// until the computation has stopped and its runner hides it. It is not modal
+// in the toolkit's sense, which would drop the window manager's close
+// requests for the main window; its runner holds off the other input.
 
 #include <QDialog>
 #include <QString>

@@ -8,12 +8,14 @@
 #include "ui/toolkit/progress_runner.h"
 #include "window_test_support.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 #include <map>
 #include <memory>
+#include <optional>
 
 using namespace sched;
 
@@ -141,6 +143,38 @@ class WindowProgressTest : public QObject {
     Click(form_->Button2);
     QCOMPARE(form_->PZCmax->text(), QString("2260.30444335938"));
     QCOMPARE(form_->wynikpz->text(), QString("  3  1  4  2  5  0"));
+  }
+
+  // After a command that showed the progress window, whether it ran to its
+  // end or was cancelled, the main window is active again and the control
+  // that had the focus has it, so keys reach the window without a click.
+  void activationAndFocusComeBack_data() {
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<int>("jobCount");
+    QTest::newRow("run to its end") << false << 12;
+    QTest::newRow("cancelled") << true << 13;
+  }
+  void activationAndFocusComeBack() {
+    QFETCH(bool, cancel);
+    QFETCH(int, jobCount);
+    ErrorRecorder errors;
+    ResetProgramState();
+    form_ = std::make_unique<TForm1>();
+    form_->progressTiming.showAfterMs = 0;
+    QVERIFY(ShowActive(*form_));
+    form_->Button2->setFocus(Qt::OtherFocusReason);
+    jobInstance.jobCount = jobCount;
+    ProgressWatch watch;
+    std::optional<CancelWhenShown> canceller;
+    if (cancel) canceller.emplace();
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Space);
+    QVERIFY(watch.Seen());
+    QCOMPARE(form_->PZCmax->text() == "PZCmax", cancel);
+    QCOMPARE(QApplication::activeWindow(), form_.get());
+    QCOMPARE(QApplication::focusWidget(), form_->Button2);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->a1);
+    QVERIFY(errors.Texts().isEmpty());
   }
 
   void errorsOfTheWorkerReachTheErrorBox() {

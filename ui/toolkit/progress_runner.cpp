@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QPointer>
 #include <QThread>
 #include <QWindow>
 #include <QTimer>
@@ -17,6 +18,9 @@
 namespace sched {
 
 namespace {
+
+// How long the runner waits for the window system to give the activation back.
+constexpr int kActivationWaitMs = 250;
 
 // Holds off user input to every window but the progress window while a
 // computation runs. Input from the window system reaches a window first at
@@ -77,6 +81,25 @@ class InputBlocker : public QObject {
   bool closeRequested_ = false;
 };
 
+// Asks the window system to make `window` the active window again and waits
+// a short while at most for its answer, so that the focus is back where it
+// was before the command goes on. Asked of the platform window itself: while
+// the focus window is the hidden progress window, its transient parent counts
+// as active already and QWidget::activateWindow() would do nothing.
+void Reactivate(QWidget* window) {
+  QWindow* platformWindow = window->windowHandle();
+  if (platformWindow == nullptr || !window->isVisible()) return;
+  platformWindow->requestActivate();
+  QEventLoop wait;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, [&] {
+    if (window->isActiveWindow()) wait.quit();
+  });
+  check.start(2);
+  QTimer::singleShot(kActivationWaitMs, &wait, &QEventLoop::quit);
+  wait.exec();
+}
+
 }  // namespace
 
 void RunWithProgress(QWidget* window, const QString& what, RunControl& control, const std::function<void()>& work,
@@ -109,12 +132,18 @@ void RunWithProgress(QWidget* window, const QString& what, RunControl& control, 
     refresh.start();
   });
 
+  // The control that has the focus gets it back when the progress window goes.
+  const QPointer<QWidget> focus = window->focusWidget();
   clock.start();
   worker->start();
   showTimer.start(timing.showAfterMs);
   loop.exec();
   worker->wait();
-  progress.hide();
+  if (progress.isVisible()) {
+    progress.hide();
+    Reactivate(window->window());
+    if (focus && focus->isEnabled() && focus->isVisible()) focus->setFocus(Qt::ActiveWindowFocusReason);
+  }
   if (blocker.CloseRequested()) {
     // After the command that ran this has returned.
     QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);

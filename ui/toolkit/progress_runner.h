@@ -5,7 +5,9 @@
 // computation to stop (it polls its RunControl) and the runner then throws
 // RunCancelled. The worker's end reaches the window's thread as a queued
 // call; an exception of the computation is rethrown there, so it reaches the
-// error box as if raised on the window's thread.
+// error box as if raised on the window's thread. When the progress window
+// goes, the window becomes the active one again and the control that had the
+// focus has it again.
 
 #include "model/run_control.h"
 

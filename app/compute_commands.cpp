@@ -1,6 +1,7 @@
 #include "app/compute_commands.h"
 
-#include "solvers/population.h"
+#include "app/program_state.h"
+#include "solvers/run_settings_check.h"
 
 namespace sched {
 
@@ -9,7 +10,7 @@ MainRunResult ComputeMainRun(MillisecondClock clock, RunControl* control) {
   result.jobCount = jobInstance.jobCount;
   try {
     CheckRunSettings(gaSettings);
-    ResetJobOrders();
+    ResetJobOrders(jobInstance.jobCount, candidateOrder, bestOrder);
     for (int i = 0; i < jobInstance.jobCount; ++i) heuristicOrder[i] = i;
     const float heuristicCmax = RunRatioHeuristic(jobInstance, heuristicKey, heuristicOrder);
     result.heuristic = HeuristicResult{heuristicCmax, heuristicOrder};

@@ -7,6 +7,7 @@
 // when the population cannot be obtained, the genetic algorithm's records
 // when the hybrid fails. No Qt, so the computation can move to a worker.
 
+#include "app/program_state.h"
 #include "model/job_instance.h"
 #include "solvers/exhaustive_search.h"
 #include "solvers/genetic_algorithm.h"

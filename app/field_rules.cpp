@@ -3,7 +3,6 @@
 #include "model/errors.h"
 #include "model/extended_precision.h"
 #include "app/conversions.h"
-#include "app/job_field_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,14 +48,14 @@ FieldWrites LosExitRule(std::string_view text, GaSettings& settings) {
   settings.populationSize = StrToInt(text);
   if (settings.populationSize >= 50) return {};
   settings.populationSize = 5000;
-  return {{"los", "5000"}};
+  return {{FieldId::los, "5000"}};
 }
 
 FieldWrites LpokolenExitRule(std::string_view text, GaSettings& settings) {
   settings.generationCount = StrToInt(text);
   if (settings.generationCount >= 2) return {};
   settings.generationCount = 20;
-  return {{"lpokolen", "20"}};
+  return {{FieldId::lpokolen, "20"}};
 }
 
 FieldWrites ProdzicielskaExitRule(std::string_view text, GaSettings& settings) {
@@ -66,7 +65,7 @@ FieldWrites ProdzicielskaExitRule(std::string_view text, GaSettings& settings) {
   if (settings.parentPoolSize >= 10 && static_cast<Extended>(settings.parentPoolSize) <= limit) return {};
   // |limit| < 2^31 * 0.2, so the truncated bound always fits.
   settings.parentPoolSize = static_cast<std::int32_t>(limit);
-  return {{"prodzicielska", IntToStr(settings.parentPoolSize)}};
+  return {{FieldId::prodzicielska, IntToStr(settings.parentPoolSize)}};
 }
 
 FieldWrites Pmx1ExitRule(std::string_view text, GaSettings& settings, std::int32_t jobCount) {
@@ -76,10 +75,10 @@ FieldWrites Pmx1ExitRule(std::string_view text, GaSettings& settings, std::int32
       settings.pmxFrom == previousTo || settings.pmxFrom > jobCount - 3 || settings.pmxFrom < 0;
   if (!rejected) {
     settings.pmxTo = settings.pmxFrom + 2;
-    return {{"pmx2", IntToStr(settings.pmxTo)}};
+    return {{FieldId::pmx2, IntToStr(settings.pmxTo)}};
   }
   ResetCrossover(settings, jobCount);
-  return {{"pmx1", IntToStr(settings.pmxFrom)}, {"pmx2", IntToStr(settings.pmxTo)}};
+  return {{FieldId::pmx1, IntToStr(settings.pmxFrom)}, {FieldId::pmx2, IntToStr(settings.pmxTo)}};
 }
 
 FieldWrites Pmx2ExitRule(std::string_view text, GaSettings& settings, std::int32_t jobCount) {
@@ -88,10 +87,10 @@ FieldWrites Pmx2ExitRule(std::string_view text, GaSettings& settings, std::int32
       settings.pmxTo == settings.pmxFrom || settings.pmxTo < 3 || settings.pmxTo > jobCount - 1;
   if (!rejected) {
     settings.pmxFrom = settings.pmxTo - 2;
-    return {{"pmx1", IntToStr(settings.pmxFrom)}};
+    return {{FieldId::pmx1, IntToStr(settings.pmxFrom)}};
   }
   ResetCrossover(settings, jobCount);
-  return {{"pmx2", IntToStr(settings.pmxTo)}, {"pmx1", IntToStr(settings.pmxFrom)}};
+  return {{FieldId::pmx2, IntToStr(settings.pmxTo)}, {FieldId::pmx1, IntToStr(settings.pmxFrom)}};
 }
 
 FieldWrites PmutacjiExitRule(std::string_view text, GaSettings& settings) {
@@ -107,7 +106,7 @@ FieldWrites BaseTimeFieldRule(int k, std::string_view text, JobInstance& instanc
     instance.baseTime[k - 1] = StoreAsFloat(x);
     return {};
   }
-  return {{JobFieldName(k - 1), "100"}};
+  return {{JobFieldId(k - 1), "100"}};
 }
 
 FieldWrites RateFieldRule(int k, std::string_view text, JobInstance& instance, char32_t separator) {
@@ -118,7 +117,7 @@ FieldWrites RateFieldRule(int k, std::string_view text, JobInstance& instance, c
     instance.shorteningRate[k - 1] = StoreAsFloat(x * kRateFactor);
     return {};
   }
-  return {{JobFieldName(k - 1 + kMaxJobs), "EE"}};
+  return {{JobFieldId(k - 1 + kMaxJobs), "EE"}};
 }
 
 FieldWrites MaskEdit1ExitRule(std::string_view text, JobInstance& instance, GaSettings& settings) {
@@ -127,11 +126,11 @@ FieldWrites MaskEdit1ExitRule(std::string_view text, JobInstance& instance, GaSe
   if (count >= kMinJobs && count <= kMaxJobs) {
     instance.jobCount = count;
   } else {
-    writes.push_back({"MaskEdit1", "10"});
+    writes.push_back({FieldId::MaskEdit1, "10"});
   }
   ResetCrossover(settings, instance.jobCount);
-  writes.push_back({"pmx2", IntToStr(settings.pmxTo)});
-  writes.push_back({"pmx1", IntToStr(settings.pmxFrom)});
+  writes.push_back({FieldId::pmx2, IntToStr(settings.pmxTo)});
+  writes.push_back({FieldId::pmx1, IntToStr(settings.pmxFrom)});
   return writes;
 }
 
@@ -148,25 +147,23 @@ FieldWrites LosujClickRule(JobInstance& instance, const InstanceRanges& ranges, 
     // The rate's 15-digit text, read back as a double and scaled to hundredths.
     const double shown = StrToDouble(FormatNumber(rate, separator), separator);
     const double scaled = 100.0 * shown;
-    writes.push_back({JobFieldName(i + kMaxJobs), FormatNumber(scaled, separator)});
-    writes.push_back({JobFieldName(i), FormatNumber(baseTime, separator)});
+    writes.push_back({JobFieldId(i + kMaxJobs), FormatNumber(scaled, separator)});
+    writes.push_back({JobFieldId(i), FormatNumber(baseTime, separator)});
   }
   return writes;
 }
 
 std::vector<MenuCheck> FormShowPresetChecks() {
-  return {{"par1", true}, {"par2", false}, {"par3", false}};
+  return {{PresetId::par1, true}, {PresetId::par2, false}, {PresetId::par3, false}};
 }
 
-std::vector<MenuCheck> ParClickRule(int preset, InstanceRanges& ranges) {
-  if (preset < 1 || preset > static_cast<int>(kInstancePresets.size())) {
-    throw std::invalid_argument("preset number out of 1..4");
-  }
+std::vector<MenuCheck> ParClickRule(PresetId preset, InstanceRanges& ranges) {
   std::vector<MenuCheck> checks;
-  for (int k = 1; k <= static_cast<int>(kInstancePresets.size()); ++k) {
-    checks.push_back({std::string(kInstancePresets[k - 1].item), k == preset});
+  for (int k = 0; k < static_cast<int>(kInstancePresets.size()); ++k) {
+    const auto item = static_cast<PresetId>(k);
+    checks.push_back({item, item == preset});
   }
-  ranges = kInstancePresets[preset - 1].ranges;
+  ranges = kInstancePresets[static_cast<std::size_t>(preset)].ranges;
   return checks;
 }
 

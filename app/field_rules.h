@@ -1,9 +1,9 @@
 #pragma once
 // The rules of the window's input fields, as functions of the field's text and
 // of the state they change, passed in explicitly. Each returns the texts the
-// window then writes, in order, as {object name, text} pairs; the window only
-// reads the field, calls the rule, and writes what it returns. A rule that
-// throws has written nothing.
+// window then writes, in order, as {field, text} pairs; the window only reads
+// the field, calls the rule, and writes what it returns. A rule that throws
+// has written nothing.
 //
 // Parameter fields (genetic algorithm settings): the text is converted by
 // StrToInt and the value stored in its setting at once, before any check; a
@@ -19,7 +19,8 @@
 
 #include "model/job_instance.h"
 #include "model/rand15.h"
-#include "solvers/population.h"
+#include "solvers/ga_settings.h"
+#include "app/field_id.h"
 #include "app/instance_ranges.h"
 #include "app/result_text.h"
 
@@ -31,7 +32,7 @@
 namespace sched {
 
 struct FieldText {
-  std::string field;  // object name of the control
+  FieldId field;
   std::string text;
   bool operator==(const FieldText&) const = default;
 };
@@ -94,7 +95,7 @@ FieldWrites LosujClickRule(JobInstance& instance, const InstanceRanges& ranges, 
                            char32_t separator = DecimalSeparator());
 
 struct MenuCheck {
-  std::string item;  // object name of the menu item
+  PresetId item;
   bool checked;
   bool operator==(const MenuCheck&) const = default;
 };
@@ -104,8 +105,8 @@ struct MenuCheck {
 // not touched.
 std::vector<MenuCheck> FormShowPresetChecks();
 
-// Preset k = 1..4 chosen: its item checked, the other three unchecked, and
-// the ranges set from kInstancePresets. No job value or field changes.
-std::vector<MenuCheck> ParClickRule(int preset, InstanceRanges& ranges);
+// A preset chosen: its item checked, the other three unchecked, and the
+// ranges set from kInstancePresets. No job value or field changes.
+std::vector<MenuCheck> ParClickRule(PresetId preset, InstanceRanges& ranges);
 
 }  // namespace sched

@@ -12,11 +12,12 @@ namespace sched {
 struct InstanceRanges {
   std::int32_t baseTimeRange = 1000;
   float rateRange = 0.1f;  // the float nearest 0.1
+
+  bool operator==(const InstanceRanges&) const = default;
 };
 
-// The program's ranges. They stay 1000 and 0.1 until a preset is chosen,
-// although the menu shows the first preset checked from the start.
-extern InstanceRanges instanceRanges;
+// The presets' menu items, in menu order; kInstancePresets is indexed by them.
+enum class PresetId : std::uint8_t { par1, par2, par3, par4 };
 
 struct InstancePreset {
   std::string_view item;     // menu item's object name

@@ -13,10 +13,12 @@
 #include "model/job_instance.h"
 #include "model/rand15.h"
 #include "solvers/exhaustive_search.h"
+#include "solvers/exhaustive_search_literal.h"
 #include "solvers/fast_exhaustive_search.h"
 #include "solvers/genetic_algorithm.h"
 #include "solvers/last_levels_kernel.h"
 #include "solvers/population.h"
+#include "solvers/population_sort.h"
 #include "solvers/population_sort_literal.h"
 #include "app/runtime_clock.h"
 

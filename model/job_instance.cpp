@@ -20,12 +20,8 @@ JobOrder IdentityOrder() {
   return order;
 }
 
-JobInstance jobInstance = DefaultJobInstance();
-JobOrder candidateOrder = IdentityOrder();
-JobOrder bestOrder = IdentityOrder();
-
-void ResetJobOrders() {
-  for (std::int16_t i = 0; i < jobInstance.jobCount; ++i) {
+void ResetJobOrders(std::int32_t jobCount, JobOrder& candidateOrder, JobOrder& bestOrder) {
+  for (std::int16_t i = 0; i < jobCount; ++i) {
     candidateOrder[i] = i;
     bestOrder[i] = i;
   }

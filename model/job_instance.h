@@ -16,6 +16,8 @@ struct JobInstance {
   std::int32_t jobCount = 10;
   std::array<float, kMaxJobs> baseTime{};        // a_i
   std::array<float, kMaxJobs> shorteningRate{};  // b_i
+
+  bool operator==(const JobInstance&) const = default;
 };
 
 // The twenty compiled-in jobs with jobCount 10.
@@ -35,13 +37,8 @@ struct Individual {
 };
 static_assert(sizeof(Individual) == 24);
 
-// The program's instance and the two orders shared by the solvers.
-extern JobInstance jobInstance;
-extern JobOrder candidateOrder;
-extern JobOrder bestOrder;
-
-// Sets entries 0 .. jobCount-1 of candidateOrder and bestOrder to the identity;
-// the other entries stay.
-void ResetJobOrders();
+// Sets entries 0 .. jobCount-1 of both orders to the identity; the other
+// entries stay.
+void ResetJobOrders(std::int32_t jobCount, JobOrder& candidateOrder, JobOrder& bestOrder);
 
 }  // namespace sched

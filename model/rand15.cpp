@@ -4,8 +4,6 @@
 
 namespace sched {
 
-Rand15 randomSource = Rand15::AtProgramStart();
-
 std::int64_t DrawInteger(Rand15& source, std::int64_t span, std::int64_t base) {
   return ScaleInteger(source.rand15(), span, base);
 }

@@ -21,6 +21,8 @@ class Rand15 {
 
   constexpr std::uint32_t State() const { return state_; }
 
+  constexpr bool operator==(const Rand15&) const = default;
+
   // The source as the program has it when the first command runs.
   static constexpr Rand15 AtProgramStart() {
     Rand15 source(1);
@@ -46,8 +48,5 @@ constexpr std::int64_t ScaleInteger(std::int32_t r, std::int64_t span, std::int6
 }
 float ScaleReal(std::int32_t r, std::int32_t range);
 float ScaleReal(std::int32_t r, float range);
-
-// The program's source.
-extern Rand15 randomSource;
 
 }  // namespace sched

@@ -8,8 +8,6 @@
 #include "model/job_instance.h"
 #include "model/run_control.h"
 
-#include <cstdint>
-
 namespace sched {
 
 struct ExhaustiveResult {
@@ -17,24 +15,10 @@ struct ExhaustiveResult {
   Extended searchElapsedSeconds;
 };
 
-// Next lexicographic permutation of [first, last); from the last (descending)
-// permutation it returns to ascending order and answers false. Fewer than two
-// values: unchanged, false.
-bool NextPermutation(std::int16_t* first, std::int16_t* last);
-
-// x! for a whole x from 0 to 20, exact in extended precision.
-Extended Factorial(double x);
-
-// The search itself, without timing: evaluates the identity and then makes
-// exactly n! permutation steps, evaluating each order. Writes the best order
-// into the first n entries of `best` (whenever it improves) and returns its
-// makespan. Throws FloatOverflowError when a makespan leaves the float range,
-// RunCancelled when cancelled.
-float SearchAllOrdersLiteral(const JobInstance& instance, JobOrder& best, RunControl* control = nullptr);
-
 // The timed search of the program: start reading, search, end reading. The
-// search is SearchAllOrders (fast_exhaustive_search.h): the same result on all
-// cores; on a cancel or an overflow it leaves `best` as described there.
+// search is SearchAllOrders (fast_exhaustive_search.h): the literal search's
+// result (exhaustive_search_literal.h) on all cores; on a cancel or an
+// overflow it leaves `best` as described there.
 ExhaustiveResult RunExhaustiveSearch(const JobInstance& instance, JobOrder& best, MillisecondClock clock,
                                      RunControl* control = nullptr);
 

@@ -11,8 +11,9 @@
 
 #include "model/extended_precision.h"
 #include "model/makespan.h"
-#include "solvers/exhaustive_search.h"
+#include "solvers/exhaustive_search_literal.h"
 #include "solvers/last_levels_kernel.h"
+#include "solvers/permutation_step.h"
 
 #include <xmmintrin.h>
 
@@ -43,22 +44,6 @@ std::uint64_t Arrangements(int n, int k) {
   std::uint64_t count = 1;
   for (int i = 0; i < k; ++i) count *= static_cast<std::uint64_t>(n - i);
   return count;
-}
-
-// Next lexicographic permutation of v[0 .. m); returns the first position it
-// changed, or -1 after the last permutation (v is then ascending again).
-int AdvancePermutation(std::int16_t* v, int m) {
-  int i = m - 2;
-  while (i >= 0 && !(v[i] < v[i + 1])) --i;
-  if (i < 0) {
-    std::reverse(v, v + m);
-    return -1;
-  }
-  int j = m - 1;
-  while (!(v[i] < v[j])) --j;
-  std::swap(v[i], v[j]);
-  std::reverse(v + i + 1, v + m);
-  return i;
 }
 
 // The k-job prefix of lexicographic rank `rank` in order[0 .. k), the other
@@ -198,7 +183,7 @@ const TailPermutations kTailPermutation = [] {
   std::array<std::int8_t, kExactLevels> p{0, 1, 2, 3};
   for (auto& row : table) {
     row = p;
-    std::next_permutation(p.begin(), p.end());
+    AdvancePermutation(p.data(), kExactLevels);
   }
   return table;
 }();

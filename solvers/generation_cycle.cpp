@@ -1,6 +1,7 @@
 #include "solvers/generation_cycle.h"
 
 #include "model/makespan.h"
+#include "solvers/population_sort.h"
 
 #include <utility>
 

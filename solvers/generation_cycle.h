@@ -12,6 +12,7 @@
 
 #include "model/job_instance.h"
 #include "model/rand15.h"
+#include "solvers/ga_settings.h"
 #include "solvers/population.h"
 #include "model/run_control.h"
 

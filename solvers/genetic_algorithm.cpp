@@ -2,6 +2,9 @@
 
 #include "solvers/elapsed_time.h"
 #include "solvers/generation_cycle.h"
+#include "solvers/initial_population.h"
+#include "solvers/population.h"
+#include "solvers/run_settings_check.h"
 
 #include <new>
 

@@ -13,7 +13,7 @@
 #include "model/job_instance.h"
 #include "model/rand15.h"
 #include "solvers/hybrid_descent.h"
-#include "solvers/population.h"
+#include "solvers/ga_settings.h"
 #include "model/run_control.h"
 
 #include <optional>

@@ -9,9 +9,6 @@
 
 namespace sched {
 
-HeuristicKeys heuristicKey{};
-HeuristicOrder heuristicOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
-
 std::int32_t BaseTimeSum(const JobInstance& instance) {
   std::int32_t sum = 0;
   for (int j = 0; j < instance.jobCount; ++j) {

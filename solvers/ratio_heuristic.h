@@ -14,10 +14,6 @@ namespace sched {
 using HeuristicKeys = std::array<float, kMaxJobs>;
 using HeuristicOrder = std::array<std::int32_t, kMaxJobs>;
 
-// The heuristic's arrays, kept after a command.
-extern HeuristicKeys heuristicKey;
-extern HeuristicOrder heuristicOrder;
-
 // S: the base times of jobs 0..n-1 added one by one, the running sum truncated
 // to an integer after every addition. A sum outside the 32-bit range is an
 // invalid operation.

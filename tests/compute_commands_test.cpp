@@ -4,9 +4,10 @@
 #include "model/job_instance.h"
 #include "model/makespan.h"
 #include "model/rand15.h"
-#include "solvers/population.h"
+#include "solvers/memory_probe.h"
 #include "solvers/ratio_heuristic.h"
 #include "app/compute_commands.h"
+#include "app/program_state.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,11 +22,7 @@ std::uint32_t FixedClock() { return 1000; }
 class ComputeCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    jobInstance = DefaultJobInstance();
-    randomSource = Rand15::AtProgramStart();
-    gaSettings = GaSettings{};
-    candidateOrder = IdentityOrder();
-    bestOrder = IdentityOrder();
+    programState = ProgramState{};
   }
   void TearDown() override { SetUp(); }
 };
@@ -46,6 +43,7 @@ TEST_F(ComputeCommandsTest, RefusedSettingsRunNothing) {
   bestOrder[0] = 4;
   heuristicOrder[0] = 4;
   const std::uint32_t state = randomSource.State();
+  const ProgramState before = programState;
   const MainRunResult result = ComputeMainRun(FixedClock);
   EXPECT_TRUE(Holds<SettingsError>(result.error));
   EXPECT_FALSE(result.heuristic);
@@ -53,6 +51,7 @@ TEST_F(ComputeCommandsTest, RefusedSettingsRunNothing) {
   EXPECT_EQ(randomSource.State(), state);
   EXPECT_EQ(bestOrder[0], 4);
   EXPECT_EQ(heuristicOrder[0], 4);
+  EXPECT_TRUE(programState == before);
 }
 
 TEST_F(ComputeCommandsTest, HeuristicErrorStopsBeforeTheGeneticAlgorithm) {

@@ -6,7 +6,10 @@
 #include "model/errors.h"
 #include "model/makespan.h"
 #include "model/rand15.h"
+#include "app/program_state.h"
 #include "solvers/elapsed_time.h"
+#include "solvers/exhaustive_search_literal.h"
+#include "solvers/permutation_step.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +52,7 @@ TEST(ExhaustiveSearch, StepCountIsNFactorialAndEndsOnTheIdentity) {
     const auto steps = static_cast<std::uint64_t>(Factorial(n));
     std::uint64_t falses = 0;
     for (std::uint64_t s = 1; s <= steps; ++s) {
-      if (!NextPermutation(v, v + n)) {
+      if (AdvancePermutation(v, n) < 0) {
         ++falses;
         EXPECT_EQ(s, steps);
       }
@@ -63,20 +66,22 @@ TEST(ExhaustiveSearch, StepCountIsNFactorialAndEndsOnTheIdentity) {
   EXPECT_EQ(static_cast<std::uint64_t>(Factorial(20)), 2432902008176640000ull);  // beyond 2^31: a 64-bit count
 }
 
-TEST(ExhaustiveSearch, NextPermutationCases) {
+TEST(ExhaustiveSearch, PermutationStepCases) {
+  // The step answers the first position it changed, -1 when it wrapped round.
   struct Case {
     std::vector<std::int16_t> in, out;
-    bool result;
+    int changed;
   } cases[] = {
-      {{0, 2, 1}, {1, 0, 2}, true},
-      {{2, 1, 0}, {0, 1, 2}, false},
-      {{5}, {5}, false},
-      {{}, {}, false},
-      {{1, 1, 2}, {1, 2, 1}, true},
-      {{-3, 7}, {7, -3}, true},
+      {{0, 2, 1}, {1, 0, 2}, 0},
+      {{2, 1, 0}, {0, 1, 2}, -1},
+      {{5}, {5}, -1},
+      {{}, {}, -1},
+      {{1, 1, 2}, {1, 2, 1}, 1},
+      {{-3, 7}, {7, -3}, 0},
+      {{3, 0, 4, 2, 1}, {3, 1, 0, 2, 4}, 1},
   };
   for (Case c : cases) {
-    EXPECT_EQ(NextPermutation(c.in.data(), c.in.data() + c.in.size()), c.result);
+    EXPECT_EQ(AdvancePermutation(c.in.data(), static_cast<int>(c.in.size())), c.changed);
     EXPECT_EQ(c.in, c.out);
   }
 }

@@ -7,6 +7,7 @@
 #include "model/job_instance.h"
 #include "model/makespan.h"
 #include "solvers/exhaustive_search.h"
+#include "solvers/exhaustive_search_literal.h"
 #include "solvers/fast_exhaustive_search.h"
 #include "solvers/last_levels_kernel.h"
 

@@ -286,12 +286,12 @@ struct FieldUnderTest {
 void ExpectWritesMatchSettings(const FieldWrites& writes, const GaSettings& s, const std::string& text) {
   for (const FieldText& w : writes) {
     const std::int32_t value = StrToInt(w.text);
-    if (w.field == "los") EXPECT_EQ(value, s.populationSize) << Escaped(text);
-    else if (w.field == "lpokolen") EXPECT_EQ(value, s.generationCount) << Escaped(text);
-    else if (w.field == "prodzicielska") EXPECT_EQ(value, s.parentPoolSize) << Escaped(text);
-    else if (w.field == "pmx1") EXPECT_EQ(value, s.pmxFrom) << Escaped(text);
-    else if (w.field == "pmx2") EXPECT_EQ(value, s.pmxTo) << Escaped(text);
-    else if (w.field != "MaskEdit1") ADD_FAILURE() << "unexpected field " << w.field;
+    if (w.field == FieldId::los) EXPECT_EQ(value, s.populationSize) << Escaped(text);
+    else if (w.field == FieldId::lpokolen) EXPECT_EQ(value, s.generationCount) << Escaped(text);
+    else if (w.field == FieldId::prodzicielska) EXPECT_EQ(value, s.parentPoolSize) << Escaped(text);
+    else if (w.field == FieldId::pmx1) EXPECT_EQ(value, s.pmxFrom) << Escaped(text);
+    else if (w.field == FieldId::pmx2) EXPECT_EQ(value, s.pmxTo) << Escaped(text);
+    else if (w.field != FieldId::MaskEdit1) ADD_FAILURE() << "unexpected field " << FieldName(w.field);
   }
 }
 
@@ -385,7 +385,7 @@ std::vector<FieldUnderTest> Fields() {
              EXPECT_GE(after.instance.baseTime[k - 1], 0.0f) << Escaped(t);
            } else {
              EXPECT_LE(x, 0) << Escaped(t);
-             EXPECT_EQ(w, (FieldWrites{{Named("a", k), "100"}}));
+             EXPECT_EQ(w, (FieldWrites{{JobFieldId(k - 1), "100"}}));
            }
            EXPECT_TRUE(SameState(after, expected)) << "other values changed by " << Escaped(t);
          },
@@ -402,7 +402,7 @@ std::vector<FieldUnderTest> Fields() {
              EXPECT_LE(after.instance.shorteningRate[k - 1], 1.0f) << Escaped(t);
            } else {
              EXPECT_GE(x, 100) << Escaped(t);
-             EXPECT_EQ(w, (FieldWrites{{Named("b", k), "EE"}}));
+             EXPECT_EQ(w, (FieldWrites{{JobFieldId(kMaxJobs + k - 1), "EE"}}));
            }
            EXPECT_TRUE(SameState(after, expected)) << "other values changed by " << Escaped(t);
          },

@@ -8,9 +8,11 @@
 #include "app/field_rules.h"
 #include "app/instance_ranges.h"
 #include "app/job_field_table.h"
+#include "app/program_state.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -19,17 +21,15 @@
 namespace sched {
 
 // Readable failure output for the write lists.
-void PrintTo(const FieldText& write, std::ostream* os) { *os << "{" << write.field << ", \"" << write.text << "\"}"; }
+void PrintTo(FieldId field, std::ostream* os) { *os << FieldName(field); }
+void PrintTo(const FieldText& write, std::ostream* os) {
+  *os << "{" << FieldName(write.field) << ", \"" << write.text << "\"}";
+}
+void PrintTo(const FieldEnabled& step, std::ostream* os) {
+  *os << "{" << FieldName(step.field) << ", " << (step.enabled ? "enabled" : "disabled") << "}";
+}
 
 namespace {
-
-// "a" and 7 give "a7". (Built by appending: GCC 12 warns falsely about
-// `"a" + std::to_string(k)`.)
-std::string Named(const char* prefix, long long number) {
-  std::string name(prefix);
-  name += std::to_string(number);
-  return name;
-}
 
 bool SameSettings(const GaSettings& a, const GaSettings& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
@@ -61,9 +61,9 @@ struct ParameterCase {
 
 TEST(LosRules, ExitReplacesAPopulationBelowFifty) {
   const std::vector<ParameterCase> cases = {
-      {"30", 5000, {{"los", "5000"}}},
-      {"49", 5000, {{"los", "5000"}}},
-      {"-2147483648", 5000, {{"los", "5000"}}},
+      {"30", 5000, {{FieldId::los, "5000"}}},
+      {"49", 5000, {{FieldId::los, "5000"}}},
+      {"-2147483648", 5000, {{FieldId::los, "5000"}}},
       {"50", 50, {}},
       {"1000000", 1000000, {}},
       {" $64", 100, {}},
@@ -101,9 +101,9 @@ TEST(LosRules, ChangeStoresWithoutCheckAndKeepsTheLastValueOnError) {
 
 TEST(LpokolenRule, ReplacesFewerThanTwoGenerations) {
   const std::vector<ParameterCase> cases = {
-      {"1", 20, {{"lpokolen", "20"}}},
-      {"0", 20, {{"lpokolen", "20"}}},
-      {"-3", 20, {{"lpokolen", "20"}}},
+      {"1", 20, {{FieldId::lpokolen, "20"}}},
+      {"0", 20, {{FieldId::lpokolen, "20"}}},
+      {"-3", 20, {{FieldId::lpokolen, "20"}}},
       {"2", 2, {}},
       {"100000", 100000, {}},
   };
@@ -124,19 +124,19 @@ struct PoolCase {
 TEST(ProdzicielskaRule, KeepsThePoolBetweenTenAndAFifthOfThePopulation) {
   const std::vector<PoolCase> cases = {
       {5000, "1000", 1000, {}},
-      {5000, "1001", 1000, {{"prodzicielska", "1000"}}},
-      {5000, "9", 1000, {{"prodzicielska", "1000"}}},  // too small is also answered by the upper bound
+      {5000, "1001", 1000, {{FieldId::prodzicielska, "1000"}}},
+      {5000, "9", 1000, {{FieldId::prodzicielska, "1000"}}},  // too small is also answered by the upper bound
       {51, "10", 10, {}},
-      {51, "11", 10, {{"prodzicielska", "10"}}},
+      {51, "11", 10, {{FieldId::prodzicielska, "10"}}},
       {50, "10", 10, {}},
-      {50, "11", 10, {{"prodzicielska", "10"}}},
-      {50, "9", 10, {{"prodzicielska", "10"}}},
-      {45, "9", 9, {{"prodzicielska", "9"}}},  // the bound is not compared with 10
+      {50, "11", 10, {{FieldId::prodzicielska, "10"}}},
+      {50, "9", 10, {{FieldId::prodzicielska, "10"}}},
+      {45, "9", 9, {{FieldId::prodzicielska, "9"}}},  // the bound is not compared with 10
       {2147483647, "429496729", 429496729, {}},
-      {2147483647, "429496730", 429496729, {{"prodzicielska", "429496729"}}},
+      {2147483647, "429496730", 429496729, {{FieldId::prodzicielska, "429496729"}}},
       // A population stored while typing can be negative: the bound -1.4 is
       // truncated toward zero.
-      {-7, "10", -1, {{"prodzicielska", "-1"}}},
+      {-7, "10", -1, {{FieldId::prodzicielska, "-1"}}},
   };
   for (const auto& c : cases) {
     GaSettings settings;
@@ -164,18 +164,18 @@ struct CrossoverCase {
 
 TEST(Pmx1Rule, MovesTheSecondPointOrRestoresThePair) {
   const std::vector<CrossoverCase> cases = {
-      {10, "5", 5, 7, {{"pmx2", "7"}}},
-      {10, "7", 7, 9, {{"pmx2", "9"}}},
-      {10, "0", 0, 2, {{"pmx2", "2"}}},
-      {10, "4", 4, 6, {{"pmx2", "6"}}},
-      {10, "8", 4, 6, {{"pmx1", "4"}, {"pmx2", "6"}}},  // beyond n-3
-      {10, "-1", 4, 6, {{"pmx1", "4"}, {"pmx2", "6"}}},
-      {10, "6", 4, 6, {{"pmx1", "4"}, {"pmx2", "6"}}},  // equal to the current second point
-      {6, "3", 3, 5, {{"pmx2", "5"}}},
-      {6, "4", 2, 4, {{"pmx1", "2"}, {"pmx2", "4"}}},
-      {20, "17", 17, 19, {{"pmx2", "19"}}},
-      {20, "18", 9, 11, {{"pmx1", "9"}, {"pmx2", "11"}}},
-      {7, "9", 2, 4, {{"pmx1", "2"}, {"pmx2", "4"}}},  // odd n: n/2 is the integer quotient
+      {10, "5", 5, 7, {{FieldId::pmx2, "7"}}},
+      {10, "7", 7, 9, {{FieldId::pmx2, "9"}}},
+      {10, "0", 0, 2, {{FieldId::pmx2, "2"}}},
+      {10, "4", 4, 6, {{FieldId::pmx2, "6"}}},
+      {10, "8", 4, 6, {{FieldId::pmx1, "4"}, {FieldId::pmx2, "6"}}},  // beyond n-3
+      {10, "-1", 4, 6, {{FieldId::pmx1, "4"}, {FieldId::pmx2, "6"}}},
+      {10, "6", 4, 6, {{FieldId::pmx1, "4"}, {FieldId::pmx2, "6"}}},  // equal to the current second point
+      {6, "3", 3, 5, {{FieldId::pmx2, "5"}}},
+      {6, "4", 2, 4, {{FieldId::pmx1, "2"}, {FieldId::pmx2, "4"}}},
+      {20, "17", 17, 19, {{FieldId::pmx2, "19"}}},
+      {20, "18", 9, 11, {{FieldId::pmx1, "9"}, {FieldId::pmx2, "11"}}},
+      {7, "9", 2, 4, {{FieldId::pmx1, "2"}, {FieldId::pmx2, "4"}}},  // odd n: n/2 is the integer quotient
   };
   for (const auto& c : cases) {
     GaSettings settings;
@@ -187,16 +187,16 @@ TEST(Pmx1Rule, MovesTheSecondPointOrRestoresThePair) {
 
 TEST(Pmx2Rule, MovesTheFirstPointOrRestoresThePair) {
   const std::vector<CrossoverCase> cases = {
-      {10, "8", 6, 8, {{"pmx1", "6"}}},
-      {10, "9", 7, 9, {{"pmx1", "7"}}},
-      {10, "3", 1, 3, {{"pmx1", "1"}}},
-      {10, "6", 4, 6, {{"pmx1", "4"}}},  // left unchanged: the pair stays
-      {10, "10", 4, 6, {{"pmx2", "6"}, {"pmx1", "4"}}},  // beyond n-1
-      {10, "2", 4, 6, {{"pmx2", "6"}, {"pmx1", "4"}}},
-      {10, "4", 4, 6, {{"pmx2", "6"}, {"pmx1", "4"}}},  // equal to the current first point
-      {6, "5", 3, 5, {{"pmx1", "3"}}},
-      {6, "6", 2, 4, {{"pmx2", "4"}, {"pmx1", "2"}}},
-      {20, "20", 9, 11, {{"pmx2", "11"}, {"pmx1", "9"}}},
+      {10, "8", 6, 8, {{FieldId::pmx1, "6"}}},
+      {10, "9", 7, 9, {{FieldId::pmx1, "7"}}},
+      {10, "3", 1, 3, {{FieldId::pmx1, "1"}}},
+      {10, "6", 4, 6, {{FieldId::pmx1, "4"}}},  // left unchanged: the pair stays
+      {10, "10", 4, 6, {{FieldId::pmx2, "6"}, {FieldId::pmx1, "4"}}},  // beyond n-1
+      {10, "2", 4, 6, {{FieldId::pmx2, "6"}, {FieldId::pmx1, "4"}}},
+      {10, "4", 4, 6, {{FieldId::pmx2, "6"}, {FieldId::pmx1, "4"}}},  // equal to the current first point
+      {6, "5", 3, 5, {{FieldId::pmx1, "3"}}},
+      {6, "6", 2, 4, {{FieldId::pmx2, "4"}, {FieldId::pmx1, "2"}}},
+      {20, "20", 9, 11, {{FieldId::pmx2, "11"}, {FieldId::pmx1, "9"}}},
   };
   for (const auto& c : cases) {
     GaSettings settings;
@@ -247,7 +247,7 @@ TEST(BaseTimeRule, TakesPositiveValuesAndAnswersOthersWithHundred) {
   JobInstance instance = DefaultJobInstance();
   const JobInstance start = instance;
   for (const std::string text : {"0", "-5", "-0", "0e10", "-1e-4000"}) {
-    EXPECT_EQ(BaseTimeFieldRule(3, text, instance, U'.'), (FieldWrites{{"a3", "100"}})) << text;
+    EXPECT_EQ(BaseTimeFieldRule(3, text, instance, U'.'), (FieldWrites{{FieldId::a3, "100"}})) << text;
     EXPECT_TRUE(SameInstance(instance, start)) << text;
   }
   // Leaving the field again with the written text takes 100.
@@ -286,7 +286,7 @@ TEST(RateRule, StoresHundredthsAndAnswersHundredOrMoreWithEE) {
   JobInstance instance = DefaultJobInstance();
   const JobInstance start = instance;
   for (const std::string text : {"100", "250", "1e41", "100.0000000000000000000000001"}) {
-    EXPECT_EQ(RateFieldRule(3, text, instance, U'.'), (FieldWrites{{"b3", "EE"}})) << text;
+    EXPECT_EQ(RateFieldRule(3, text, instance, U'.'), (FieldWrites{{FieldId::b3, "EE"}})) << text;
     EXPECT_TRUE(SameInstance(instance, start)) << text;
   }
   const std::vector<std::pair<std::string, float>> taken = {
@@ -325,8 +325,8 @@ TEST(JobRules, TouchOnlyTheirOwnEntryAndKeepEverythingOnAConversionError) {
     expected.shorteningRate[k - 1] = 0.05f;
     EXPECT_TRUE(SameInstance(instance, expected)) << k;
 
-    EXPECT_EQ(BaseTimeFieldRule(k, "-1", instance, U'.'), (FieldWrites{{Named("a", k), "100"}}));
-    EXPECT_EQ(RateFieldRule(k, "100", instance, U'.'), (FieldWrites{{Named("b", k), "EE"}}));
+    EXPECT_EQ(BaseTimeFieldRule(k, "-1", instance, U'.'), (FieldWrites{{JobFieldId(k - 1), "100"}}));
+    EXPECT_EQ(RateFieldRule(k, "100", instance, U'.'), (FieldWrites{{JobFieldId(kMaxJobs + k - 1), "EE"}}));
     for (const std::string text : {"", "EE", "abc", "1,5"}) {
       try {
         BaseTimeFieldRule(k, text, instance, U'.');
@@ -360,14 +360,14 @@ struct JobCountCase {
 
 TEST(MaskEdit1Rule, TakesSixToTwentyAndAlwaysResetsTheCrossoverPair) {
   const std::vector<JobCountCase> cases = {
-      {"6", 10, 6, {{"pmx2", "4"}, {"pmx1", "2"}}},
-      {"20", 10, 20, {{"pmx2", "11"}, {"pmx1", "9"}}},
-      {"10", 10, 10, {{"pmx2", "6"}, {"pmx1", "4"}}},  // unchanged count: the pair is reset too
-      {"21", 10, 10, {{"MaskEdit1", "10"}, {"pmx2", "6"}, {"pmx1", "4"}}},
-      {"21", 6, 6, {{"MaskEdit1", "10"}, {"pmx2", "4"}, {"pmx1", "2"}}},  // the count does not become 10
-      {"5", 20, 20, {{"MaskEdit1", "10"}, {"pmx2", "11"}, {"pmx1", "9"}}},
-      {"0", 15, 15, {{"MaskEdit1", "10"}, {"pmx2", "8"}, {"pmx1", "6"}}},
-      {"-2147483648", 7, 7, {{"MaskEdit1", "10"}, {"pmx2", "4"}, {"pmx1", "2"}}},
+      {"6", 10, 6, {{FieldId::pmx2, "4"}, {FieldId::pmx1, "2"}}},
+      {"20", 10, 20, {{FieldId::pmx2, "11"}, {FieldId::pmx1, "9"}}},
+      {"10", 10, 10, {{FieldId::pmx2, "6"}, {FieldId::pmx1, "4"}}},  // unchanged count: the pair is reset too
+      {"21", 10, 10, {{FieldId::MaskEdit1, "10"}, {FieldId::pmx2, "6"}, {FieldId::pmx1, "4"}}},
+      {"21", 6, 6, {{FieldId::MaskEdit1, "10"}, {FieldId::pmx2, "4"}, {FieldId::pmx1, "2"}}},  // the count does not become 10
+      {"5", 20, 20, {{FieldId::MaskEdit1, "10"}, {FieldId::pmx2, "11"}, {FieldId::pmx1, "9"}}},
+      {"0", 15, 15, {{FieldId::MaskEdit1, "10"}, {FieldId::pmx2, "8"}, {FieldId::pmx1, "6"}}},
+      {"-2147483648", 7, 7, {{FieldId::MaskEdit1, "10"}, {FieldId::pmx2, "4"}, {FieldId::pmx1, "2"}}},
   };
   for (const auto& c : cases) {
     JobInstance instance = DefaultJobInstance();
@@ -407,24 +407,37 @@ TEST(MaskEdit1Rule, KeepsJobValuesAcrossLoweringAndRaisingAndChangesNothingOnErr
 }
 
 TEST(JobFieldTable, NamesAndEnablingOrder) {
-  EXPECT_EQ(JobFieldName(0), "a1");
-  EXPECT_EQ(JobFieldName(19), "a20");
-  EXPECT_EQ(JobFieldName(20), "b1");
-  EXPECT_EQ(JobFieldName(39), "b20");
+  EXPECT_EQ(FieldName(FieldId::los), "los");
+  EXPECT_EQ(FieldName(FieldId::MaskEdit1), "MaskEdit1");
+  EXPECT_EQ(FieldName(JobFieldId(0)), "a1");
+  EXPECT_EQ(FieldName(JobFieldId(19)), "a20");
+  EXPECT_EQ(FieldName(JobFieldId(20)), "b1");
+  EXPECT_EQ(FieldName(JobFieldId(39)), "b20");
+  EXPECT_EQ(JobFieldsInTableOrder()[6], FieldId::a7);
+  EXPECT_EQ(JobFieldsInTableOrder()[26], FieldId::b7);
 
-  const std::vector<FieldEnabled> forSix = JobFieldEnabling(6);
+  const std::vector<FieldEnabled> forSix = JobFieldEnabling(6, JobFieldsInTableOrder());
   ASSERT_EQ(forSix.size(), 40u);
   // Jobs 19 down to 6 disabled first, then jobs 0 up to 5 enabled.
-  EXPECT_EQ(forSix[0], (FieldEnabled{"a20", false}));
-  EXPECT_EQ(forSix[1], (FieldEnabled{"b20", false}));
-  EXPECT_EQ(forSix[26], (FieldEnabled{"a7", false}));
-  EXPECT_EQ(forSix[27], (FieldEnabled{"b7", false}));
-  EXPECT_EQ(forSix[28], (FieldEnabled{"a1", true}));
-  EXPECT_EQ(forSix[39], (FieldEnabled{"b6", true}));
+  EXPECT_EQ(forSix[0], (FieldEnabled{FieldId::a20, false}));
+  EXPECT_EQ(forSix[1], (FieldEnabled{FieldId::b20, false}));
+  EXPECT_EQ(forSix[26], (FieldEnabled{FieldId::a7, false}));
+  EXPECT_EQ(forSix[27], (FieldEnabled{FieldId::b7, false}));
+  EXPECT_EQ(forSix[28], (FieldEnabled{FieldId::a1, true}));
+  EXPECT_EQ(forSix[39], (FieldEnabled{FieldId::b6, true}));
 
-  const std::vector<FieldEnabled> forTwenty = JobFieldEnabling(20);
+  const std::vector<FieldEnabled> forTwenty = JobFieldEnabling(20, JobFieldsInTableOrder());
   ASSERT_EQ(forTwenty.size(), 40u);
-  for (const FieldEnabled& step : forTwenty) EXPECT_TRUE(step.enabled) << step.field;
+  for (const FieldEnabled& step : forTwenty) EXPECT_TRUE(step.enabled) << FieldName(step.field);
+
+  // The rule addresses the fields through the table it is given.
+  JobFieldTable reversed = JobFieldsInTableOrder();
+  std::reverse(reversed.begin(), reversed.end());
+  const std::vector<FieldEnabled> throughReversed = JobFieldEnabling(19, reversed);
+  ASSERT_EQ(throughReversed.size(), 40u);
+  EXPECT_EQ(throughReversed[0], (FieldEnabled{FieldId::b1, false}));
+  EXPECT_EQ(throughReversed[1], (FieldEnabled{FieldId::a1, false}));
+  EXPECT_EQ(throughReversed[2], (FieldEnabled{FieldId::b20, true}));
 }
 
 // ---------------------------------------------------- random instance
@@ -436,14 +449,14 @@ TEST(LosujRule, FirstClickAfterStartShowsTheKnownTexts) {
   const FieldWrites writes = LosujClickRule(instance, InstanceRanges{}, random, U'.');
   ASSERT_EQ(writes.size(), 20u);
   const FieldWrites firstThreeJobs(writes.begin(), writes.begin() + 6);
-  EXPECT_EQ(firstThreeJobs, (FieldWrites{{"b1", "0.0396728515625"},
-                                         {"a1", "335.14404296875"},
-                                         {"b2", "0.3326416015625"},
-                                         {"a2", "355.712890625"},
-                                         {"b3", "2.17193607240915"},
-                                         {"a3", "536.956787109375"}}));
-  EXPECT_EQ(writes[18].field, "b10");
-  EXPECT_EQ(writes[19].field, "a10");
+  EXPECT_EQ(firstThreeJobs, (FieldWrites{{FieldId::b1, "0.0396728515625"},
+                                         {FieldId::a1, "335.14404296875"},
+                                         {FieldId::b2, "0.3326416015625"},
+                                         {FieldId::a2, "355.712890625"},
+                                         {FieldId::b3, "2.17193607240915"},
+                                         {FieldId::a3, "536.956787109375"}}));
+  EXPECT_EQ(writes[18].field, FieldId::b10);
+  EXPECT_EQ(writes[19].field, FieldId::a10);
   EXPECT_EQ(instance.baseTime[0], 335.14404296875f);
   EXPECT_EQ(instance.shorteningRate[0], static_cast<float>(130 * static_cast<Extended>(0.1f) / 32768));
 }
@@ -452,15 +465,15 @@ TEST(LosujRule, FirstClickAfterPar1) {
   JobInstance instance = DefaultJobInstance();
   Rand15 random = Rand15::AtProgramStart();
   InstanceRanges ranges;
-  ParClickRule(1, ranges);
+  ParClickRule(PresetId::par1, ranges);
   const FieldWrites writes = LosujClickRule(instance, ranges, random, U'.');
   const FieldWrites firstThreeJobs(writes.begin(), writes.begin() + 6);
-  EXPECT_EQ(firstThreeJobs, (FieldWrites{{"b1", "0.0396728515625"},
-                                         {"a1", "167.572021484375"},
-                                         {"b2", "0.3326416015625"},
-                                         {"a2", "177.8564453125"},
-                                         {"b3", "2.17193607240915"},
-                                         {"a3", "268.478393554688"}}));
+  EXPECT_EQ(firstThreeJobs, (FieldWrites{{FieldId::b1, "0.0396728515625"},
+                                         {FieldId::a1, "167.572021484375"},
+                                         {FieldId::b2, "0.3326416015625"},
+                                         {FieldId::a2, "177.8564453125"},
+                                         {FieldId::b3, "2.17193607240915"},
+                                         {FieldId::a3, "268.478393554688"}}));
 }
 
 TEST(LosujRule, ADrawOfHalfTheRange) {
@@ -469,13 +482,13 @@ TEST(LosujRule, ADrawOfHalfTheRange) {
   Rand15 rateFirst = SourceYielding(16384);
   const FieldWrites rateWrites = LosujClickRule(instance, ranges, rateFirst, U'.');
   EXPECT_EQ(instance.shorteningRate[0], 0.0500000007450580596923828125f);
-  EXPECT_EQ(rateWrites[0], (FieldText{"b1", "5.00000007450581"}));
+  EXPECT_EQ(rateWrites[0], (FieldText{FieldId::b1, "5.00000007450581"}));
 
   // The base time is the second draw of a job.
   Rand15 baseSource(PreviousState(SourceYielding(16384).State()));
   const FieldWrites baseWrites = LosujClickRule(instance, ranges, baseSource, U'.');
   EXPECT_EQ(instance.baseTime[0], 250.0f);
-  EXPECT_EQ(baseWrites[1], (FieldText{"a1", "250"}));
+  EXPECT_EQ(baseWrites[1], (FieldText{FieldId::a1, "250"}));
 }
 
 TEST(LosujRule, DrawsTwicePerJobAndLeavesTheOtherJobsAlone) {
@@ -490,8 +503,8 @@ TEST(LosujRule, DrawsTwicePerJobAndLeavesTheOtherJobsAlone) {
   EXPECT_EQ(random.State(), expectedAfter.State());
   ASSERT_EQ(writes.size(), 12u);
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(writes[2 * i].field, Named("b", i + 1));
-    EXPECT_EQ(writes[2 * i + 1].field, Named("a", i + 1));
+    EXPECT_EQ(writes[2 * i].field, JobFieldId(kMaxJobs + i));
+    EXPECT_EQ(writes[2 * i + 1].field, JobFieldId(i));
   }
   for (int i = 6; i < kMaxJobs; ++i) {
     EXPECT_EQ(instance.baseTime[i], start.baseTime[i]);
@@ -507,15 +520,16 @@ TEST(LosujRule, TextsStayInTheRangeAndAreTakenByTheFieldRules) {
     JobInstance instance = DefaultJobInstance();
     instance.jobCount = 20;
     InstanceRanges ranges;
-    ParClickRule(3, ranges);
+    ParClickRule(PresetId::par3, ranges);
     Rand15 random = Rand15::AtProgramStart();
     for (int click = 0; click < 100; ++click) {
       const FieldWrites writes = LosujClickRule(instance, ranges, random, separator);
       for (const FieldText& write : writes) {
         const Extended shown = StrToFloat(write.text, separator);
         JobInstance reread = instance;
-        const int k = std::stoi(write.field.substr(1));
-        if (write.field[0] == 'b') {
+        const int entry = static_cast<int>(write.field) - static_cast<int>(FieldId::a1);
+        const int k = entry % kMaxJobs + 1;
+        if (entry >= kMaxJobs) {
           EXPECT_LT(shown, 1) << write.text;
           EXPECT_EQ(RateFieldRule(k, write.text, reread, separator), FieldWrites{}) << write.text;
         } else {
@@ -556,21 +570,22 @@ TEST(LosujRule, CommaSeparatorOnlyChangesTheSeparator) {
 
 TEST(Presets, CheckTheChosenItemAndSetItsRanges) {
   const std::vector<std::pair<std::int32_t, float>> ranges = {{500, 0.1f}, {500, 0.05f}, {100, 0.01f}, {10, 0.1f}};
-  for (int preset = 1; preset <= 4; ++preset) {
+  const PresetId presets[] = {PresetId::par1, PresetId::par2, PresetId::par3, PresetId::par4};
+  for (int preset = 0; preset < 4; ++preset) {
     InstanceRanges r;
-    const std::vector<MenuCheck> checks = ParClickRule(preset, r);
+    const std::vector<MenuCheck> checks = ParClickRule(presets[preset], r);
     ASSERT_EQ(checks.size(), 4u);
-    for (int item = 1; item <= 4; ++item) {
-      EXPECT_EQ(checks[item - 1], (MenuCheck{Named("par", item), item == preset}));
+    for (int item = 0; item < 4; ++item) {
+      EXPECT_EQ(checks[item], (MenuCheck{presets[item], item == preset}));
     }
-    EXPECT_EQ(r.baseTimeRange, ranges[preset - 1].first);
-    EXPECT_EQ(r.rateRange, ranges[preset - 1].second);
+    EXPECT_EQ(r.baseTimeRange, ranges[preset].first);
+    EXPECT_EQ(r.rateRange, ranges[preset].second);
   }
   EXPECT_EQ(kInstancePresets[2].caption, "a(0,100), b(0,0.01)");
 }
 
 TEST(Presets, WindowShowChecksPar1ButKeepsTheStartRanges) {
-  EXPECT_EQ(FormShowPresetChecks(), (std::vector<MenuCheck>{{"par1", true}, {"par2", false}, {"par3", false}}));
+  EXPECT_EQ(FormShowPresetChecks(), (std::vector<MenuCheck>{{PresetId::par1, true}, {PresetId::par2, false}, {PresetId::par3, false}}));
   EXPECT_EQ(instanceRanges.baseTimeRange, 1000);
   EXPECT_EQ(instanceRanges.rateRange, 0.1f);
 }

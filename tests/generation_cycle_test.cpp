@@ -3,6 +3,7 @@
 #include "solvers/generation_cycle.h"
 
 #include "model/makespan.h"
+#include "solvers/initial_population.h"
 
 #include <gtest/gtest.h>
 

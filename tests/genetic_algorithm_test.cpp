@@ -5,7 +5,7 @@
 #include "model/errors.h"
 #include "model/makespan.h"
 #include "solvers/elapsed_time.h"
-#include "solvers/exhaustive_search.h"
+#include "solvers/exhaustive_search_literal.h"
 
 #include <gtest/gtest.h>
 

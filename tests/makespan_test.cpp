@@ -120,21 +120,17 @@ TEST(Makespan, OverflowIsAnErrorNotInfinity) {
 }
 
 TEST(Makespan, ResetJobOrdersTouchesOnlyTheFirstJobCountEntries) {
-  const JobInstance saved = jobInstance;
-  jobInstance.jobCount = 6;
+  JobOrder candidateOrder, bestOrder;
   for (int i = 0; i < kMaxJobs; ++i) {
     candidateOrder[i] = static_cast<std::int16_t>(19 - i);
     bestOrder[i] = static_cast<std::int16_t>(19 - i);
   }
-  ResetJobOrders();
+  ResetJobOrders(6, candidateOrder, bestOrder);
   for (int i = 0; i < kMaxJobs; ++i) {
     const std::int16_t expected = static_cast<std::int16_t>(i < 6 ? i : 19 - i);
     EXPECT_EQ(candidateOrder[i], expected);
     EXPECT_EQ(bestOrder[i], expected);
   }
-  jobInstance = saved;
-  candidateOrder = IdentityOrder();
-  bestOrder = IdentityOrder();
 }
 
 TEST(Makespan, FpuRunsInExtendedPrecision) {

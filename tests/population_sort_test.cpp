@@ -3,8 +3,9 @@
 // into its deep, quadratic case (sorted runs, ties, +0 and -0) and on random
 // ones; and the deep cases that the literal scheme cannot run at all.
 
+#include "model/errors.h"
 #include "model/job_instance.h"
-#include "solvers/population.h"
+#include "solvers/population_sort.h"
 #include "solvers/population_sort_literal.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,10 @@
 
 #include "solvers/population.h"
 
+#include "solvers/initial_population.h"
+#include "solvers/population_sort.h"
+#include "solvers/run_settings_check.h"
+
 #include "model/errors.h"
 #include "model/makespan.h"
 

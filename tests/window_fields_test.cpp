@@ -7,8 +7,8 @@
 #include "solvers/population.h"
 #include "app/field_rules.h"
 #include "app/instance_ranges.h"
-#include "ui/job_fields.h"
 #include "app/result_text.h"
+#include "app/program_state.h"
 #include "ui/tform1.h"
 #include "window_test_support.h"
 
@@ -93,7 +93,7 @@ class WindowFieldsTest : public QObject {
 
   QStringList JobTexts(int jobs) const {
     QStringList texts;
-    for (int i = 0; i < jobs; ++i) texts << jobFieldTable[i]->text() << jobFieldTable[i + kMaxJobs]->text();
+    for (int i = 0; i < jobs; ++i) texts << form_->JobField(i)->text() << form_->JobField(i + kMaxJobs)->text();
     return texts;
   }
 
@@ -344,8 +344,8 @@ class WindowFieldsTest : public QObject {
       QVERIFY(bestOrder == IdentityOrder());
       QVERIFY(candidateOrder == IdentityOrder());
       for (int i = 0; i < kMaxJobs; ++i) {
-        QCOMPARE(jobFieldTable[i]->isEnabled(), i < step.jobCount);
-        QCOMPARE(jobFieldTable[i + kMaxJobs]->isEnabled(), i < step.jobCount);
+        QCOMPARE(form_->JobField(i)->isEnabled(), i < step.jobCount);
+        QCOMPARE(form_->JobField(i + kMaxJobs)->isEnabled(), i < step.jobCount);
       }
       bestOrder[0] = 5;
     }
@@ -373,9 +373,9 @@ class WindowFieldsTest : public QObject {
     TypeAndLeave("MaskEdit1", "6");
     QCOMPARE(JobTexts(kMaxJobs), texts);
     for (int i = 6; i < 10; ++i) {
-      QVERIFY(!jobFieldTable[i]->isEnabled());
-      QVERIFY(!jobFieldTable[i]->EditLabel()->isEnabled());
-      QVERIFY(!jobFieldTable[i + kMaxJobs]->isEnabled());
+      QVERIFY(!form_->JobField(i)->isEnabled());
+      QVERIFY(!form_->JobField(i)->EditLabel()->isEnabled());
+      QVERIFY(!form_->JobField(i + kMaxJobs)->isEnabled());
     }
     // "losuj" with 6 jobs draws jobs 0 to 5 only.
     QTest::mouseClick(form_->losuj, Qt::LeftButton);
@@ -390,7 +390,7 @@ class WindowFieldsTest : public QObject {
     QCOMPARE(JobTexts(kMaxJobs).mid(12), texts.mid(12));
     QCOMPARE(jobInstance.baseTime[7], 77.5f);
     QCOMPARE(jobInstance.shorteningRate[8], static_cast<float>(-3.0L * static_cast<long double>(0.01)));
-    for (int i = 0; i < 10; ++i) QVERIFY(jobFieldTable[i]->isEnabled() && jobFieldTable[i + kMaxJobs]->isEnabled());
+    for (int i = 0; i < 10; ++i) QVERIFY(form_->JobField(i)->isEnabled() && form_->JobField(i + kMaxJobs)->isEnabled());
     QVERIFY(errors.Texts().isEmpty());
   }
 
@@ -402,7 +402,7 @@ class WindowFieldsTest : public QObject {
     QCOMPARE(jobInstance.baseTime[0], 335.14404296875f);
     QCOMPARE(jobInstance.shorteningRate[0], static_cast<float>(130.0L * 0.1f / 32768));
     for (int i = 0; i < 10; ++i) {
-      QVERIFY(!jobFieldTable[i]->text().isEmpty());
+      QVERIFY(!form_->JobField(i)->text().isEmpty());
       QVERIFY(jobInstance.baseTime[i] < 1000 && jobInstance.shorteningRate[i] < 0.1f);
     }
     QVERIFY(JobTexts(kMaxJobs).mid(20).join("").isEmpty());
@@ -417,7 +417,7 @@ class WindowFieldsTest : public QObject {
     ErrorRecorder errors;
     const JobInstance drawn = jobInstance;
     for (int k = 1; k <= 10; ++k) {
-      TypeAndLeave(QString("a%1").arg(k), jobFieldTable[k - 1]->text());
+      TypeAndLeave(QString("a%1").arg(k), form_->JobField(k - 1)->text());
     }
     QVERIFY(errors.Texts().isEmpty());
     QVERIFY(SameInstance(jobInstance, drawn));
@@ -440,7 +440,7 @@ class WindowFieldsTest : public QObject {
     QTest::mouseClick(form_->losuj, Qt::LeftButton);
     for (int i = 0; i < 10; ++i) {
       QVERIFY(jobInstance.baseTime[i] < 100);
-      QVERIFY(jobFieldTable[i + kMaxJobs]->text().toDouble() < 1);
+      QVERIFY(form_->JobField(i + kMaxJobs)->text().toDouble() < 1);
     }
 
     // Choosing the checked preset again keeps it checked.
@@ -486,8 +486,8 @@ class WindowFieldsTest : public QObject {
                                        "536,956787109375", "2,17193607240915"}));
     const JobInstance drawn = jobInstance;
     for (int entry = 0; entry < 10; ++entry) {
-      TypeAndLeave(jobFieldTable[entry]->objectName(), jobFieldTable[entry]->text());
-      TypeAndLeave(jobFieldTable[entry + kMaxJobs]->objectName(), jobFieldTable[entry + kMaxJobs]->text());
+      TypeAndLeave(form_->JobField(entry)->objectName(), form_->JobField(entry)->text());
+      TypeAndLeave(form_->JobField(entry + kMaxJobs)->objectName(), form_->JobField(entry + kMaxJobs)->text());
     }
     QVERIFY(errors.Texts().isEmpty());
     QVERIFY(SameInstance(jobInstance, drawn));
@@ -555,8 +555,8 @@ class WindowFieldsTest : public QObject {
       const auto apply = [&](const std::function<FieldWrites()>& rule) {
         try {
           for (const FieldText& write : rule()) {
-            texts[QString::fromStdString(write.field)] = QString::fromStdString(write.text);
-            if (write.field == "los") LosChangeRule(write.text, settings);
+            texts[QString::fromStdString(FieldName(write.field))] = QString::fromStdString(write.text);
+            if (write.field == FieldId::los) LosChangeRule(write.text, settings);
           }
           return true;
         } catch (const std::exception& e) {
@@ -617,7 +617,7 @@ class WindowFieldsTest : public QObject {
       }
       if (countRuleDone) QVERIFY2(bestOrder == IdentityOrder(), qPrintable(context));
       for (int i = 0; i < kMaxJobs; ++i) {
-        QVERIFY2(jobFieldTable[i]->isEnabled() == (i < jobInstance.jobCount), qPrintable(context));
+        QVERIFY2(form_->JobField(i)->isEnabled() == (i < jobInstance.jobCount), qPrintable(context));
       }
       if (pick(100) == 0) QTest::mouseClick(form_->losuj, Qt::LeftButton);
     }

@@ -5,8 +5,9 @@
 #include "model/job_instance.h"
 #include "model/rand15.h"
 #include "solvers/population.h"
+#include "solvers/run_settings_check.h"
 #include "solvers/ratio_heuristic.h"
-#include "ui/job_fields.h"
+#include "app/program_state.h"
 #include "ui/tform1.h"
 #include "ui/toolkit/fonts.h"
 #include "window_test_support.h"
@@ -111,14 +112,14 @@ class WindowTest : public QObject {
     for (const auto& [field, text] : fields) QCOMPARE(field->text(), text);
 
     for (int i = 0; i < kMaxJobs; ++i) {
-      for (LabeledEdit* field : {jobFieldTable[i], jobFieldTable[i + kMaxJobs]}) {
+      for (LabeledEdit* field : {form_->JobField(i), form_->JobField(i + kMaxJobs)}) {
         QVERIFY(field->text().isEmpty());
         QCOMPARE(field->isEnabled(), i < 10);
         QCOMPARE(field->EditLabel()->isEnabled(), i < 10);
       }
-      QCOMPARE(jobFieldTable[i]->objectName(), QString("a%1").arg(i + 1));
-      QCOMPARE(jobFieldTable[i + kMaxJobs]->objectName(), QString("b%1").arg(i + 1));
-      QCOMPARE(jobFieldTable[i]->EditLabel()->text(), QString("a%1").arg(i + 1));
+      QCOMPARE(form_->JobField(i)->objectName(), QString("a%1").arg(i + 1));
+      QCOMPARE(form_->JobField(i + kMaxJobs)->objectName(), QString("b%1").arg(i + 1));
+      QCOMPARE(form_->JobField(i)->EditLabel()->text(), QString("a%1").arg(i + 1));
     }
 
     QVERIFY(form_->par1->isChecked());
@@ -164,8 +165,8 @@ class WindowTest : public QObject {
     expected << "MaskEdit1" << "losuj" << "los";
     // Every field is left on the way, so each holds a text its rule takes.
     for (int i = 0; i < 10; ++i) {
-      jobFieldTable[i]->setText("100");
-      jobFieldTable[i + kMaxJobs]->setText("5");
+      form_->JobField(i)->setText("100");
+      form_->JobField(i + kMaxJobs)->setText("5");
     }
     ErrorRecorder errors;
     QStringList visited;

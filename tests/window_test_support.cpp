@@ -1,10 +1,6 @@
 #include "window_test_support.h"
 
-#include "model/job_instance.h"
-#include "model/rand15.h"
-#include "solvers/population.h"
-#include "solvers/ratio_heuristic.h"
-#include "app/instance_ranges.h"
+#include "app/program_state.h"
 #include "app/result_text.h"
 #include "ui/tform1.h"
 
@@ -15,14 +11,7 @@
 namespace sched {
 
 void ResetProgramState() {
-  jobInstance = DefaultJobInstance();
-  randomSource = Rand15::AtProgramStart();
-  gaSettings = GaSettings{};
-  candidateOrder = IdentityOrder();
-  bestOrder = IdentityOrder();
-  for (int i = 0; i < kMaxJobs; ++i) heuristicOrder[i] = i;
-  heuristicKey = {};
-  instanceRanges = InstanceRanges{};
+  programState = ProgramState{};
   SetDecimalSeparator(U'.');
 }
 

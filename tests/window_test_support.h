@@ -15,9 +15,10 @@
 
 namespace sched {
 
-// Puts the module-level state back to what the program starts with: the
+// Puts the program's state back to what the program starts with (the
 // default instance, the random source after its start-up draw, the default
-// settings, identity orders, the start ranges of "losuj", the decimal point.
+// settings, identity orders, the start ranges of "losuj"), and the decimal
+// point.
 void ResetProgramState();
 
 // Records the error boxes shown while it lives, instead of showing them.

@@ -5,14 +5,65 @@
 
 #include <QMenuBar>
 
-#include <stdexcept>
+#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace sched {
 
 TForm1* Form1 = nullptr;
 
 namespace {
+
+// The forty job fields in job field table order: each one's id, control and
+// exit handler. The fields are created, put in the tab order and bound in
+// this order, and the window finds them through it.
+struct JobFieldControl {
+  FieldId id;
+  LabeledEdit* TForm1::*field;
+  void (TForm1::*exit)(QObject*);
+};
+const std::array<JobFieldControl, kJobFieldCount> kJobFieldControls{{
+    {FieldId::a1, &TForm1::a1, &TForm1::a1Exit},    {FieldId::a2, &TForm1::a2, &TForm1::a2Exit},
+    {FieldId::a3, &TForm1::a3, &TForm1::a3Exit},    {FieldId::a4, &TForm1::a4, &TForm1::a4Exit},
+    {FieldId::a5, &TForm1::a5, &TForm1::a5Exit},    {FieldId::a6, &TForm1::a6, &TForm1::a6Exit},
+    {FieldId::a7, &TForm1::a7, &TForm1::a7Exit},    {FieldId::a8, &TForm1::a8, &TForm1::a8Exit},
+    {FieldId::a9, &TForm1::a9, &TForm1::a9Exit},    {FieldId::a10, &TForm1::a10, &TForm1::a10Exit},
+    {FieldId::a11, &TForm1::a11, &TForm1::a11Exit}, {FieldId::a12, &TForm1::a12, &TForm1::a12Exit},
+    {FieldId::a13, &TForm1::a13, &TForm1::a13Exit}, {FieldId::a14, &TForm1::a14, &TForm1::a14Exit},
+    {FieldId::a15, &TForm1::a15, &TForm1::a15Exit}, {FieldId::a16, &TForm1::a16, &TForm1::a16Exit},
+    {FieldId::a17, &TForm1::a17, &TForm1::a17Exit}, {FieldId::a18, &TForm1::a18, &TForm1::a18Exit},
+    {FieldId::a19, &TForm1::a19, &TForm1::a19Exit}, {FieldId::a20, &TForm1::a20, &TForm1::a20Exit},
+    {FieldId::b1, &TForm1::b1, &TForm1::b1Exit},    {FieldId::b2, &TForm1::b2, &TForm1::b2Exit},
+    {FieldId::b3, &TForm1::b3, &TForm1::b3Exit},    {FieldId::b4, &TForm1::b4, &TForm1::b4Exit},
+    {FieldId::b5, &TForm1::b5, &TForm1::b5Exit},    {FieldId::b6, &TForm1::b6, &TForm1::b6Exit},
+    {FieldId::b7, &TForm1::b7, &TForm1::b7Exit},    {FieldId::b8, &TForm1::b8, &TForm1::b8Exit},
+    {FieldId::b9, &TForm1::b9, &TForm1::b9Exit},    {FieldId::b10, &TForm1::b10, &TForm1::b10Exit},
+    {FieldId::b11, &TForm1::b11, &TForm1::b11Exit}, {FieldId::b12, &TForm1::b12, &TForm1::b12Exit},
+    {FieldId::b13, &TForm1::b13, &TForm1::b13Exit}, {FieldId::b14, &TForm1::b14, &TForm1::b14Exit},
+    {FieldId::b15, &TForm1::b15, &TForm1::b15Exit}, {FieldId::b16, &TForm1::b16, &TForm1::b16Exit},
+    {FieldId::b17, &TForm1::b17, &TForm1::b17Exit}, {FieldId::b18, &TForm1::b18, &TForm1::b18Exit},
+    {FieldId::b19, &TForm1::b19, &TForm1::b19Exit}, {FieldId::b20, &TForm1::b20, &TForm1::b20Exit},
+}};
+
+// The other input fields, in FieldId order.
+const std::array<Field* TForm1::*, static_cast<int>(FieldId::a1)> kOtherFieldControls{
+    &TForm1::los, &TForm1::lpokolen, &TForm1::prodzicielska, &TForm1::pmx1, &TForm1::pmx2, &TForm1::pmutacji,
+    &TForm1::MaskEdit1};
+
+// The preset menu items in PresetId order (the order of kInstancePresets),
+// with their click handlers.
+struct PresetControl {
+  QAction* TForm1::*item;
+  void (TForm1::*click)(QObject*);
+};
+const std::array<PresetControl, kInstancePresets.size()> kPresetControls{{
+    {&TForm1::par1, &TForm1::par1Click},
+    {&TForm1::par2, &TForm1::par2Click},
+    {&TForm1::par3, &TForm1::par3Click},
+    {&TForm1::par4, &TForm1::par4Click},
+}};
 
 // The placeholder of an order label until a command writes it.
 const QString kHyphenRow = QStringLiteral(
@@ -36,6 +87,29 @@ TForm1::TForm1() : Form(QSize(676, 535)) {
   CreateControls();
   SetTabOrder();
   BindEvents();
+  for (std::size_t i = 0; i < kOtherFieldControls.size(); ++i) fields_[i] = this->*kOtherFieldControls[i];
+  for (const JobFieldControl& control : kJobFieldControls) {
+    fields_[static_cast<std::size_t>(control.id)] = this->*control.field;
+  }
+}
+
+void TForm1::CreateJobFields() {
+  // The a row at the top of "Parametry problemu", the b row below it; job i
+  // in column i, 24 pixels apart.
+  for (int entry = 0; entry < kJobFieldCount; ++entry) {
+    const JobFieldControl& control = kJobFieldControls[static_cast<std::size_t>(entry)];
+    const std::string name = FieldName(control.id);
+    const int column = entry % kMaxJobs;
+    const int row = entry / kMaxJobs;
+    this->*control.field = MakeLabeledEdit(GroupBox6, name.c_str(), QString::fromStdString(name),
+                                           {184 + 24 * column, 24 + 40 * row, 25, 21});
+  }
+}
+
+void TForm1::FillJobFieldTable() {
+  for (int entry = 0; entry < kJobFieldCount; ++entry) {
+    jobFieldTable[static_cast<std::size_t>(entry)] = kJobFieldControls[static_cast<std::size_t>(entry)].id;
+  }
 }
 
 void TForm1::CreateControls() {
@@ -69,46 +143,7 @@ void TForm1::CreateControls() {
   Label12 = MakeLabel(GroupBox6, "Label12", Polish("n="), {27, 57}, {font13Bold});
   Label13 = MakeLabel(GroupBox6, "Label13", Polish("0 <"), {166, 8});
   Label14 = MakeLabel(GroupBox6, "Label14", Polish("100 >"), {153, 49});
-  a1 = MakeLabeledEdit(GroupBox6, "a1", QStringLiteral("a1"), {184, 24, 25, 21});
-  a2 = MakeLabeledEdit(GroupBox6, "a2", QStringLiteral("a2"), {208, 24, 25, 21});
-  a3 = MakeLabeledEdit(GroupBox6, "a3", QStringLiteral("a3"), {232, 24, 25, 21});
-  a4 = MakeLabeledEdit(GroupBox6, "a4", QStringLiteral("a4"), {256, 24, 25, 21});
-  a5 = MakeLabeledEdit(GroupBox6, "a5", QStringLiteral("a5"), {280, 24, 25, 21});
-  a6 = MakeLabeledEdit(GroupBox6, "a6", QStringLiteral("a6"), {304, 24, 25, 21});
-  a7 = MakeLabeledEdit(GroupBox6, "a7", QStringLiteral("a7"), {328, 24, 25, 21});
-  a8 = MakeLabeledEdit(GroupBox6, "a8", QStringLiteral("a8"), {352, 24, 25, 21});
-  a9 = MakeLabeledEdit(GroupBox6, "a9", QStringLiteral("a9"), {376, 24, 25, 21});
-  a10 = MakeLabeledEdit(GroupBox6, "a10", QStringLiteral("a10"), {400, 24, 25, 21});
-  a11 = MakeLabeledEdit(GroupBox6, "a11", QStringLiteral("a11"), {424, 24, 25, 21});
-  a12 = MakeLabeledEdit(GroupBox6, "a12", QStringLiteral("a12"), {448, 24, 25, 21});
-  a13 = MakeLabeledEdit(GroupBox6, "a13", QStringLiteral("a13"), {472, 24, 25, 21});
-  a14 = MakeLabeledEdit(GroupBox6, "a14", QStringLiteral("a14"), {496, 24, 25, 21});
-  a15 = MakeLabeledEdit(GroupBox6, "a15", QStringLiteral("a15"), {520, 24, 25, 21});
-  a16 = MakeLabeledEdit(GroupBox6, "a16", QStringLiteral("a16"), {544, 24, 25, 21});
-  a17 = MakeLabeledEdit(GroupBox6, "a17", QStringLiteral("a17"), {568, 24, 25, 21});
-  a18 = MakeLabeledEdit(GroupBox6, "a18", QStringLiteral("a18"), {592, 24, 25, 21});
-  a19 = MakeLabeledEdit(GroupBox6, "a19", QStringLiteral("a19"), {616, 24, 25, 21});
-  a20 = MakeLabeledEdit(GroupBox6, "a20", QStringLiteral("a20"), {640, 24, 25, 21});
-  b1 = MakeLabeledEdit(GroupBox6, "b1", QStringLiteral("b1"), {184, 64, 25, 21});
-  b2 = MakeLabeledEdit(GroupBox6, "b2", QStringLiteral("b2"), {208, 64, 25, 21});
-  b3 = MakeLabeledEdit(GroupBox6, "b3", QStringLiteral("b3"), {232, 64, 25, 21});
-  b4 = MakeLabeledEdit(GroupBox6, "b4", QStringLiteral("b4"), {256, 64, 25, 21});
-  b5 = MakeLabeledEdit(GroupBox6, "b5", QStringLiteral("b5"), {280, 64, 25, 21});
-  b6 = MakeLabeledEdit(GroupBox6, "b6", QStringLiteral("b6"), {304, 64, 25, 21});
-  b7 = MakeLabeledEdit(GroupBox6, "b7", QStringLiteral("b7"), {328, 64, 25, 21});
-  b8 = MakeLabeledEdit(GroupBox6, "b8", QStringLiteral("b8"), {352, 64, 25, 21});
-  b9 = MakeLabeledEdit(GroupBox6, "b9", QStringLiteral("b9"), {376, 64, 25, 21});
-  b10 = MakeLabeledEdit(GroupBox6, "b10", QStringLiteral("b10"), {400, 64, 25, 21});
-  b11 = MakeLabeledEdit(GroupBox6, "b11", QStringLiteral("b11"), {424, 64, 25, 21});
-  b12 = MakeLabeledEdit(GroupBox6, "b12", QStringLiteral("b12"), {448, 64, 25, 21});
-  b13 = MakeLabeledEdit(GroupBox6, "b13", QStringLiteral("b13"), {472, 64, 25, 21});
-  b14 = MakeLabeledEdit(GroupBox6, "b14", QStringLiteral("b14"), {496, 64, 25, 21});
-  b15 = MakeLabeledEdit(GroupBox6, "b15", QStringLiteral("b15"), {520, 64, 25, 21});
-  b16 = MakeLabeledEdit(GroupBox6, "b16", QStringLiteral("b16"), {544, 64, 25, 21});
-  b17 = MakeLabeledEdit(GroupBox6, "b17", QStringLiteral("b17"), {568, 64, 25, 21});
-  b18 = MakeLabeledEdit(GroupBox6, "b18", QStringLiteral("b18"), {592, 64, 25, 21});
-  b19 = MakeLabeledEdit(GroupBox6, "b19", QStringLiteral("b19"), {616, 64, 25, 21});
-  b20 = MakeLabeledEdit(GroupBox6, "b20", QStringLiteral("b20"), {640, 64, 25, 21});
+  CreateJobFields();
   MaskEdit1 = MakeField(GroupBox6, "MaskEdit1", QStringLiteral("10"), {43, 56, 25, 21});
   losuj = MakeButton(GroupBox6, "losuj", QStringLiteral("losuj"), {80, 56, 41, 21});
 
@@ -193,25 +228,25 @@ void TForm1::CreateMenu() {
     menu->setObjectName(QString::fromLatin1(objectName));
     menu->menuAction()->setObjectName(QString::fromLatin1(objectName));
   };
-  const auto item = [](QMenu* menu, const char* objectName, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(objectName));
+  const auto item = [](QMenu* menu, std::string_view objectName, std::string_view caption) {
+    QAction* action = menu->addAction(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    action->setObjectName(QString::fromUtf8(objectName.data(), static_cast<qsizetype>(objectName.size())));
     return action;
   };
 
   N1 = MainMenu1->addMenu(QStringLiteral("&Plik"));
   name(N1, "N1");
-  koniec1 = item(N1, "koniec1", QStringLiteral("koniec"));
+  koniec1 = item(N1, "koniec1", "koniec");
 
   Opcje1 = MainMenu1->addMenu(QStringLiteral("Opcje"));
   name(Opcje1, "Opcje1");
   Parametry1 = Opcje1->addMenu(QStringLiteral("Parametry"));
   name(Parametry1, "Parametry1");
-  par1 = item(Parametry1, "par1", QStringLiteral("a(0,500), b(0,0.1)"));
-  par2 = item(Parametry1, "par2", QStringLiteral("a(0,500), b(0,0.05)"));
-  par3 = item(Parametry1, "par3", QStringLiteral("a(0,100), b(0,0.01)"));
-  par4 = item(Parametry1, "par4", QStringLiteral("a(0,10), b(0,0.1)"));
-  for (QAction* preset : {par1, par2, par3, par4}) preset->setCheckable(true);
+  for (std::size_t k = 0; k < kInstancePresets.size(); ++k) {
+    QAction* preset = item(Parametry1, kInstancePresets[k].item, kInstancePresets[k].caption);
+    preset->setCheckable(true);
+    this->*kPresetControls[k].item = preset;
+  }
 
   // "Info" stands on the menu bar with nothing below it and no command.
   info1 = MainMenu1->addAction(QStringLiteral("Info"));
@@ -222,12 +257,14 @@ void TForm1::SetTabOrder() {
   // Group by group in the window's tab order (GroupBox1 to GroupBox6; groups
   // 2, 4 and 5 hold nothing that takes the focus), each group's controls in
   // its own tab order. Labels and static texts take no focus.
-  const std::initializer_list<QWidget*> chain = {
+  std::vector<QWidget*> chain = {
       los, Button1, lpokolen, pmx2, prodzicielska, pmx1, pmutacji,  // GroupBox1
       Button2,                                                      // GroupBox3
-      a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20,
-      b1, b2, b3, b4, b5, b6, b7, b8, b9, b10, b11, b12, b13, b14, b15, b16, b17, b18, b19, b20,
-      MaskEdit1, losuj};  // GroupBox6
+  };
+  // GroupBox6: the job fields in table order, then the job count and "losuj".
+  for (const JobFieldControl& control : kJobFieldControls) chain.push_back(this->*control.field);
+  chain.push_back(MaskEdit1);
+  chain.push_back(losuj);
   QWidget* previous = nullptr;
   for (QWidget* control : chain) {
     if (previous != nullptr) QWidget::setTabOrder(previous, control);
@@ -247,73 +284,26 @@ void TForm1::BindEvents() {
   pmx2->OnExit([this](QObject* s) { pmx2Exit(s); });
   pmutacji->OnExit([this](QObject* s) { pmutacjiExit(s); });
   MaskEdit1->OnExit([this](QObject* s) { MaskEdit1Exit(s); });
-  a1->OnExit([this](QObject* s) { a1Exit(s); });
-  a2->OnExit([this](QObject* s) { a2Exit(s); });
-  a3->OnExit([this](QObject* s) { a3Exit(s); });
-  a4->OnExit([this](QObject* s) { a4Exit(s); });
-  a5->OnExit([this](QObject* s) { a5Exit(s); });
-  a6->OnExit([this](QObject* s) { a6Exit(s); });
-  a7->OnExit([this](QObject* s) { a7Exit(s); });
-  a8->OnExit([this](QObject* s) { a8Exit(s); });
-  a9->OnExit([this](QObject* s) { a9Exit(s); });
-  a10->OnExit([this](QObject* s) { a10Exit(s); });
-  a11->OnExit([this](QObject* s) { a11Exit(s); });
-  a12->OnExit([this](QObject* s) { a12Exit(s); });
-  a13->OnExit([this](QObject* s) { a13Exit(s); });
-  a14->OnExit([this](QObject* s) { a14Exit(s); });
-  a15->OnExit([this](QObject* s) { a15Exit(s); });
-  a16->OnExit([this](QObject* s) { a16Exit(s); });
-  a17->OnExit([this](QObject* s) { a17Exit(s); });
-  a18->OnExit([this](QObject* s) { a18Exit(s); });
-  a19->OnExit([this](QObject* s) { a19Exit(s); });
-  a20->OnExit([this](QObject* s) { a20Exit(s); });
-  b1->OnExit([this](QObject* s) { b1Exit(s); });
-  b2->OnExit([this](QObject* s) { b2Exit(s); });
-  b3->OnExit([this](QObject* s) { b3Exit(s); });
-  b4->OnExit([this](QObject* s) { b4Exit(s); });
-  b5->OnExit([this](QObject* s) { b5Exit(s); });
-  b6->OnExit([this](QObject* s) { b6Exit(s); });
-  b7->OnExit([this](QObject* s) { b7Exit(s); });
-  b8->OnExit([this](QObject* s) { b8Exit(s); });
-  b9->OnExit([this](QObject* s) { b9Exit(s); });
-  b10->OnExit([this](QObject* s) { b10Exit(s); });
-  b11->OnExit([this](QObject* s) { b11Exit(s); });
-  b12->OnExit([this](QObject* s) { b12Exit(s); });
-  b13->OnExit([this](QObject* s) { b13Exit(s); });
-  b14->OnExit([this](QObject* s) { b14Exit(s); });
-  b15->OnExit([this](QObject* s) { b15Exit(s); });
-  b16->OnExit([this](QObject* s) { b16Exit(s); });
-  b17->OnExit([this](QObject* s) { b17Exit(s); });
-  b18->OnExit([this](QObject* s) { b18Exit(s); });
-  b19->OnExit([this](QObject* s) { b19Exit(s); });
-  b20->OnExit([this](QObject* s) { b20Exit(s); });
+  for (const JobFieldControl& control : kJobFieldControls) {
+    (this->*control.field)->OnExit([this, exit = control.exit](QObject* s) { (this->*exit)(s); });
+  }
   OnClick(losuj, [this](QObject* s) { losujClick(s); });
-  OnClick(par1, [this](QObject* s) { par1Click(s); });
-  OnClick(par2, [this](QObject* s) { par2Click(s); });
-  OnClick(par3, [this](QObject* s) { par3Click(s); });
-  OnClick(par4, [this](QObject* s) { par4Click(s); });
+  for (const PresetControl& preset : kPresetControls) {
+    OnClick(this->*preset.item, [this, click = preset.click](QObject* s) { (this->*click)(s); });
+  }
   OnClick(Button1, [this](QObject* s) { Button1Click(s); });
   OnClick(Button2, [this](QObject* s) { Button2Click(s); });
   OnClick(koniec1, [this](QObject* s) { koniec1Click(s); });
 }
 
-namespace {
-
-template <typename Child>
-Child* NamedChild(const QObject& parent, const std::string& name) {
-  Child* child = parent.findChild<Child*>(QString::fromStdString(name));
-  if (child == nullptr) throw std::logic_error("the window has no control named " + name);
-  return child;
-}
-
-}  // namespace
-
 void TForm1::WriteFields(const FieldWrites& writes) {
-  for (const FieldText& write : writes) SetText(*NamedChild<QLineEdit>(*this, write.field), write.text);
+  for (const FieldText& write : writes) SetText(*Control(write.field), write.text);
 }
 
 void TForm1::CheckMenuItems(const std::vector<MenuCheck>& checks) {
-  for (const MenuCheck& check : checks) NamedChild<QAction>(*this, check.item)->setChecked(check.checked);
+  for (const MenuCheck& check : checks) {
+    (this->*kPresetControls[static_cast<std::size_t>(check.item)].item)->setChecked(check.checked);
+  }
 }
 
 }  // namespace sched

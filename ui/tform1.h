@@ -1,11 +1,13 @@
 #pragma once
 // The main window Form1 of class TForm1: its controls, laid out in pixels as
 // designed, and its event handlers. The window holds no model data: the
-// handlers read and write the program's state (jobInstance, gaSettings, the
-// instance ranges) and the controls' texts, check marks and enabled states.
+// handlers read and write the program's state (app/program_state.h) and the
+// controls' texts, check marks and enabled states.
 
 #include "app/compute_commands.h"
+#include "app/field_id.h"
 #include "app/field_rules.h"
+#include "app/program_state.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form.h"
 #include "ui/toolkit/progress_runner.h"
@@ -16,6 +18,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+
+#include <array>
 
 namespace sched {
 
@@ -237,7 +241,17 @@ class TForm1 : public Form {
   // When the progress window of a long command appears (tests shorten it).
   ProgressRunnerTiming progressTiming;
 
+  // The input field with this id.
+  Field* Control(FieldId id) const { return fields_[static_cast<std::size_t>(id)]; }
+
+  // The job field of jobFieldTable entry 0..39.
+  LabeledEdit* JobField(int entry) const { return static_cast<LabeledEdit*>(Control(jobFieldTable[entry])); }
+
  private:
+  // Applies the job field enabling rule (JobFieldEnabling) for
+  // jobInstance.jobCount to the fields of jobFieldTable.
+  void EnableJobFields();
+
   // The base-time and rate rules of the job fields ak and bk (k = 1..20).
   void BaseTimeExit(int k);
   void RateExit(int k);
@@ -256,9 +270,15 @@ class TForm1 : public Form {
                   void (TForm1::*show)(const Result&));
 
   void CreateControls();
+  void CreateJobFields();
+  void FillJobFieldTable();
   void CreateMenu();
   void SetTabOrder();
   void BindEvents();
+
+  // The input fields by id, filled when they are created from the window's
+  // tables (tform1.cpp).
+  std::array<Field*, kFieldCount> fields_{};
 };
 
 // The program's one window, set when it is created.

@@ -1,28 +1,24 @@
 // The rules of the job data fields, the random instance and the presets.
 // The forty job field handlers share two implementations, one per row.
 
-#include "model/job_instance.h"
-#include "model/rand15.h"
-#include "solvers/population.h"
 #include "app/field_rules.h"
-#include "app/instance_ranges.h"
-#include "ui/job_fields.h"
+#include "app/program_state.h"
 #include "ui/tform1.h"
 
 namespace sched {
 
 void TForm1::MaskEdit1Exit(QObject*) {
   WriteFields(MaskEdit1ExitRule(Text(*MaskEdit1), jobInstance, gaSettings));
-  ResetJobOrders();
+  ResetJobOrders(jobInstance.jobCount, candidateOrder, bestOrder);
   EnableJobFields();
 }
 
 void TForm1::BaseTimeExit(int k) {
-  WriteFields(BaseTimeFieldRule(k, Text(*jobFieldTable[k - 1]), jobInstance));
+  WriteFields(BaseTimeFieldRule(k, Text(*JobField(k - 1)), jobInstance));
 }
 
 void TForm1::RateExit(int k) {
-  WriteFields(RateFieldRule(k, Text(*jobFieldTable[k - 1 + kMaxJobs]), jobInstance));
+  WriteFields(RateFieldRule(k, Text(*JobField(k - 1 + kMaxJobs)), jobInstance));
 }
 
 void TForm1::a1Exit(QObject*) { BaseTimeExit(1); }
@@ -69,12 +65,12 @@ void TForm1::b20Exit(QObject*) { RateExit(20); }
 
 void TForm1::losujClick(QObject*) { WriteFields(LosujClickRule(jobInstance, instanceRanges, randomSource)); }
 
-void TForm1::par1Click(QObject*) { CheckMenuItems(ParClickRule(1, instanceRanges)); }
+void TForm1::par1Click(QObject*) { CheckMenuItems(ParClickRule(PresetId::par1, instanceRanges)); }
 
-void TForm1::par2Click(QObject*) { CheckMenuItems(ParClickRule(2, instanceRanges)); }
+void TForm1::par2Click(QObject*) { CheckMenuItems(ParClickRule(PresetId::par2, instanceRanges)); }
 
-void TForm1::par3Click(QObject*) { CheckMenuItems(ParClickRule(3, instanceRanges)); }
+void TForm1::par3Click(QObject*) { CheckMenuItems(ParClickRule(PresetId::par3, instanceRanges)); }
 
-void TForm1::par4Click(QObject*) { CheckMenuItems(ParClickRule(4, instanceRanges)); }
+void TForm1::par4Click(QObject*) { CheckMenuItems(ParClickRule(PresetId::par4, instanceRanges)); }
 
 }  // namespace sched

@@ -3,9 +3,8 @@
 // returns; a text that is no integer raises the conversion error before
 // anything changes.
 
-#include "model/job_instance.h"
-#include "solvers/population.h"
 #include "app/field_rules.h"
+#include "app/program_state.h"
 #include "ui/tform1.h"
 
 namespace sched {

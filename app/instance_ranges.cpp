@@ -1,7 +1,0 @@
-#include "app/instance_ranges.h"
-
-namespace sched {
-
-InstanceRanges instanceRanges;
-
-}  // namespace sched

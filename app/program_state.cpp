@@ -1,0 +1,7 @@
+#include "app/program_state.h"
+
+namespace sched {
+
+ProgramState programState;
+
+}  // namespace sched

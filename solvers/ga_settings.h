@@ -1,0 +1,19 @@
+#pragma once
+// The genetic algorithm's settings, as the parameter fields set them.
+
+#include <cstdint>
+
+namespace sched {
+
+struct GaSettings {
+  std::int32_t populationSize = 5000;   // N
+  std::int32_t generationCount = 20;
+  std::int32_t parentPoolSize = 1000;   // M: M/2 pairs per cycle, children at 3M and above
+  std::int32_t pmxFrom = 4;             // first crossover position, inclusive
+  std::int32_t pmxTo = 6;               // end of the crossover segment, exclusive
+  std::int32_t mutationPerMille = 10;
+
+  bool operator==(const GaSettings&) const = default;
+};
+
+}  // namespace sched

@@ -1,7 +1,8 @@
 // The compute commands on their worker thread: the same texts whether or not
-// the progress window appears, and "Anuluj" leaving every label as it was
-// and the window usable.
+// the progress window appears; "Anuluj" leaving every label and the program's
+// state as they were and the window usable, with its focus back.
 
+#include "app/program_state.h"
 #include "model/job_instance.h"
 #include "solvers/population.h"
 #include "ui/tform1.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -47,14 +49,16 @@ class ProgressWatch {
   bool seen_ = false;
 };
 
-// Clicks "Anuluj" with the mouse as soon as the progress window shows.
+// Clicks "Anuluj" with the mouse as soon as the progress window shows and
+// its bar has reached `atPerMille` of the work.
 class CancelWhenShown {
  public:
-  CancelWhenShown() {
-    timer_.setInterval(20);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
+  explicit CancelWhenShown(int atPerMille = 0) {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this, atPerMille] {
       QWidget* progress = ShownProgressWindow();
       if (progress == nullptr || clicked_) return;
+      if (progress->findChild<QProgressBar*>("progressBar")->value() < atPerMille) return;
       Click(progress->findChild<QPushButton*>("cancelButton"));
       clicked_ = true;
     });
@@ -174,6 +178,63 @@ class WindowProgressTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), form_->Button2);
     QTest::keyClick(form_->windowHandle(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form_->a1);
+    QVERIFY(errors.Texts().isEmpty());
+  }
+
+  // A cancelled command leaves no trace: the program's state is as it was
+  // before the command, every label keeps its text, and the next run shows
+  // exactly the texts it shows when the cancelled command never ran,
+  // wherever the cancel fell.
+  void cancelledCommandLeavesNoTrace_data() {
+    QTest::addColumn<bool>("search");
+    QTest::addColumn<int>("cancelAtPerMille");
+    QTest::newRow("Button1 cancelled early in the initial fill") << false << 1;
+    QTest::newRow("Button1 cancelled in the generation cycles") << false << 500;
+    QTest::newRow("Button2 cancelled") << true << 1;
+  }
+  void cancelledCommandLeavesNoTrace() {
+    QFETCH(bool, search);
+    QFETCH(int, cancelAtPerMille);
+    ErrorRecorder errors;
+    const auto nextRun = [this] {
+      jobInstance.jobCount = 10;
+      gaSettings.populationSize = 20000;
+      gaSettings.parentPoolSize = 4000;
+      form_->los->setText("20000");
+      Click(form_->Button1);
+      return ResultTexts(*form_);
+    };
+    ResetProgramState();
+    form_ = std::make_unique<TForm1>();
+    QVERIFY(ShowActive(*form_));
+    const auto expected = nextRun();
+    QVERIFY(expected.at("GCmax") != "GCmax");
+
+    ResetProgramState();
+    form_ = std::make_unique<TForm1>();
+    form_->progressTiming = {0, 10};
+    QVERIFY(ShowActive(*form_));
+    const auto labels = [this] {
+      auto texts = ResultTexts(*form_);
+      texts["TimeClock"] = form_->TimeClock->text();
+      texts["TimeClockPZ"] = form_->TimeClockPZ->text();
+      return texts;
+    };
+    const auto labelsBefore = labels();
+    // Runs of some seconds each.
+    jobInstance.jobCount = search ? 13 : 10;
+    gaSettings.populationSize = 1000000;
+    gaSettings.parentPoolSize = 200000;
+    form_->los->setText("1000000");
+    const ProgramState before = programState;
+    {
+      CancelWhenShown cancel(cancelAtPerMille);
+      Click(search ? form_->Button2 : form_->Button1);
+      QVERIFY(cancel.Clicked());
+    }
+    QVERIFY(programState == before);
+    QCOMPARE(labels(), labelsBefore);
+    QCOMPARE(nextRun(), expected);
     QVERIFY(errors.Texts().isEmpty());
   }
 

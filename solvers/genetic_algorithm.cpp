@@ -59,7 +59,8 @@ void RunGeneticAlgorithm(const GaContext& context, GaReport& report) {
   try {
     RunSteps(context, report);
   } catch (const std::bad_alloc&) {
-    // The sort's scratch, like the population itself, may not be obtainable.
+    // The population and the sort's scratch are obtained before the first
+    // draw; an allocation failing elsewhere is reported the same way.
     throw OutOfMemoryError();
   }
 }

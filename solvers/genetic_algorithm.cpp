@@ -38,12 +38,19 @@ void RunSteps(const GaContext& context, GaReport& report) {
 
   const ProgressScale progress(settings, context.instance.jobCount);
   const float gaStartSeconds = StartReading(context.clock());
-  FillInitialPopulation(context.instance, context.random, context.candidateOrder, context.bestOrder, population,
-                        context.control);
-  CheckPoint(context.control, progress.AfterFill());
-  for (int g = 0; g < settings.generationCount; ++g) {
-    RunGenerationCycle(context.instance, settings, context.random, population, context.control);
-    CheckPoint(context.control, progress.AfterCycle(g));
+  try {
+    FillInitialPopulation(context.instance, context.random, context.candidateOrder, context.bestOrder, population,
+                          context.control);
+    CheckPoint(context.control, progress.AfterFill());
+    for (int g = 0; g < settings.generationCount; ++g) {
+      RunGenerationCycle(context.instance, settings, context.random, population, context.control);
+      CheckPoint(context.control, progress.AfterCycle(g));
+    }
+  } catch (const RunCancelled&) {
+    // A cancelled run ends at once; its memory goes back while the caller
+    // carries on.
+    ReleaseInBackground(std::move(population));
+    throw;
   }
   const Extended gaElapsedSeconds = ElapsedSeconds(gaStartSeconds, context.clock());
 

@@ -2,7 +2,14 @@
 
 #include "model/errors.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace sched {
@@ -20,6 +27,37 @@ Population ObtainPopulation(std::int32_t size, std::uint64_t availableBytes) {
   std::unique_ptr<float[]> sortScratch(new (std::nothrow) float[static_cast<std::size_t>(size)]);
   if ((!records || !sortScratch) && size > 0) throw OutOfMemoryError();
   return Population(std::move(records), std::move(sortScratch), size);
+}
+
+namespace {
+
+// Gives the pages of [start, start + bytes) back to the system a slice at a
+// time. Each slice holds the process's address-space lock only briefly and
+// only for reading, so other threads that touch new pages meanwhile (the
+// window's thread) are not kept waiting, as they would be behind one unmap
+// of gigabytes.
+void DropPages(void* start, std::size_t bytes) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGE_SIZE));
+  const auto begin = (reinterpret_cast<std::uintptr_t>(start) + page - 1) / page * page;
+  const auto end = (reinterpret_cast<std::uintptr_t>(start) + bytes) / page * page;
+  constexpr std::uintptr_t kSlice = std::uintptr_t{64} << 20;
+  for (std::uintptr_t slice = begin; slice < end; slice += kSlice) {
+    madvise(reinterpret_cast<void*>(slice), std::min(kSlice, end - slice), MADV_DONTNEED);
+  }
+}
+
+}  // namespace
+
+void ReleaseInBackground(Population&& population) {
+  try {
+    std::thread([released = std::move(population)]() mutable {
+      const auto size = static_cast<std::size_t>(released.size());
+      DropPages(released.data(), size * sizeof(Individual));
+      DropPages(released.sortScratch(), size * sizeof(float));
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread to be had: the population is released here when it goes.
+  }
 }
 
 }  // namespace sched

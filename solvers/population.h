@@ -38,4 +38,9 @@ std::uint64_t PopulationBytes(std::int64_t size);
 // `availableBytes`, and when an allocation fails.
 Population ObtainPopulation(std::int32_t size, std::uint64_t availableBytes = AvailablePhysicalMemory());
 
+// Gives the population's memory back on a thread of its own, so that the
+// caller goes on at once: returning hundreds of megabytes of touched pages to
+// the system takes a noticeable fraction of a second.
+void ReleaseInBackground(Population&& population);
+
 }  // namespace sched

@@ -2,13 +2,19 @@
 
 #include "solvers/population_partition.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace sched {
 
 namespace {
 
-constexpr std::int64_t kCancelCheckLength = 1 << 16;
+// Stops the sort when a cancel was requested; called once per block of
+// kPartitionBlock records in every long loop, so a cancel is seen within a
+// fraction of a millisecond even on a range of hundreds of millions.
+void StopIfCancelled(RunControl* control) {
+  if (control != nullptr && control->CancelRequested()) throw RunCancelled();
+}
 
 // The literal scheme, except that it recurses into the shorter side only and
 // skips runs of pivot steps that would move nothing: when a partition moved
@@ -17,11 +23,9 @@ constexpr std::int64_t kCancelCheckLength = 1 << 16;
 // Neither changes which records move where.
 // `scratch` holds one float for each record of the range.
 void Sort(Individual* records, std::int64_t left, std::int64_t right, float* scratch, RunControl* control) {
+  const auto check = [control] { StopIfCancelled(control); };
   while (left < right) {
-    if (right - left >= kCancelCheckLength && control != nullptr && control->CancelRequested()) {
-      throw RunCancelled();
-    }
-    const std::int64_t last = PartitionAroundFirst(records, left, right);
+    const std::int64_t last = PartitionAroundFirst(records, left, right, check);
     if (last == left) {
       // Nothing moved: the pivot step only peeled records[left]. Build the
       // suffix minima of what remains and peel every further record that is
@@ -30,10 +34,19 @@ void Sort(Individual* records, std::int64_t left, std::int64_t right, float* scr
       if (left >= right) return;
       float* minFrom = scratch - left;  // minFrom[i] = min cmax of records[i .. right]
       minFrom[right] = records[right].cmax;
-      for (std::int64_t i = right - 1; i >= left; --i) {
-        minFrom[i] = records[i].cmax < minFrom[i + 1] ? records[i].cmax : minFrom[i + 1];
+      for (std::int64_t block = right - 1; block >= left; block -= kPartitionBlock) {
+        const std::int64_t blockEnd = std::max(left, block - kPartitionBlock + 1);
+        for (std::int64_t i = block; i >= blockEnd; --i) {
+          minFrom[i] = records[i].cmax < minFrom[i + 1] ? records[i].cmax : minFrom[i + 1];
+        }
+        check();
       }
-      while (left < right && !(minFrom[left + 1] < records[left].cmax)) ++left;
+      for (std::int64_t peeled = 0; left < right && !(minFrom[left + 1] < records[left].cmax); ++left) {
+        if (++peeled == kPartitionBlock) {
+          peeled = 0;
+          check();
+        }
+      }
       continue;
     }
     if (last - left < right - last) {

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-private-dev libgl-dev libjpeg-dev
   googletest libgtest-dev
   libhwy-dev
-  xvfb xauth x11-apps x11-utils imagemagick
+  xvfb xauth x11-apps x11-utils imagemagick python3-xlib
   fonts-dejavu-core fonts-liberation fonts-wine
   locales
 )

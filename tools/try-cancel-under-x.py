@@ -5,7 +5,11 @@ measures how long the command takes to stop.
 Runs the program (build/ui/shortsched) on the X server of $DISPLAY with the
 xcb platform and, like a person at the mouse and keyboard:
   search  types n = 14, clicks "Oblicz" of the exhaustive search, and clicks
-          "Anuluj" some seconds into the search;
+          "Anuluj" some seconds into the search (search-space, search-Return,
+          search-Escape, search-close: press Space, Return or Escape, or send
+          the window manager's close request to the progress window instead);
+  close-main  the same search, then the window manager's close request for
+          the main window: the program is to end with status 0;
   ga      types a population of 200 000 000, clicks "Oblicz" of the genetic
           algorithm, and clicks "Anuluj" some seconds into the run; then runs
           the default population and compares the texts it shows with those of
@@ -14,7 +18,7 @@ Prints, for each scenario, the time from the click's release to the moment
 the progress window leaves the screen, and whether the main window looks
 exactly as before the command (the clicked button's focus frame aside).
 
-Usage: DISPLAY=:99 tools/try-cancel-under-x.py [search|ga ...] [--after SECONDS]
+Usage: DISPLAY=:99 tools/try-cancel-under-x.py [scenario ...] [--after SECONDS]
 Needs python3-xlib and a built program.
 """
 
@@ -23,7 +27,7 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, XK, display as xdisplay
+from Xlib import X, XK, display as xdisplay, protocol as xprotocol
 from Xlib.ext import xtest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -65,17 +69,34 @@ class Screen:
         except Exception:
             return None
 
-    def find(self, title, viewable=True):
-        for window in self.root.query_tree().children:
-            if self.title(window) != title:
-                continue
-            try:
-                if viewable and window.get_attributes().map_state != X.IsViewable:
-                    continue
-            except Exception:
-                continue
-            return window
+    def find(self, title, viewable=True, under=None, depth=3):
+        """The window with this title, also below a window manager's frames."""
+        try:
+            children = (under or self.root).query_tree().children
+        except Exception:
+            return None
+        for window in children:
+            if self.title(window) == title:
+                try:
+                    if not viewable or window.get_attributes().map_state == X.IsViewable:
+                        return window
+                except Exception:
+                    pass
+            if depth > 1:
+                found = self.find(title, viewable, window, depth - 1)
+                if found is not None:
+                    return found
         return None
+
+    def request_close(self, window):
+        """What a window manager sends for its close button."""
+        protocols = self.d.intern_atom("WM_PROTOCOLS")
+        delete = self.d.intern_atom("WM_DELETE_WINDOW")
+        event = xprotocol.event.ClientMessage(window=window, client_type=protocols,
+                                              data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(event)
+        self.d.sync()
+        return time.monotonic()
 
     def wait_for(self, title, seconds=20):
         end = time.monotonic() + seconds
@@ -99,7 +120,7 @@ class Screen:
         self.d.sync()
         return time.monotonic()
 
-    def key(self, name, control=False):
+    def key(self, name, control=False, pause=0.02):
         code = self.d.keysym_to_keycode(XK.string_to_keysym(name))
         control_code = self.d.keysym_to_keycode(XK.XK_Control_L)
         if control:
@@ -109,7 +130,9 @@ class Screen:
         if control:
             xtest.fake_input(self.d, X.KeyRelease, control_code)
         self.d.sync()
-        time.sleep(0.02)
+        released = time.monotonic()
+        time.sleep(pause)
+        return released
 
     def image(self, window):
         geometry = window.get_geometry()
@@ -138,6 +161,7 @@ class Program:
         population field reads every change) and leaves it with Tab, so that
         its rule has run."""
         self.click(field)
+        time.sleep(0.2)  # the window takes the focus first
         self.screen.key("a", control=True)
         for ch in text:
             self.screen.key(ch)
@@ -180,37 +204,70 @@ def same_pixels(a, b, menu, areas, keep=None):
     return True
 
 
-def cancel_after(screen, program, after):
-    """Waits for the progress window, clicks "Anuluj" `after` seconds later,
-    and returns the time until the progress window left the screen."""
+def cancel_after(screen, program, after, how="mouse"):
+    """Waits for the progress window, asks it to cancel `after` seconds later
+    (a click on "Anuluj", Space or Return on it, Escape, or the window
+    manager's close request), and returns the time from the request until the
+    progress window left the screen."""
     progress = screen.wait_for(PROGRESS_TITLE, 30)
+    progress.change_attributes(event_mask=X.StructureNotifyMask)
+    screen.d.sync()
     time.sleep(after)
-    geometry = progress.get_geometry()
-    x0, y0 = screen.origin(progress)
-    # "Anuluj" sits in the bottom right corner, inside the layout's margins.
-    bx, by = x0 + geometry.width - 45, y0 + geometry.height - 22
-    released = screen.click(bx, by)
-    while screen.find(PROGRESS_TITLE) is not None:
-        if time.monotonic() - released > 30:
-            return None
-        time.sleep(0.001)
-    return time.monotonic() - released
+    while screen.d.pending_events():
+        screen.d.next_event()
+    if how == "mouse":
+        geometry = progress.get_geometry()
+        x0, y0 = screen.origin(progress)
+        # "Anuluj" sits in the bottom right corner, inside the layout's margins.
+        asked = screen.click(x0 + geometry.width - 45, y0 + geometry.height - 22)
+    elif how in ("space", "Return", "Escape"):
+        asked = screen.key(how, pause=0)
+    elif how == "close":
+        asked = screen.request_close(progress)
+    # The progress window's unmapping, as the X server reports it.
+    while time.monotonic() - asked < 30:
+        while screen.d.pending_events():
+            event = screen.d.next_event()
+            if event.type in (X.UnmapNotify, X.DestroyNotify) and event.window.id == progress.id:
+                return time.monotonic() - asked
+        time.sleep(0.0005)
+    return None
 
 
-def search(screen, after):
+def search(screen, after, how="mouse"):
     program = Program(screen)
     try:
         program.type_into(JOB_COUNT_FIELD, "14")
         before = program.look()
         program.click(SEARCH_BUTTON)
-        latency = cancel_after(screen, program, after)
+        latency = cancel_after(screen, program, after, how)
         time.sleep(0.5)
         # Tab left the focus on "losuj"; the click moved it to "Oblicz".
         unchanged = same_pixels(before, program.look(), program.menu, [SEARCH_BUTTON_AREA, LOSUJ_BUTTON_AREA])
-        print(f"search n=14: Anuluj after {after:.1f} s; progress window gone {latency * 1000:.1f} ms after the "
-              f"click's release; main window unchanged: {unchanged}")
+        gone = "never" if latency is None else f"{latency * 1000:.1f} ms"
+        print(f"search n=14, cancelled by {how} after {after:.1f} s: progress window gone {gone} after the request; "
+              f"main window unchanged: {unchanged}")
     finally:
         program.end()
+
+
+def close_main(screen, after):
+    """Asks the window manager's way to close the main window during the
+    search: the program is to stop the search, close and end with 0."""
+    program = Program(screen)
+    program.type_into(JOB_COUNT_FIELD, "14")
+    program.click(SEARCH_BUTTON)
+    screen.wait_for(PROGRESS_TITLE, 30)
+    time.sleep(after)
+    asked = screen.request_close(program.window)
+    try:
+        status = program.process.wait(30)
+    except subprocess.TimeoutExpired:
+        program.end()
+        print("closing the main window during the search: the program did not end")
+        return
+    print(f"closing the main window during the search after {after:.1f} s: the program ended "
+          f"{(time.monotonic() - asked) * 1000:.1f} ms after the request, with status {status}")
 
 
 def ga_run(screen, population, cancel=None):
@@ -254,8 +311,11 @@ def main():
         del args[i:i + 2]
     scenarios = args or ["search", "ga"]
     screen = Screen()
+    ways = {"search": search, "ga": ga, "close-main": close_main}
+    for how in ("space", "Return", "Escape", "close"):
+        ways[f"search-{how}"] = lambda screen, after, how=how: search(screen, after, how)
     for scenario in scenarios:
-        {"search": search, "ga": ga}[scenario](screen, after)
+        ways[scenario](screen, after)
 
 
 if __name__ == "__main__":

@@ -199,7 +199,6 @@ Extended StrToFloat(std::string_view text, char32_t separator) {
   return ReadPlainReal<long double>(*real, text);
 }
 
-Extended StrToFloat(std::string_view text) { return StrToFloat(text, DecimalSeparator()); }
 
 double StrToDouble(std::string_view text, char32_t separator) {
   const std::optional<PlainReal> real = ParseReal(text, separator);

@@ -44,7 +44,6 @@ namespace sched {
 std::int32_t StrToInt(std::string_view text);
 
 Extended StrToFloat(std::string_view text, char32_t separator);
-Extended StrToFloat(std::string_view text);  // with DecimalSeparator()
 
 // The same grammar read directly to the nearest double (no detour through
 // extended, which could round twice). Values beyond the double range are

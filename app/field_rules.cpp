@@ -39,26 +39,26 @@ void ResetCrossover(GaSettings& settings, std::int32_t jobCount) {
 
 }  // namespace
 
-FieldWrites LosChangeRule(std::string_view text, GaSettings& settings) {
+FieldWrites PopulationSizeChangeRule(std::string_view text, GaSettings& settings) {
   settings.populationSize = StrToInt(text);
   return {};
 }
 
-FieldWrites LosExitRule(std::string_view text, GaSettings& settings) {
+FieldWrites PopulationSizeRule(std::string_view text, GaSettings& settings) {
   settings.populationSize = StrToInt(text);
   if (settings.populationSize >= 50) return {};
   settings.populationSize = 5000;
   return {{FieldId::los, "5000"}};
 }
 
-FieldWrites LpokolenExitRule(std::string_view text, GaSettings& settings) {
+FieldWrites GenerationCountRule(std::string_view text, GaSettings& settings) {
   settings.generationCount = StrToInt(text);
   if (settings.generationCount >= 2) return {};
   settings.generationCount = 20;
   return {{FieldId::lpokolen, "20"}};
 }
 
-FieldWrites ProdzicielskaExitRule(std::string_view text, GaSettings& settings) {
+FieldWrites ParentPoolRule(std::string_view text, GaSettings& settings) {
   settings.parentPoolSize = StrToInt(text);
   EnsureExtendedPrecisionFpu();
   const Extended limit = static_cast<Extended>(settings.populationSize) * kPoolFactor;
@@ -68,7 +68,7 @@ FieldWrites ProdzicielskaExitRule(std::string_view text, GaSettings& settings) {
   return {{FieldId::prodzicielska, IntToStr(settings.parentPoolSize)}};
 }
 
-FieldWrites Pmx1ExitRule(std::string_view text, GaSettings& settings, std::int32_t jobCount) {
+FieldWrites CrossoverStartRule(std::string_view text, GaSettings& settings, std::int32_t jobCount) {
   const std::int32_t previousTo = settings.pmxTo;
   settings.pmxFrom = StrToInt(text);
   const bool rejected =
@@ -81,7 +81,7 @@ FieldWrites Pmx1ExitRule(std::string_view text, GaSettings& settings, std::int32
   return {{FieldId::pmx1, IntToStr(settings.pmxFrom)}, {FieldId::pmx2, IntToStr(settings.pmxTo)}};
 }
 
-FieldWrites Pmx2ExitRule(std::string_view text, GaSettings& settings, std::int32_t jobCount) {
+FieldWrites CrossoverEndRule(std::string_view text, GaSettings& settings, std::int32_t jobCount) {
   settings.pmxTo = StrToInt(text);
   const bool rejected =
       settings.pmxTo == settings.pmxFrom || settings.pmxTo < 3 || settings.pmxTo > jobCount - 1;
@@ -93,7 +93,7 @@ FieldWrites Pmx2ExitRule(std::string_view text, GaSettings& settings, std::int32
   return {{FieldId::pmx2, IntToStr(settings.pmxTo)}, {FieldId::pmx1, IntToStr(settings.pmxFrom)}};
 }
 
-FieldWrites PmutacjiExitRule(std::string_view text, GaSettings& settings) {
+FieldWrites MutationChanceRule(std::string_view text, GaSettings& settings) {
   settings.mutationPerMille = StrToInt(text);
   return {};
 }
@@ -120,7 +120,7 @@ FieldWrites RateFieldRule(int k, std::string_view text, JobInstance& instance, c
   return {{JobFieldId(k - 1 + kMaxJobs), "EE"}};
 }
 
-FieldWrites MaskEdit1ExitRule(std::string_view text, JobInstance& instance, GaSettings& settings) {
+FieldWrites JobCountRule(std::string_view text, JobInstance& instance, GaSettings& settings) {
   const std::int32_t count = StrToInt(text);
   FieldWrites writes;
   if (count >= kMinJobs && count <= kMaxJobs) {
@@ -134,8 +134,8 @@ FieldWrites MaskEdit1ExitRule(std::string_view text, JobInstance& instance, GaSe
   return writes;
 }
 
-FieldWrites LosujClickRule(JobInstance& instance, const InstanceRanges& ranges, Rand15& random,
-                           char32_t separator) {
+FieldWrites RandomInstanceRule(JobInstance& instance, const InstanceRanges& ranges, Rand15& random,
+                               char32_t separator) {
   const int n = std::clamp<std::int32_t>(instance.jobCount, 0, kMaxJobs);
   EnsureExtendedPrecisionFpu();
   FieldWrites writes;
@@ -153,11 +153,11 @@ FieldWrites LosujClickRule(JobInstance& instance, const InstanceRanges& ranges, 
   return writes;
 }
 
-std::vector<MenuCheck> FormShowPresetChecks() {
+std::vector<MenuCheck> StartPresetChecks() {
   return {{PresetId::par1, true}, {PresetId::par2, false}, {PresetId::par3, false}};
 }
 
-std::vector<MenuCheck> ParClickRule(PresetId preset, InstanceRanges& ranges) {
+std::vector<MenuCheck> PresetRule(PresetId preset, InstanceRanges& ranges) {
   std::vector<MenuCheck> checks;
   for (int k = 0; k < static_cast<int>(kInstancePresets.size()); ++k) {
     const auto item = static_cast<PresetId>(k);

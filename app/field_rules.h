@@ -38,33 +38,36 @@ struct FieldText {
 };
 using FieldWrites = std::vector<FieldText>;
 
-// "los", on every change of its text: populationSize := the text. No check,
-// no writes.
-FieldWrites LosChangeRule(std::string_view text, GaSettings& settings);
+// Population size while typed ("los", on every change of its text):
+// populationSize := the text. No check, no writes.
+FieldWrites PopulationSizeChangeRule(std::string_view text, GaSettings& settings);
 
-// "los" left: below 50 becomes 5000.
-FieldWrites LosExitRule(std::string_view text, GaSettings& settings);
+// Population size ("los" left): below 50 becomes 5000.
+FieldWrites PopulationSizeRule(std::string_view text, GaSettings& settings);
 
-// "lpokolen" left: below 2 becomes 20.
-FieldWrites LpokolenExitRule(std::string_view text, GaSettings& settings);
+// Generation count ("lpokolen" left): below 2 becomes 20.
+FieldWrites GenerationCountRule(std::string_view text, GaSettings& settings);
 
-// "prodzicielska" left: accepted when 10 <= pool <= populationSize * 0.2 (the
-// product in extended precision, 0.2 being the double nearest it); otherwise
-// the pool becomes that product truncated toward zero.
-FieldWrites ProdzicielskaExitRule(std::string_view text, GaSettings& settings);
+// Parent pool ("prodzicielska" left): accepted when 10 <= pool <=
+// populationSize * 0.2 (the product in extended precision, 0.2 being the
+// double nearest it); otherwise the pool becomes that product truncated toward
+// zero.
+FieldWrites ParentPoolRule(std::string_view text, GaSettings& settings);
 
-// "pmx1" left, n = jobCount: accepted when 0 <= from <= n-3 and from differs
-// from the current pmxTo, and then pmxTo := from + 2 is written into "pmx2";
-// otherwise the pair becomes n/2-1, n/2+1 and both fields are written.
-FieldWrites Pmx1ExitRule(std::string_view text, GaSettings& settings, std::int32_t jobCount);
+// Crossover start ("pmx1" left), n = jobCount: accepted when 0 <= from <= n-3
+// and from differs from the current pmxTo, and then pmxTo := from + 2 is
+// written into "pmx2"; otherwise the pair becomes n/2-1, n/2+1 and both fields
+// are written.
+FieldWrites CrossoverStartRule(std::string_view text, GaSettings& settings, std::int32_t jobCount);
 
-// "pmx2" left, n = jobCount: accepted when 3 <= to <= n-1 and to differs from
-// the current pmxFrom, and then pmxFrom := to - 2 is written into "pmx1";
-// otherwise the pair becomes n/2-1, n/2+1 and both fields are written.
-FieldWrites Pmx2ExitRule(std::string_view text, GaSettings& settings, std::int32_t jobCount);
+// Crossover end ("pmx2" left), n = jobCount: accepted when 3 <= to <= n-1 and
+// to differs from the current pmxFrom, and then pmxFrom := to - 2 is written
+// into "pmx1"; otherwise the pair becomes n/2-1, n/2+1 and both fields are
+// written.
+FieldWrites CrossoverEndRule(std::string_view text, GaSettings& settings, std::int32_t jobCount);
 
-// "pmutacji" left: any integer is taken.
-FieldWrites PmutacjiExitRule(std::string_view text, GaSettings& settings);
+// Mutation chance in per mille ("pmutacji" left): any integer is taken.
+FieldWrites MutationChanceRule(std::string_view text, GaSettings& settings);
 
 // Base-time field "ak" left (k = 1..20): x > 0 sets baseTime[k-1] to x
 // rounded to float; otherwise "100" is written and the value stays.
@@ -77,22 +80,22 @@ FieldWrites BaseTimeFieldRule(int k, std::string_view text, JobInstance& instanc
 FieldWrites RateFieldRule(int k, std::string_view text, JobInstance& instance,
                           char32_t separator = DecimalSeparator());
 
-// "MaskEdit1" (job count) left: 6..20 is taken, anything else writes "10" and
+// Job count ("MaskEdit1" left): 6..20 is taken, anything else writes "10" and
 // keeps jobCount. Then, for the count in force, the crossover pair becomes
 // n/2-1, n/2+1, written into "pmx2" and then "pmx1".
 // The caller completes the handler after a normal return, also when the count
-// was refused: ResetJobOrders() for the shared orders, then the job fields'
+// was refused: ResetJobOrders for the shared orders, then the job fields'
 // enabled states for the count in force (JobFieldEnabling). After an
 // EConvertError it does neither.
-FieldWrites MaskEdit1ExitRule(std::string_view text, JobInstance& instance, GaSettings& settings);
+FieldWrites JobCountRule(std::string_view text, JobInstance& instance, GaSettings& settings);
 
-// "losuj": for each job i < jobCount in turn, the rate is drawn first
+// Random instance ("losuj" clicked): for each job i < jobCount in turn, the rate is drawn first
 // (DrawReal(rateRange)), then the base time (DrawReal(baseTimeRange)); then
 // the b field shows 100 times the rate's 15-digit text read back as a double
 // (the product rounded to double), and the a field the base time. Writes
 // "b1", "a1", "b2", "a2", ...
-FieldWrites LosujClickRule(JobInstance& instance, const InstanceRanges& ranges, Rand15& random,
-                           char32_t separator = DecimalSeparator());
+FieldWrites RandomInstanceRule(JobInstance& instance, const InstanceRanges& ranges, Rand15& random,
+                               char32_t separator = DecimalSeparator());
 
 struct MenuCheck {
   PresetId item;
@@ -103,10 +106,10 @@ struct MenuCheck {
 // Check marks set when the window is shown: "par1" checked, "par2" and "par3"
 // unchecked; "par4" keeps the menu's own state (unchecked). The ranges are
 // not touched.
-std::vector<MenuCheck> FormShowPresetChecks();
+std::vector<MenuCheck> StartPresetChecks();
 
-// A preset chosen: its item checked, the other three unchecked, and the
+// A preset chosen (par1..par4 clicked): its item checked, the other three unchecked, and the
 // ranges set from kInstancePresets. No job value or field changes.
-std::vector<MenuCheck> ParClickRule(PresetId preset, InstanceRanges& ranges);
+std::vector<MenuCheck> PresetRule(PresetId preset, InstanceRanges& ranges);
 
 }  // namespace sched

@@ -134,7 +134,7 @@ double LiteralNanosPerOrder(const JobInstance& instance, int repeats) {
 void SearchVariants(bool literalTwelve) {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   std::printf("\n## Exhaustive search, ns per order (default instance; %d cores; vector unit %s)\n\n", cores,
-              ChosenVectorTargetName().c_str());
+              SelectVectorUnit().c_str());
   std::printf("| n | literal | exact, 1 core | exact, all cores | vector, 1 core | vector, all cores |"
               " literal / vector all cores | literal / vector 1 core |\n");
   std::printf("|---|---|---|---|---|---|---|---|\n");

@@ -97,7 +97,7 @@ class StandardSseMode {
 };
 
 // What all threads of one search share.
-struct Shared {
+struct SharedSearchState {
   const JobInstance& instance;
   int n;
   int depth;                 // jobs fixed by a chunk
@@ -118,7 +118,7 @@ struct Shared {
   std::mutex errorMutex;
   std::exception_ptr error;
 
-  Shared(const JobInstance& inst, int depthIn, RunControl* controlIn)
+  SharedSearchState(const JobInstance& inst, int depthIn, RunControl* controlIn)
       : instance(inst), n(inst.jobCount), depth(depthIn), chunks(Arrangements(inst.jobCount, depthIn)),
         totalOrders(Arrangements(inst.jobCount, inst.jobCount)), control(controlIn) {}
 
@@ -188,7 +188,7 @@ const TailPermutations kTailPermutation = [] {
   return table;
 }();
 
-void RunExactChunk(Shared& shared, std::uint64_t chunk, ChunkResult& result) {
+void RunExactChunk(SharedSearchState& shared, std::uint64_t chunk, ChunkResult& result) {
   const JobInstance& instance = shared.instance;
   const int n = shared.n;
   const int depth = shared.depth;
@@ -241,7 +241,7 @@ void RunExactChunk(Shared& shared, std::uint64_t chunk, ChunkResult& result) {
   shared.Report(sincePoll);
 }
 
-void ExactWorker(Shared& shared, std::vector<ChunkResult>& results) {
+void ExactWorker(SharedSearchState& shared, std::vector<ChunkResult>& results) {
   for (;;) {
     if (shared.Stopped()) return;
     const std::uint64_t chunk = shared.nextChunk.fetch_add(1, std::memory_order_relaxed);
@@ -257,7 +257,7 @@ void ExactWorker(Shared& shared, std::vector<ChunkResult>& results) {
 // Aligned so that two workers never share a cache line.
 class alignas(128) VectorWorker {
  public:
-  explicit VectorWorker(Shared& shared) : shared_(shared), top_(shared.n - kVectorLevels) {
+  explicit VectorWorker(SharedSearchState& shared) : shared_(shared), top_(shared.n - kVectorLevels) {
     for (int j = 0; j < shared.n; ++j) {
       keptShare_[j] = 1.0 - static_cast<double>(shared.instance.shorteningRate[j]);
     }
@@ -387,7 +387,7 @@ class alignas(128) VectorWorker {
     } while (from >= 0);
   }
 
-  Shared& shared_;
+  SharedSearchState& shared_;
   const int top_;  // jobs fixed above a lane
   double keptShare_[kMaxJobs];
   LaneGroup group_;
@@ -433,7 +433,7 @@ float SeedValue(const JobInstance& instance) {
 // Runs `work(t)` on `threads` threads (the caller's being thread 0), each in
 // the arithmetic modes the search assumes; the first exception stops all.
 template <typename Work>
-void RunOnThreads(Shared& shared, int threads, Work work) {
+void RunOnThreads(SharedSearchState& shared, int threads, Work work) {
   auto body = [&](int t) {
     EnsureExtendedPrecisionFpu();
     const StandardSseMode sseMode;
@@ -482,7 +482,7 @@ float SearchAllOrders(const JobInstance& instance, JobOrder& best, RunControl* c
   int depth = 1;
   while (depth < deepest && Arrangements(n, depth) < wanted) ++depth;
 
-  Shared shared(instance, depth, control);
+  SharedSearchState shared(instance, depth, control);
   threads = static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(threads), shared.chunks));
   if (stats != nullptr) {
     *stats = SearchStats{};
@@ -491,9 +491,8 @@ float SearchAllOrders(const JobInstance& instance, JobOrder& best, RunControl* c
   }
 
   if (vectorWay) {
-    // The first dispatch picks the vector unit; done here, before the threads
-    // start, it is not raced.
-    ChosenVectorTargetName();
+    // Picked here, before the threads start, the vector unit is not raced for.
+    SelectVectorUnit();
     // Any order's value bounds the result; as the key of a chunk after all
     // chunks it lets every order that reaches it still tie-win.
     shared.bestKey.store(Key(SeedValue(instance), kNoChunk >> 32));

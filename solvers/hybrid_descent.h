@@ -18,7 +18,7 @@ struct HybridResult {
   std::array<std::int8_t, kMaxJobs> hybridOrder;
 };
 
-HybridResult HybridDescent(const JobInstance& instance, const Individual& best, JobOrder& candidate,
-                           JobOrder& base);
+HybridResult HybridDescent(const JobInstance& instance, const Individual& best, JobOrder& candidateOrder,
+                           JobOrder& bestOrder);
 
 }  // namespace sched

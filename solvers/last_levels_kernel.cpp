@@ -157,7 +157,7 @@ std::vector<VectorTarget> AvailableVectorTargets() {
 
 void ForceVectorTarget(std::int64_t bits) { hwy::SetSupportedTargetsForTest(bits); }
 
-std::string ChosenVectorTargetName() { return HWY_DYNAMIC_DISPATCH(TargetNameHere)(); }
+std::string SelectVectorUnit() { return HWY_DYNAMIC_DISPATCH(TargetNameHere)(); }
 
 }  // namespace sched
 

@@ -66,7 +66,8 @@ std::vector<VectorTarget> AvailableVectorTargets();
 // Restricts dispatch to one target (0: back to the best one the machine has).
 void ForceVectorTarget(std::int64_t bits);
 
-// Name of the target the next EvaluateLaneGroup call runs on.
-std::string ChosenVectorTargetName();
+// Picks the vector unit (Highway target) that EvaluateLaneGroup runs on, if
+// none is picked yet, and returns its name.
+std::string SelectVectorUnit();
 
 }  // namespace sched

@@ -1,5 +1,5 @@
 #pragma once
-// The population sort exactly as first written, kept as the reference that
+// The population sort in its plain recursive form, the reference that
 // SortPopulation is checked and measured against: a recursive quicksort with
 // the first record of each range as pivot, records moved only when strictly
 // smaller than it, the left side sorted before the right. On a sorted range

@@ -259,13 +259,6 @@ TEST(StrToFloat, UsesTheSeparatorInForce) {
   // A separator of more than one UTF-8 byte (Arabic decimal separator).
   EXPECT_EQ(StrToFloat("1\xD9\xAB" "5", U'\u066B'), 1.5L);
   EXPECT_THROW(StrToFloat("1\xD9" "5", U'\u066B'), EConvertError);
-
-  // Without an explicit separator the one set for the program is used.
-  SetDecimalSeparator(U',');
-  EXPECT_EQ(StrToFloat("3456,25"), 3456.25L);
-  EXPECT_THROW(StrToFloat("3456.25"), EConvertError);
-  SetDecimalSeparator(U'.');
-  EXPECT_EQ(StrToFloat("3456.25"), 3456.25L);
 }
 
 // Texts that sit exactly on, or a hair beside, the midpoint of two extended

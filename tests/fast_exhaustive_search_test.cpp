@@ -295,7 +295,7 @@ TEST(FastExhaustiveSearch, EveryVectorUnitGivesTheLiteralResult) {
   }
   for (const VectorTarget& target : targets) {
     ForceVectorTarget(target.bits);
-    EXPECT_EQ(ChosenVectorTargetName(), target.name);
+    EXPECT_EQ(SelectVectorUnit(), target.name);
     for (std::size_t i = 0; i < instances.size(); ++i) {
       ExpectSame(literals[i], RunFast(instances[i], {2, true}), target.name + ", instance " + std::to_string(i));
     }

@@ -15,7 +15,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -265,14 +264,8 @@ TEST(ConversionFuzz, StrToFloatAgreesWithAnIndependentReading) {
 struct State {
   GaSettings settings;
   JobInstance instance;
+  bool operator==(const State&) const = default;
 };
-
-bool SameState(const State& a, const State& b) {
-  return std::memcmp(&a.settings, &b.settings, sizeof a.settings) == 0 && a.instance.jobCount == b.instance.jobCount &&
-         std::memcmp(a.instance.baseTime.data(), b.instance.baseTime.data(), sizeof a.instance.baseTime) == 0 &&
-         std::memcmp(a.instance.shorteningRate.data(), b.instance.shorteningRate.data(),
-                     sizeof a.instance.shorteningRate) == 0;
-}
 
 // One field: how to run its rule, and what must hold after it has run.
 struct FieldUnderTest {
@@ -304,12 +297,12 @@ void ExpectCrossoverRelations(const State& after, const std::string& text) {
 
 std::vector<FieldUnderTest> Fields() {
   std::vector<FieldUnderTest> fields;
-  fields.push_back({"los (change)", [](const std::string& t, State& s) { return LosChangeRule(t, s.settings); },
+  fields.push_back({"los (change)", [](const std::string& t, State& s) { return PopulationSizeChangeRule(t, s.settings); },
                     [](const std::string& t, const State&, const State& after, const FieldWrites& w) {
                       EXPECT_TRUE(w.empty());
                       EXPECT_EQ(after.settings.populationSize, StrToInt(t));
                     }});
-  fields.push_back({"los", [](const std::string& t, State& s) { return LosExitRule(t, s.settings); },
+  fields.push_back({"los", [](const std::string& t, State& s) { return PopulationSizeRule(t, s.settings); },
                     [](const std::string& t, const State&, const State& after, const FieldWrites& w) {
                       EXPECT_GE(after.settings.populationSize, 50) << Escaped(t);
                       if (w.empty()) {
@@ -317,7 +310,7 @@ std::vector<FieldUnderTest> Fields() {
                       }
                       ExpectWritesMatchSettings(w, after.settings, t);
                     }});
-  fields.push_back({"lpokolen", [](const std::string& t, State& s) { return LpokolenExitRule(t, s.settings); },
+  fields.push_back({"lpokolen", [](const std::string& t, State& s) { return GenerationCountRule(t, s.settings); },
                     [](const std::string& t, const State&, const State& after, const FieldWrites& w) {
                       EXPECT_GE(after.settings.generationCount, 2) << Escaped(t);
                       if (w.empty()) {
@@ -326,7 +319,7 @@ std::vector<FieldUnderTest> Fields() {
                       ExpectWritesMatchSettings(w, after.settings, t);
                     }});
   fields.push_back({"prodzicielska",
-                    [](const std::string& t, State& s) { return ProdzicielskaExitRule(t, s.settings); },
+                    [](const std::string& t, State& s) { return ParentPoolRule(t, s.settings); },
                     [](const std::string& t, const State&, const State& after, const FieldWrites& w) {
                       const GaSettings& s = after.settings;
                       // The population here is never negative: the bound is the integer fifth.
@@ -340,7 +333,7 @@ std::vector<FieldUnderTest> Fields() {
                       ExpectWritesMatchSettings(w, s, t);
                     }});
   fields.push_back({"pmx1",
-                    [](const std::string& t, State& s) { return Pmx1ExitRule(t, s.settings, s.instance.jobCount); },
+                    [](const std::string& t, State& s) { return CrossoverStartRule(t, s.settings, s.instance.jobCount); },
                     [](const std::string& t, const State&, const State& after, const FieldWrites& w) {
                       ExpectCrossoverRelations(after, t);
                       if (w.size() == 1) {
@@ -349,7 +342,7 @@ std::vector<FieldUnderTest> Fields() {
                       ExpectWritesMatchSettings(w, after.settings, t);
                     }});
   fields.push_back({"pmx2",
-                    [](const std::string& t, State& s) { return Pmx2ExitRule(t, s.settings, s.instance.jobCount); },
+                    [](const std::string& t, State& s) { return CrossoverEndRule(t, s.settings, s.instance.jobCount); },
                     [](const std::string& t, const State&, const State& after, const FieldWrites& w) {
                       ExpectCrossoverRelations(after, t);
                       if (w.size() == 1) {
@@ -357,13 +350,13 @@ std::vector<FieldUnderTest> Fields() {
                       }
                       ExpectWritesMatchSettings(w, after.settings, t);
                     }});
-  fields.push_back({"pmutacji", [](const std::string& t, State& s) { return PmutacjiExitRule(t, s.settings); },
+  fields.push_back({"pmutacji", [](const std::string& t, State& s) { return MutationChanceRule(t, s.settings); },
                     [](const std::string& t, const State&, const State& after, const FieldWrites& w) {
                       EXPECT_TRUE(w.empty());
                       EXPECT_EQ(after.settings.mutationPerMille, StrToInt(t));
                     }});
   fields.push_back({"MaskEdit1",
-                    [](const std::string& t, State& s) { return MaskEdit1ExitRule(t, s.instance, s.settings); },
+                    [](const std::string& t, State& s) { return JobCountRule(t, s.instance, s.settings); },
                     [](const std::string& t, const State& before, const State& after, const FieldWrites& w) {
                       const std::int32_t n = after.instance.jobCount;
                       EXPECT_TRUE(n >= 6 && n <= 20) << Escaped(t);
@@ -387,7 +380,7 @@ std::vector<FieldUnderTest> Fields() {
              EXPECT_LE(x, 0) << Escaped(t);
              EXPECT_EQ(w, (FieldWrites{{JobFieldId(k - 1), "100"}}));
            }
-           EXPECT_TRUE(SameState(after, expected)) << "other values changed by " << Escaped(t);
+           EXPECT_TRUE(after == expected) << "other values changed by " << Escaped(t);
          },
          true});
     fields.push_back(
@@ -404,7 +397,7 @@ std::vector<FieldUnderTest> Fields() {
              EXPECT_GE(x, 100) << Escaped(t);
              EXPECT_EQ(w, (FieldWrites{{JobFieldId(kMaxJobs + k - 1), "EE"}}));
            }
-           EXPECT_TRUE(SameState(after, expected)) << "other values changed by " << Escaped(t);
+           EXPECT_TRUE(after == expected) << "other values changed by " << Escaped(t);
          },
          true});
   }
@@ -429,10 +422,10 @@ void LeaveFieldWith(const FieldUnderTest& field, const std::string& text, const 
     const FieldWrites writes = field.rule(text, state);
     field.check(text, start, state, writes);
   } catch (const EConvertError&) {
-    EXPECT_TRUE(SameState(state, start)) << field.name << " changed state on a conversion error: " << Escaped(text);
+    EXPECT_TRUE(state == start) << field.name << " changed state on a conversion error: " << Escaped(text);
   } catch (const FloatError& e) {
     EXPECT_TRUE(field.mayOverflow) << field.name << ": " << e.what() << " for " << Escaped(text);
-    EXPECT_TRUE(SameState(state, start)) << field.name << " changed state on " << e.what() << ": " << Escaped(text);
+    EXPECT_TRUE(state == start) << field.name << " changed state on " << e.what() << ": " << Escaped(text);
   } catch (const std::exception& e) {
     ADD_FAILURE() << field.name << " threw '" << e.what() << "' for " << Escaped(text);
   }

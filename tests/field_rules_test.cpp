@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -30,15 +29,6 @@ void PrintTo(const FieldEnabled& step, std::ostream* os) {
 }
 
 namespace {
-
-bool SameSettings(const GaSettings& a, const GaSettings& b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-bool SameInstance(const JobInstance& a, const JobInstance& b) {
-  return a.jobCount == b.jobCount && std::memcmp(a.baseTime.data(), b.baseTime.data(), sizeof a.baseTime) == 0 &&
-         std::memcmp(a.shorteningRate.data(), b.shorteningRate.data(), sizeof a.shorteningRate) == 0;
-}
 
 // The state one step before `state` (22695477 is odd, so it has an inverse
 // modulo 2^32, found by Newton's iteration).
@@ -59,7 +49,7 @@ struct ParameterCase {
   FieldWrites writes;
 };
 
-TEST(LosRules, ExitReplacesAPopulationBelowFifty) {
+TEST(PopulationSizeRules, ExitReplacesAPopulationBelowFifty) {
   const std::vector<ParameterCase> cases = {
       {"30", 5000, {{FieldId::los, "5000"}}},
       {"49", 5000, {{FieldId::los, "5000"}}},
@@ -71,35 +61,35 @@ TEST(LosRules, ExitReplacesAPopulationBelowFifty) {
   for (const auto& c : cases) {
     GaSettings settings;
     settings.populationSize = 777;
-    EXPECT_EQ(LosExitRule(c.text, settings), c.writes) << c.text;
+    EXPECT_EQ(PopulationSizeRule(c.text, settings), c.writes) << c.text;
     EXPECT_EQ(settings.populationSize, c.stored) << c.text;
   }
 }
 
 // While typing, every change stores what converts; a text that stops being an
 // integer is an error and the last value stays, also when the field is left.
-TEST(LosRules, ChangeStoresWithoutCheckAndKeepsTheLastValueOnError) {
+TEST(PopulationSizeRules, ChangeStoresWithoutCheckAndKeepsTheLastValueOnError) {
   GaSettings settings;
-  EXPECT_EQ(LosChangeRule("3", settings), FieldWrites{});
+  EXPECT_EQ(PopulationSizeChangeRule("3", settings), FieldWrites{});
   EXPECT_EQ(settings.populationSize, 3);
   try {
-    LosChangeRule("3x", settings);
+    PopulationSizeChangeRule("3x", settings);
     FAIL() << "no error";
   } catch (const EConvertError& e) {
     EXPECT_STREQ(e.what(), "'3x' is not a valid integer value");
   }
   EXPECT_EQ(settings.populationSize, 3);
-  EXPECT_THROW(LosExitRule("3x", settings), EConvertError);
+  EXPECT_THROW(PopulationSizeRule("3x", settings), EConvertError);
   EXPECT_EQ(settings.populationSize, 3);
   try {
-    LosChangeRule("", settings);
+    PopulationSizeChangeRule("", settings);
     FAIL() << "no error";
   } catch (const EConvertError& e) {
     EXPECT_STREQ(e.what(), "'' is not a valid integer value");
   }
 }
 
-TEST(LpokolenRule, ReplacesFewerThanTwoGenerations) {
+TEST(GenerationCountRule, ReplacesFewerThanTwoGenerations) {
   const std::vector<ParameterCase> cases = {
       {"1", 20, {{FieldId::lpokolen, "20"}}},
       {"0", 20, {{FieldId::lpokolen, "20"}}},
@@ -109,7 +99,7 @@ TEST(LpokolenRule, ReplacesFewerThanTwoGenerations) {
   };
   for (const auto& c : cases) {
     GaSettings settings;
-    EXPECT_EQ(LpokolenExitRule(c.text, settings), c.writes) << c.text;
+    EXPECT_EQ(GenerationCountRule(c.text, settings), c.writes) << c.text;
     EXPECT_EQ(settings.generationCount, c.stored) << c.text;
   }
 }
@@ -121,7 +111,7 @@ struct PoolCase {
   FieldWrites writes;
 };
 
-TEST(ProdzicielskaRule, KeepsThePoolBetweenTenAndAFifthOfThePopulation) {
+TEST(ParentPoolRule, KeepsThePoolBetweenTenAndAFifthOfThePopulation) {
   const std::vector<PoolCase> cases = {
       {5000, "1000", 1000, {}},
       {5000, "1001", 1000, {{FieldId::prodzicielska, "1000"}}},
@@ -141,16 +131,16 @@ TEST(ProdzicielskaRule, KeepsThePoolBetweenTenAndAFifthOfThePopulation) {
   for (const auto& c : cases) {
     GaSettings settings;
     settings.populationSize = c.population;
-    EXPECT_EQ(ProdzicielskaExitRule(c.text, settings), c.writes) << c.population << " " << c.text;
+    EXPECT_EQ(ParentPoolRule(c.text, settings), c.writes) << c.population << " " << c.text;
     EXPECT_EQ(settings.parentPoolSize, c.stored) << c.population << " " << c.text;
     EXPECT_EQ(settings.populationSize, c.population);
   }
 }
 
-TEST(ProdzicielskaRule, IsNotRecheckedWhenThePopulationChanges) {
+TEST(ParentPoolRule, IsNotRecheckedWhenThePopulationChanges) {
   GaSettings settings;
-  EXPECT_EQ(ProdzicielskaExitRule("1000", settings), FieldWrites{});
-  EXPECT_EQ(LosExitRule("100", settings), FieldWrites{});
+  EXPECT_EQ(ParentPoolRule("1000", settings), FieldWrites{});
+  EXPECT_EQ(PopulationSizeRule("100", settings), FieldWrites{});
   EXPECT_EQ(settings.parentPoolSize, 1000);
 }
 
@@ -162,7 +152,7 @@ struct CrossoverCase {
   FieldWrites writes;
 };
 
-TEST(Pmx1Rule, MovesTheSecondPointOrRestoresThePair) {
+TEST(CrossoverStartRule, MovesTheSecondPointOrRestoresThePair) {
   const std::vector<CrossoverCase> cases = {
       {10, "5", 5, 7, {{FieldId::pmx2, "7"}}},
       {10, "7", 7, 9, {{FieldId::pmx2, "9"}}},
@@ -179,13 +169,13 @@ TEST(Pmx1Rule, MovesTheSecondPointOrRestoresThePair) {
   };
   for (const auto& c : cases) {
     GaSettings settings;
-    EXPECT_EQ(Pmx1ExitRule(c.text, settings, c.jobCount), c.writes) << c.jobCount << " " << c.text;
+    EXPECT_EQ(CrossoverStartRule(c.text, settings, c.jobCount), c.writes) << c.jobCount << " " << c.text;
     EXPECT_EQ(settings.pmxFrom, c.from) << c.jobCount << " " << c.text;
     EXPECT_EQ(settings.pmxTo, c.to) << c.jobCount << " " << c.text;
   }
 }
 
-TEST(Pmx2Rule, MovesTheFirstPointOrRestoresThePair) {
+TEST(CrossoverEndRule, MovesTheFirstPointOrRestoresThePair) {
   const std::vector<CrossoverCase> cases = {
       {10, "8", 6, 8, {{FieldId::pmx1, "6"}}},
       {10, "9", 7, 9, {{FieldId::pmx1, "7"}}},
@@ -200,17 +190,17 @@ TEST(Pmx2Rule, MovesTheFirstPointOrRestoresThePair) {
   };
   for (const auto& c : cases) {
     GaSettings settings;
-    EXPECT_EQ(Pmx2ExitRule(c.text, settings, c.jobCount), c.writes) << c.jobCount << " " << c.text;
+    EXPECT_EQ(CrossoverEndRule(c.text, settings, c.jobCount), c.writes) << c.jobCount << " " << c.text;
     EXPECT_EQ(settings.pmxFrom, c.from) << c.jobCount << " " << c.text;
     EXPECT_EQ(settings.pmxTo, c.to) << c.jobCount << " " << c.text;
   }
 }
 
-TEST(PmutacjiRule, TakesAnyInteger) {
+TEST(MutationChanceRule, TakesAnyInteger) {
   for (const auto& [text, value] : std::vector<std::pair<std::string, std::int32_t>>{
            {"0", 0}, {"-5", -5}, {"5000", 5000}, {"2147483647", 2147483647}}) {
     GaSettings settings;
-    EXPECT_EQ(PmutacjiExitRule(text, settings), FieldWrites{}) << text;
+    EXPECT_EQ(MutationChanceRule(text, settings), FieldWrites{}) << text;
     EXPECT_EQ(settings.mutationPerMille, value) << text;
   }
 }
@@ -218,13 +208,13 @@ TEST(PmutacjiRule, TakesAnyInteger) {
 TEST(ParameterRules, ATextThatIsNoIntegerChangesNothing) {
   using Rule = FieldWrites (*)(std::string_view, GaSettings&);
   const std::vector<Rule> rules = {
-      LosChangeRule,
-      LosExitRule,
-      LpokolenExitRule,
-      ProdzicielskaExitRule,
-      PmutacjiExitRule,
-      [](std::string_view t, GaSettings& s) { return Pmx1ExitRule(t, s, 10); },
-      [](std::string_view t, GaSettings& s) { return Pmx2ExitRule(t, s, 10); },
+      PopulationSizeChangeRule,
+      PopulationSizeRule,
+      GenerationCountRule,
+      ParentPoolRule,
+      MutationChanceRule,
+      [](std::string_view t, GaSettings& s) { return CrossoverStartRule(t, s, 10); },
+      [](std::string_view t, GaSettings& s) { return CrossoverEndRule(t, s, 10); },
   };
   for (const std::string text : {"", "abc", "12 ", "2147483648", "1.5"}) {
     for (const Rule rule : rules) {
@@ -236,7 +226,7 @@ TEST(ParameterRules, ATextThatIsNoIntegerChangesNothing) {
       } catch (const EConvertError& e) {
         EXPECT_EQ(e.what(), "'" + text + "' is not a valid integer value");
       }
-      EXPECT_TRUE(SameSettings(settings, before)) << text;
+      EXPECT_EQ(settings, before) << text;
     }
   }
 }
@@ -248,7 +238,7 @@ TEST(BaseTimeRule, TakesPositiveValuesAndAnswersOthersWithHundred) {
   const JobInstance start = instance;
   for (const std::string text : {"0", "-5", "-0", "0e10", "-1e-4000"}) {
     EXPECT_EQ(BaseTimeFieldRule(3, text, instance, U'.'), (FieldWrites{{FieldId::a3, "100"}})) << text;
-    EXPECT_TRUE(SameInstance(instance, start)) << text;
+    EXPECT_EQ(instance, start) << text;
   }
   // Leaving the field again with the written text takes 100.
   EXPECT_EQ(BaseTimeFieldRule(3, "100", instance, U'.'), FieldWrites{});
@@ -278,7 +268,7 @@ TEST(BaseTimeRule, AValueBeyondTheFloatRangeIsAnOverflowAndChangesNothing) {
     } catch (const FloatOverflowError& e) {
       EXPECT_STREQ(e.what(), "Floating point overflow");
     }
-    EXPECT_TRUE(SameInstance(instance, start)) << text;
+    EXPECT_EQ(instance, start) << text;
   }
 }
 
@@ -287,7 +277,7 @@ TEST(RateRule, StoresHundredthsAndAnswersHundredOrMoreWithEE) {
   const JobInstance start = instance;
   for (const std::string text : {"100", "250", "1e41", "100.0000000000000000000000001"}) {
     EXPECT_EQ(RateFieldRule(3, text, instance, U'.'), (FieldWrites{{FieldId::b3, "EE"}})) << text;
-    EXPECT_TRUE(SameInstance(instance, start)) << text;
+    EXPECT_EQ(instance, start) << text;
   }
   const std::vector<std::pair<std::string, float>> taken = {
       {"99.9", 0.999f},
@@ -312,7 +302,7 @@ TEST(RateRule, StoresHundredthsAndAnswersHundredOrMoreWithEE) {
 
   const JobInstance before = instance;
   EXPECT_THROW(RateFieldRule(3, "-1e41", instance, U'.'), FloatOverflowError);
-  EXPECT_TRUE(SameInstance(instance, before));
+  EXPECT_EQ(instance, before);
 }
 
 TEST(JobRules, TouchOnlyTheirOwnEntryAndKeepEverythingOnAConversionError) {
@@ -323,7 +313,7 @@ TEST(JobRules, TouchOnlyTheirOwnEntryAndKeepEverythingOnAConversionError) {
     expected.baseTime[k - 1] = 7;
     EXPECT_EQ(RateFieldRule(k, "5", instance, U'.'), FieldWrites{});
     expected.shorteningRate[k - 1] = 0.05f;
-    EXPECT_TRUE(SameInstance(instance, expected)) << k;
+    EXPECT_EQ(instance, expected) << k;
 
     EXPECT_EQ(BaseTimeFieldRule(k, "-1", instance, U'.'), (FieldWrites{{JobFieldId(k - 1), "100"}}));
     EXPECT_EQ(RateFieldRule(k, "100", instance, U'.'), (FieldWrites{{JobFieldId(kMaxJobs + k - 1), "EE"}}));
@@ -336,7 +326,7 @@ TEST(JobRules, TouchOnlyTheirOwnEntryAndKeepEverythingOnAConversionError) {
       }
       EXPECT_THROW(RateFieldRule(k, text, instance, U'.'), EConvertError);
     }
-    EXPECT_TRUE(SameInstance(instance, expected)) << k;
+    EXPECT_EQ(instance, expected) << k;
   }
 }
 
@@ -347,6 +337,15 @@ TEST(JobRules, ReadWithTheSeparatorInForce) {
   EXPECT_EQ(RateFieldRule(1, "99,9", instance, U','), FieldWrites{});
   EXPECT_EQ(instance.shorteningRate[0], 0.999f);
   EXPECT_THROW(BaseTimeFieldRule(1, "12.5", instance, U','), EConvertError);
+
+  // Without an explicit separator the one set for the program is used.
+  SetDecimalSeparator(U',');
+  EXPECT_EQ(BaseTimeFieldRule(2, "3456,25", instance), FieldWrites{});
+  EXPECT_EQ(instance.baseTime[1], 3456.25f);
+  EXPECT_THROW(RateFieldRule(2, "3.5", instance), EConvertError);
+  SetDecimalSeparator(U'.');
+  EXPECT_EQ(RateFieldRule(2, "3.5", instance), FieldWrites{});
+  EXPECT_EQ(instance.shorteningRate[1], 0.035f);
 }
 
 // ------------------------------------------------------- job count field
@@ -358,7 +357,7 @@ struct JobCountCase {
   FieldWrites writes;
 };
 
-TEST(MaskEdit1Rule, TakesSixToTwentyAndAlwaysResetsTheCrossoverPair) {
+TEST(JobCountRule, TakesSixToTwentyAndAlwaysResetsTheCrossoverPair) {
   const std::vector<JobCountCase> cases = {
       {"6", 10, 6, {{FieldId::pmx2, "4"}, {FieldId::pmx1, "2"}}},
       {"20", 10, 20, {{FieldId::pmx2, "11"}, {FieldId::pmx1, "9"}}},
@@ -375,34 +374,34 @@ TEST(MaskEdit1Rule, TakesSixToTwentyAndAlwaysResetsTheCrossoverPair) {
     GaSettings settings;
     settings.pmxFrom = 0;
     settings.pmxTo = 2;
-    EXPECT_EQ(MaskEdit1ExitRule(c.text, instance, settings), c.writes) << c.text;
+    EXPECT_EQ(JobCountRule(c.text, instance, settings), c.writes) << c.text;
     EXPECT_EQ(instance.jobCount, c.countAfter) << c.text;
     EXPECT_EQ(settings.pmxTo, settings.pmxFrom + 2) << c.text;
     EXPECT_EQ(settings.pmxFrom, c.countAfter / 2 - 1) << c.text;
   }
 }
 
-TEST(MaskEdit1Rule, KeepsJobValuesAcrossLoweringAndRaisingAndChangesNothingOnError) {
+TEST(JobCountRule, KeepsJobValuesAcrossLoweringAndRaisingAndChangesNothingOnError) {
   JobInstance instance = DefaultJobInstance();
   EXPECT_EQ(BaseTimeFieldRule(9, "123", instance, U'.'), FieldWrites{});
   const JobInstance withJob9 = instance;
   GaSettings settings;
-  MaskEdit1ExitRule("6", instance, settings);
-  MaskEdit1ExitRule("10", instance, settings);
-  EXPECT_TRUE(SameInstance(instance, withJob9));
+  JobCountRule("6", instance, settings);
+  JobCountRule("10", instance, settings);
+  EXPECT_EQ(instance, withJob9);
 
   settings.pmxFrom = 1;
   settings.pmxTo = 3;
   const GaSettings before = settings;
   for (const std::string text : {"", "ten", "6.0"}) {
     try {
-      MaskEdit1ExitRule(text, instance, settings);
+      JobCountRule(text, instance, settings);
       ADD_FAILURE() << "no error";
     } catch (const EConvertError& e) {
       EXPECT_EQ(e.what(), "'" + text + "' is not a valid integer value");
     }
-    EXPECT_TRUE(SameInstance(instance, withJob9));
-    EXPECT_TRUE(SameSettings(settings, before));
+    EXPECT_EQ(instance, withJob9);
+    EXPECT_EQ(settings, before);
   }
 }
 
@@ -443,10 +442,10 @@ TEST(JobFieldTable, NamesAndEnablingOrder) {
 // ---------------------------------------------------- random instance
 
 // The first "losuj" after program start: draws 130, 10982, 1090, 11656, 7117, 17595.
-TEST(LosujRule, FirstClickAfterStartShowsTheKnownTexts) {
+TEST(RandomInstanceRule, FirstClickAfterStartShowsTheKnownTexts) {
   JobInstance instance = DefaultJobInstance();
   Rand15 random = Rand15::AtProgramStart();
-  const FieldWrites writes = LosujClickRule(instance, InstanceRanges{}, random, U'.');
+  const FieldWrites writes = RandomInstanceRule(instance, InstanceRanges{}, random, U'.');
   ASSERT_EQ(writes.size(), 20u);
   const FieldWrites firstThreeJobs(writes.begin(), writes.begin() + 6);
   EXPECT_EQ(firstThreeJobs, (FieldWrites{{FieldId::b1, "0.0396728515625"},
@@ -461,12 +460,12 @@ TEST(LosujRule, FirstClickAfterStartShowsTheKnownTexts) {
   EXPECT_EQ(instance.shorteningRate[0], static_cast<float>(130 * static_cast<Extended>(0.1f) / 32768));
 }
 
-TEST(LosujRule, FirstClickAfterPar1) {
+TEST(RandomInstanceRule, FirstClickAfterPar1) {
   JobInstance instance = DefaultJobInstance();
   Rand15 random = Rand15::AtProgramStart();
   InstanceRanges ranges;
-  ParClickRule(PresetId::par1, ranges);
-  const FieldWrites writes = LosujClickRule(instance, ranges, random, U'.');
+  PresetRule(PresetId::par1, ranges);
+  const FieldWrites writes = RandomInstanceRule(instance, ranges, random, U'.');
   const FieldWrites firstThreeJobs(writes.begin(), writes.begin() + 6);
   EXPECT_EQ(firstThreeJobs, (FieldWrites{{FieldId::b1, "0.0396728515625"},
                                          {FieldId::a1, "167.572021484375"},
@@ -476,22 +475,22 @@ TEST(LosujRule, FirstClickAfterPar1) {
                                          {FieldId::a3, "268.478393554688"}}));
 }
 
-TEST(LosujRule, ADrawOfHalfTheRange) {
+TEST(RandomInstanceRule, ADrawOfHalfTheRange) {
   JobInstance instance = DefaultJobInstance();
   InstanceRanges ranges{500, 0.1f};
   Rand15 rateFirst = SourceYielding(16384);
-  const FieldWrites rateWrites = LosujClickRule(instance, ranges, rateFirst, U'.');
+  const FieldWrites rateWrites = RandomInstanceRule(instance, ranges, rateFirst, U'.');
   EXPECT_EQ(instance.shorteningRate[0], 0.0500000007450580596923828125f);
   EXPECT_EQ(rateWrites[0], (FieldText{FieldId::b1, "5.00000007450581"}));
 
   // The base time is the second draw of a job.
   Rand15 baseSource(PreviousState(SourceYielding(16384).State()));
-  const FieldWrites baseWrites = LosujClickRule(instance, ranges, baseSource, U'.');
+  const FieldWrites baseWrites = RandomInstanceRule(instance, ranges, baseSource, U'.');
   EXPECT_EQ(instance.baseTime[0], 250.0f);
   EXPECT_EQ(baseWrites[1], (FieldText{FieldId::a1, "250"}));
 }
 
-TEST(LosujRule, DrawsTwicePerJobAndLeavesTheOtherJobsAlone) {
+TEST(RandomInstanceRule, DrawsTwicePerJobAndLeavesTheOtherJobsAlone) {
   JobInstance instance = DefaultJobInstance();
   instance.jobCount = 6;
   const JobInstance start = instance;
@@ -499,7 +498,7 @@ TEST(LosujRule, DrawsTwicePerJobAndLeavesTheOtherJobsAlone) {
   Rand15 expectedAfter = random;
   for (int i = 0; i < 12; ++i) expectedAfter.rand15();
 
-  const FieldWrites writes = LosujClickRule(instance, InstanceRanges{}, random, U'.');
+  const FieldWrites writes = RandomInstanceRule(instance, InstanceRanges{}, random, U'.');
   EXPECT_EQ(random.State(), expectedAfter.State());
   ASSERT_EQ(writes.size(), 12u);
   for (int i = 0; i < 6; ++i) {
@@ -515,15 +514,15 @@ TEST(LosujRule, DrawsTwicePerJobAndLeavesTheOtherJobsAlone) {
 
 // par3 draws base times below 100 and rates below 0.01; every text then
 // reads back through its own field's rule, under either separator.
-TEST(LosujRule, TextsStayInTheRangeAndAreTakenByTheFieldRules) {
+TEST(RandomInstanceRule, TextsStayInTheRangeAndAreTakenByTheFieldRules) {
   for (const char32_t separator : {U'.', U','}) {
     JobInstance instance = DefaultJobInstance();
     instance.jobCount = 20;
     InstanceRanges ranges;
-    ParClickRule(PresetId::par3, ranges);
+    PresetRule(PresetId::par3, ranges);
     Rand15 random = Rand15::AtProgramStart();
     for (int click = 0; click < 100; ++click) {
-      const FieldWrites writes = LosujClickRule(instance, ranges, random, separator);
+      const FieldWrites writes = RandomInstanceRule(instance, ranges, random, separator);
       for (const FieldText& write : writes) {
         const Extended shown = StrToFloat(write.text, separator);
         JobInstance reread = instance;
@@ -548,13 +547,13 @@ TEST(LosujRule, TextsStayInTheRangeAndAreTakenByTheFieldRules) {
   }
 }
 
-TEST(LosujRule, CommaSeparatorOnlyChangesTheSeparator) {
+TEST(RandomInstanceRule, CommaSeparatorOnlyChangesTheSeparator) {
   JobInstance withPoint = DefaultJobInstance();
   JobInstance withComma = DefaultJobInstance();
   Rand15 first = Rand15::AtProgramStart();
   Rand15 second = Rand15::AtProgramStart();
-  const FieldWrites point = LosujClickRule(withPoint, InstanceRanges{}, first, U'.');
-  const FieldWrites comma = LosujClickRule(withComma, InstanceRanges{}, second, U',');
+  const FieldWrites point = RandomInstanceRule(withPoint, InstanceRanges{}, first, U'.');
+  const FieldWrites comma = RandomInstanceRule(withComma, InstanceRanges{}, second, U',');
   ASSERT_EQ(point.size(), comma.size());
   for (std::size_t i = 0; i < point.size(); ++i) {
     std::string expected = point[i].text;
@@ -563,7 +562,7 @@ TEST(LosujRule, CommaSeparatorOnlyChangesTheSeparator) {
     }
     EXPECT_EQ(comma[i].text, expected);
   }
-  EXPECT_TRUE(SameInstance(withPoint, withComma));
+  EXPECT_EQ(withPoint, withComma);
 }
 
 // ------------------------------------------------------------ presets
@@ -573,7 +572,7 @@ TEST(Presets, CheckTheChosenItemAndSetItsRanges) {
   const PresetId presets[] = {PresetId::par1, PresetId::par2, PresetId::par3, PresetId::par4};
   for (int preset = 0; preset < 4; ++preset) {
     InstanceRanges r;
-    const std::vector<MenuCheck> checks = ParClickRule(presets[preset], r);
+    const std::vector<MenuCheck> checks = PresetRule(presets[preset], r);
     ASSERT_EQ(checks.size(), 4u);
     for (int item = 0; item < 4; ++item) {
       EXPECT_EQ(checks[item], (MenuCheck{presets[item], item == preset}));
@@ -585,7 +584,7 @@ TEST(Presets, CheckTheChosenItemAndSetItsRanges) {
 }
 
 TEST(Presets, WindowShowChecksPar1ButKeepsTheStartRanges) {
-  EXPECT_EQ(FormShowPresetChecks(), (std::vector<MenuCheck>{{PresetId::par1, true}, {PresetId::par2, false}, {PresetId::par3, false}}));
+  EXPECT_EQ(StartPresetChecks(), (std::vector<MenuCheck>{{PresetId::par1, true}, {PresetId::par2, false}, {PresetId::par3, false}}));
   EXPECT_EQ(instanceRanges.baseTimeRange, 1000);
   EXPECT_EQ(instanceRanges.rateRange, 0.1f);
 }

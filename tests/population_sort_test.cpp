@@ -1,7 +1,8 @@
 // SortPopulation against the literal recursive quicksort it replaces: the
 // same records at the same indices, on inputs that drive the literal scheme
 // into its deep, quadratic case (sorted runs, ties, +0 and -0) and on random
-// ones; and the deep cases that the literal scheme cannot run at all.
+// ones; the order among ties in worked cases; and the deep cases that the
+// literal scheme cannot run at all.
 
 #include "model/errors.h"
 #include "model/job_instance.h"
@@ -128,15 +129,6 @@ TEST(SortPopulation, SortsOnlyTheGivenRange) {
   }
 }
 
-TEST(SortPopulation, WorkedExample) {
-  // A, B, C, D with makespans 3, 1, 2, 1 become D, B, C, A.
-  Records records = WithMakespans({3, 1, 2, 1});
-  SortPopulation(records.data(), 0, 3);
-  std::vector<std::uint8_t> order;
-  for (const Individual& record : records) order.push_back(static_cast<std::uint8_t>(record.genes[0]));
-  EXPECT_EQ(order, (std::vector<std::uint8_t>{3, 1, 2, 0}));
-}
-
 // 200 000 records in order, or all equal: the literal scheme would nest
 // 200 000 levels deep; it moves no record on such input, and neither may the
 // sort.
@@ -160,6 +152,39 @@ TEST(SortPopulation, CancelStopsALongSort) {
   control.RequestCancel();
   EXPECT_THROW(SortPopulation(records.data(), 0, static_cast<std::int64_t>(records.size()) - 1, &control),
                RunCancelled);
+}
+
+// The original indices of the records, in their order now.
+std::vector<int> Tags(const Records& records) {
+  std::vector<int> tags;
+  for (const Individual& r : records) tags.push_back(r.genes[0]);
+  return tags;
+}
+
+TEST(SortPopulation, OrderAmongTiesFollowsTheScheme) {
+  // A, B, C, D with makespans 3, 1, 2, 1 become D, B, C, A.
+  Records records = WithMakespans({3, 1, 2, 1});
+  SortPopulation(records.data(), 0, 3);
+  EXPECT_EQ(Tags(records), (std::vector<int>{3, 1, 2, 0}));
+
+  Records equal = WithMakespans({5, 5, 5, 5, 5, 5});
+  SortPopulation(equal.data(), 0, 5);
+  EXPECT_EQ(Tags(equal), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+
+  // left >= right: untouched.
+  Records pair = WithMakespans({9, 1});
+  SortPopulation(pair.data(), 1, 0);
+  EXPECT_EQ(Tags(pair), (std::vector<int>{0, 1}));
+}
+
+TEST(SortPopulation, LongRunOfEqualMakespansDoesNotNestDeeply) {
+  // 2 000 000 equal records: the literal scheme would nest once per record.
+  Records records(2000000);
+  for (Individual& record : records) record.cmax = 1.0f;
+  records.back().cmax = 0.5f;
+  SortPopulation(records.data(), 0, static_cast<std::int64_t>(records.size()) - 1);
+  EXPECT_EQ(records.front().cmax, 0.5f);
+  EXPECT_EQ(records.back().cmax, 1.0f);
 }
 
 }  // namespace

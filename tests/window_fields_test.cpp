@@ -29,18 +29,6 @@ namespace sched {
 
 namespace {
 
-bool SameSettings(const GaSettings& x, const GaSettings& y) {
-  return x.populationSize == y.populationSize && x.generationCount == y.generationCount &&
-         x.parentPoolSize == y.parentPoolSize && x.pmxFrom == y.pmxFrom && x.pmxTo == y.pmxTo &&
-         x.mutationPerMille == y.mutationPerMille;
-}
-
-// Bit for bit, so that a negative zero or a changed last bit counts.
-bool SameInstance(const JobInstance& x, const JobInstance& y) {
-  return x.jobCount == y.jobCount && std::memcmp(x.baseTime.data(), y.baseTime.data(), sizeof x.baseTime) == 0 &&
-         std::memcmp(x.shorteningRate.data(), y.shorteningRate.data(), sizeof x.shorteningRate) == 0;
-}
-
 QString Describe(const GaSettings& s) {
   return QStringLiteral("N=%1 G=%2 M=%3 pmx=%4,%5 mut=%6")
       .arg(s.populationSize)
@@ -181,7 +169,7 @@ class WindowFieldsTest : public QObject {
       for (const auto& [field, text] : c.leaves) TypeAndLeave(field, text);
       QVERIFY2(errors.Texts().isEmpty(), c.what);
       QVERIFY2(ParameterTexts() == c.texts, qPrintable(QString(c.what) + ": " + ParameterTexts().join(' ')));
-      QVERIFY2(SameSettings(gaSettings, c.settings), qPrintable(QString(c.what) + ": " + Describe(gaSettings)));
+      QVERIFY2(gaSettings == c.settings, qPrintable(QString(c.what) + ": " + Describe(gaSettings)));
     }
   }
 
@@ -198,7 +186,7 @@ class WindowFieldsTest : public QObject {
         const QString expected = QStringLiteral("'%1' is not a valid integer value.").arg(text);
         QVERIFY2(errors.Texts() == QStringList{expected}, qPrintable(QString(name) + " " + errors.Texts().join('|')));
         QCOMPARE(FieldNamed(name)->text(), QString(text));
-        QVERIFY(SameSettings(gaSettings, before));
+        QVERIFY(gaSettings == before);
         QStringList expectedTexts = textsBefore;
         for (int f = 0; f < expectedTexts.size(); ++f) {
           if (std::strcmp(kParameterFields[f], name) == 0) expectedTexts[f] = text;
@@ -313,7 +301,7 @@ class WindowFieldsTest : public QObject {
     TypeAndLeave("a5", "1e39");
     QCOMPARE(errors.Texts().last(), "Floating point overflow.");
     QCOMPARE(form_->a5->text(), "1e39");
-    QVERIFY(SameInstance(jobInstance, before));
+    QVERIFY(jobInstance == before);
   }
 
   void jobCountRule() {
@@ -420,7 +408,7 @@ class WindowFieldsTest : public QObject {
       TypeAndLeave(QString("a%1").arg(k), form_->JobField(k - 1)->text());
     }
     QVERIFY(errors.Texts().isEmpty());
-    QVERIFY(SameInstance(jobInstance, drawn));
+    QVERIFY(jobInstance == drawn);
   }
 
   void presetsFromTheMenu() {
@@ -490,7 +478,7 @@ class WindowFieldsTest : public QObject {
       TypeAndLeave(form_->JobField(entry + kMaxJobs)->objectName(), form_->JobField(entry + kMaxJobs)->text());
     }
     QVERIFY(errors.Texts().isEmpty());
-    QVERIFY(SameInstance(jobInstance, drawn));
+    QVERIFY(jobInstance == drawn);
 
     TypeAndLeave("a1", "12,25");
     QCOMPARE(jobInstance.baseTime[0], 12.25f);
@@ -556,7 +544,7 @@ class WindowFieldsTest : public QObject {
         try {
           for (const FieldText& write : rule()) {
             texts[QString::fromStdString(FieldName(write.field))] = QString::fromStdString(write.text);
-            if (write.field == FieldId::los) LosChangeRule(write.text, settings);
+            if (write.field == FieldId::los) PopulationSizeChangeRule(write.text, settings);
           }
           return true;
         } catch (const std::exception& e) {
@@ -580,24 +568,24 @@ class WindowFieldsTest : public QObject {
       if (name == "los") {
         for (const QList<QVariant>& change : changes) {
           const std::string changed = change.at(0).toString().toStdString();
-          apply([&] { return LosChangeRule(changed, settings); });
+          apply([&] { return PopulationSizeChangeRule(changed, settings); });
         }
       }
       bool countRuleDone = false;
       if (name == "los") {
-        apply([&] { return LosExitRule(typedUtf8, settings); });
+        apply([&] { return PopulationSizeRule(typedUtf8, settings); });
       } else if (name == "lpokolen") {
-        apply([&] { return LpokolenExitRule(typedUtf8, settings); });
+        apply([&] { return GenerationCountRule(typedUtf8, settings); });
       } else if (name == "prodzicielska") {
-        apply([&] { return ProdzicielskaExitRule(typedUtf8, settings); });
+        apply([&] { return ParentPoolRule(typedUtf8, settings); });
       } else if (name == "pmx1") {
-        apply([&] { return Pmx1ExitRule(typedUtf8, settings, instance.jobCount); });
+        apply([&] { return CrossoverStartRule(typedUtf8, settings, instance.jobCount); });
       } else if (name == "pmx2") {
-        apply([&] { return Pmx2ExitRule(typedUtf8, settings, instance.jobCount); });
+        apply([&] { return CrossoverEndRule(typedUtf8, settings, instance.jobCount); });
       } else if (name == "pmutacji") {
-        apply([&] { return PmutacjiExitRule(typedUtf8, settings); });
+        apply([&] { return MutationChanceRule(typedUtf8, settings); });
       } else if (name == "MaskEdit1") {
-        countRuleDone = apply([&] { return MaskEdit1ExitRule(typedUtf8, instance, settings); });
+        countRuleDone = apply([&] { return JobCountRule(typedUtf8, instance, settings); });
       } else if (name.startsWith('a')) {
         apply([&] { return BaseTimeFieldRule(name.mid(1).toInt(), typedUtf8, instance); });
       } else {
@@ -610,8 +598,8 @@ class WindowFieldsTest : public QObject {
       QStringList shown;
       for (std::size_t b = boxesBefore; b < errors.Boxes().size(); ++b) shown << errors.Boxes()[b].text;
       QVERIFY2(shown == boxes, qPrintable(context + ": boxes " + shown.join(" | ")));
-      QVERIFY2(SameSettings(gaSettings, settings), qPrintable(context + ": " + Describe(gaSettings)));
-      QVERIFY2(SameInstance(jobInstance, instance), qPrintable(context));
+      QVERIFY2(gaSettings == settings, qPrintable(context + ": " + Describe(gaSettings)));
+      QVERIFY2(jobInstance == instance, qPrintable(context));
       for (const QString& n : allNames) {
         QVERIFY2(FieldNamed(n)->text() == texts[n], qPrintable(context + ": text of " + n));
       }

@@ -69,19 +69,20 @@ const std::array<PresetControl, kInstancePresets.size()> kPresetControls{{
 const QString kHyphenRow = QStringLiteral(
     "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -");
 
-// Colours of the design: clRed, clGreen, and clBackground, the desktop's
-// colour, as the classic desktop of the time showed it.
+// Colours of the design: red, dark green, and the desktop colour (the
+// system colour of the desktop background), which is fixed here to the
+// steel blue (58, 110, 165) so that the window looks the same everywhere.
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
 const QColor kDesktop(58, 110, 165);
 
-QString Polish(const char* utf8) { return QString::fromUtf8(utf8); }
+QString FromUtf8(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
 
 TForm1::TForm1() : Form(QSize(676, 535)) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(Polish("Problem szeregowania zadań na 1 procesorze"));
+  setWindowTitle(FromUtf8("Problem szeregowania zadań na 1 procesorze"));
   move(290, 267);
   CreateMenu();
   CreateControls();
@@ -127,22 +128,22 @@ void TForm1::CreateControls() {
   StatusBar1 = new StatusBar(client);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setGeometry(0, 516, 676, 19);
-  StatusBar1->SetPanels({{380, Polish("System symulacji strojenia algorytmów genetycznych - 2006")}, {100, QString()}});
-  GroupBox1 = MakeGroupBox(client, "GroupBox1", Polish("Parametry ewolucji"), {0, 152, 313, 265});
-  GroupBox2 = MakeGroupBox(client, "GroupBox2", Polish("Przegląd populacji"), {0, 408, 673, 113});
-  GroupBox3 = MakeGroupBox(client, "GroupBox3", Polish("Przegląd zupelny"), {320, 104, 353, 153});
-  GroupBox4 = MakeGroupBox(client, "GroupBox4", Polish("Heurystyka"), {320, 264, 353, 65});
-  GroupBox5 = MakeGroupBox(client, "GroupBox5", Polish("Hybryda genetyczno-zstępujący"), {320, 336, 353, 65});
-  GroupBox6 = MakeGroupBox(client, "GroupBox6", Polish("Parametry problemu"), {0, 0, 673, 97});
+  StatusBar1->SetPanels({{380, FromUtf8("System symulacji strojenia algorytmów genetycznych - 2006")}, {100, QString()}});
+  GroupBox1 = MakeGroupBox(client, "GroupBox1", FromUtf8("Parametry ewolucji"), {0, 152, 313, 265});
+  GroupBox2 = MakeGroupBox(client, "GroupBox2", FromUtf8("Przegląd populacji"), {0, 408, 673, 113});
+  GroupBox3 = MakeGroupBox(client, "GroupBox3", FromUtf8("Przegląd zupelny"), {320, 104, 353, 153});
+  GroupBox4 = MakeGroupBox(client, "GroupBox4", FromUtf8("Heurystyka"), {320, 264, 353, 65});
+  GroupBox5 = MakeGroupBox(client, "GroupBox5", FromUtf8("Hybryda genetyczno-zstępujący"), {320, 336, 353, 65});
+  GroupBox6 = MakeGroupBox(client, "GroupBox6", FromUtf8("Parametry problemu"), {0, 0, 673, 97});
 
   // Parametry problemu.
   Bevel2 = MakeBevel(GroupBox6, "Bevel2", {16, 16, 121, 73});
-  Label8 = MakeLabel(GroupBox6, "Label8", Polish("Liczba zadań [6..20]"), {26, 32});
-  Label9 = MakeLabel(GroupBox6, "Label9", Polish("10^-2*"), {144, 67}, {font13});
-  Label11 = MakeLabel(GroupBox6, "Label11", Polish("10^0*"), {147, 27}, {font13});
-  Label12 = MakeLabel(GroupBox6, "Label12", Polish("n="), {27, 57}, {font13Bold});
-  Label13 = MakeLabel(GroupBox6, "Label13", Polish("0 <"), {166, 8});
-  Label14 = MakeLabel(GroupBox6, "Label14", Polish("100 >"), {153, 49});
+  Label8 = MakeLabel(GroupBox6, "Label8", FromUtf8("Liczba zadań [6..20]"), {26, 32});
+  Label9 = MakeLabel(GroupBox6, "Label9", FromUtf8("10^-2*"), {144, 67}, {font13});
+  Label11 = MakeLabel(GroupBox6, "Label11", FromUtf8("10^0*"), {147, 27}, {font13});
+  Label12 = MakeLabel(GroupBox6, "Label12", FromUtf8("n="), {27, 57}, {font13Bold});
+  Label13 = MakeLabel(GroupBox6, "Label13", FromUtf8("0 <"), {166, 8});
+  Label14 = MakeLabel(GroupBox6, "Label14", FromUtf8("100 >"), {153, 49});
   CreateJobFields();
   MaskEdit1 = MakeField(GroupBox6, "MaskEdit1", QStringLiteral("10"), {43, 56, 25, 21});
   losuj = MakeButton(GroupBox6, "losuj", QStringLiteral("losuj"), {80, 56, 41, 21});
@@ -155,17 +156,17 @@ void TForm1::CreateControls() {
   Bevel1 = MakeBevel(GroupBox3, "Bevel1", {176, 96, 169, 33});
   wynikpz = MakeLabel(GroupBox3, "wynikpz", kHyphenRow, {16, 133});
   Bevel15 = MakeBevel(GroupBox3, "Bevel15", {8, 128, 337, 18});
-  Label7 = MakeLabel(GroupBox3, "Label7", Polish("Czas obliczeń [ s , ms ]"), {8, 78}, {font13});
+  Label7 = MakeLabel(GroupBox3, "Label7", FromUtf8("Czas obliczeń [ s , ms ]"), {8, 78}, {font13});
   TimeClockPZ = MakeLabel(GroupBox3, "TimeClockPZ", QStringLiteral("TimeClockPZ"), {16, 104});
   Button2 = MakeButton(GroupBox3, "Button2", QStringLiteral("Oblicz"), {8, 32, 137, 25},
                        {DesignFont(13, false, FontFace::Arial), kRed});
-  StaticText7 = MakeStaticText(GroupBox3, "StaticText7", Polish("n=11 czas obliczeń od 30 do 60s"), {157, 35});
-  StaticText8 = MakeStaticText(GroupBox3, "StaticText8", Polish("n=10 czas obliczeń ok 1s"), {157, 17});
+  StaticText7 = MakeStaticText(GroupBox3, "StaticText7", FromUtf8("n=11 czas obliczeń od 30 do 60s"), {157, 35});
+  StaticText8 = MakeStaticText(GroupBox3, "StaticText8", FromUtf8("n=10 czas obliczeń ok 1s"), {157, 17});
   StaticText9 =
-      MakeStaticText(GroupBox3, "StaticText9", Polish("n=15 czas obliczeń od 4 do 12 dni"), {157, 54}, {{}, kRed});
+      MakeStaticText(GroupBox3, "StaticText9", FromUtf8("n=15 czas obliczeń od 4 do 12 dni"), {157, 54}, {{}, kRed});
 
   // Parametry ewolucji.
-  Label6 = MakeLabel(GroupBox1, "Label6", Polish("Czas obliczeń [ s , ms ]"), {8, 205}, {font13});
+  Label6 = MakeLabel(GroupBox1, "Label6", FromUtf8("Czas obliczeń [ s , ms ]"), {8, 205}, {font13});
   Bevel8 = MakeBevel(GroupBox1, "Bevel8", {6, 224, 139, 25});
   czasg = MakeLabel(GroupBox1, "czasg", QString(), {40, 264});
   czasg->resize(3, 13);
@@ -173,15 +174,15 @@ void TForm1::CreateControls() {
   Bevel9 = MakeBevel(GroupBox1, "Bevel9", {152, 224, 153, 25});
   Label10 = MakeLabel(GroupBox1, "Label10", QStringLiteral("Wynik"), {154, 205}, {font13});
   wynikAG = MakeLabel(GroupBox1, "wynikAG", QStringLiteral("wynikAG"), {156, 232}, {font13Bold, kDesktop});
-  StaticText1 = MakeStaticText(GroupBox1, "StaticText1", Polish("Początkowa liczba osobników :"), {4, 32});
+  StaticText1 = MakeStaticText(GroupBox1, "StaticText1", FromUtf8("Początkowa liczba osobników :"), {4, 32});
   los = MakeField(GroupBox1, "los", QStringLiteral("5000"), {160, 29, 121, 21});
   Button1 = MakeButton(GroupBox1, "Button1", QStringLiteral("Oblicz"), {88, 176, 121, 25}, {font13, kDesktop});
-  StaticText2 = MakeStaticText(GroupBox1, "StaticText2", Polish("liczba pokoleń :"), {80, 56});
-  StaticText3 = MakeStaticText(GroupBox1, "StaticText3", Polish("pula rodzicielska :"), {70, 80});
-  StaticText4 = MakeStaticText(GroupBox1, "StaticText4", Polish("punkty krzyżowania PMX : "), {29, 104});
-  StaticText5 = MakeStaticText(GroupBox1, "StaticText5", Polish(" prawdopodobieństwo mutacji :"), {8, 128});
+  StaticText2 = MakeStaticText(GroupBox1, "StaticText2", FromUtf8("liczba pokoleń :"), {80, 56});
+  StaticText3 = MakeStaticText(GroupBox1, "StaticText3", FromUtf8("pula rodzicielska :"), {70, 80});
+  StaticText4 = MakeStaticText(GroupBox1, "StaticText4", FromUtf8("punkty krzyżowania PMX : "), {29, 104});
+  StaticText5 = MakeStaticText(GroupBox1, "StaticText5", FromUtf8(" prawdopodobieństwo mutacji :"), {8, 128});
   StaticText6 = MakeStaticText(GroupBox1, "StaticText6",
-                               Polish("algorytm selekcji  : zmodyfikowana ruletka dyskrymiująca"), {15, 152});
+                               FromUtf8("algorytm selekcji  : zmodyfikowana ruletka dyskrymiująca"), {15, 152});
   lpokolen = MakeField(GroupBox1, "lpokolen", QStringLiteral("20"), {160, 53, 121, 21});
   pmx2 = MakeField(GroupBox1, "pmx2", QStringLiteral("6"), {232, 101, 49, 21});
   prodzicielska = MakeField(GroupBox1, "prodzicielska", QStringLiteral("1000"), {160, 77, 121, 21});
@@ -207,7 +208,7 @@ void TForm1::CreateControls() {
   G4Cmax = MakeLabel(GroupBox2, "G4Cmax", QStringLiteral("GlastCmax"), {160, 87}, {bold, kRed});
   Label2 = MakeLabel(GroupBox2, "Label2", QStringLiteral("Najlepszy osobnik"), {52, 25});
   Label3 = MakeLabel(GroupBox2, "Label3", QStringLiteral("kolejny osobnik (nr. 2)"), {33, 46});
-  Label4 = MakeLabel(GroupBox2, "Label4", Polish("Najsłabszy osobnik"), {48, 86});
+  Label4 = MakeLabel(GroupBox2, "Label4", FromUtf8("Najsłabszy osobnik"), {48, 86});
   Label5 = MakeLabel(GroupBox2, "Label5", QStringLiteral("C H R O M O S O M Y"), {424, 8},
                      {DesignFont(9, false, FontFace::Arial)});
   wynik1 = MakeLabel(GroupBox2, "wynik1", kHyphenRow, {336, 29});

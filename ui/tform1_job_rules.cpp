@@ -8,7 +8,7 @@
 namespace sched {
 
 void TForm1::MaskEdit1Exit(QObject*) {
-  WriteFields(MaskEdit1ExitRule(Text(*MaskEdit1), jobInstance, gaSettings));
+  WriteFields(JobCountRule(Text(*MaskEdit1), jobInstance, gaSettings));
   ResetJobOrders(jobInstance.jobCount, candidateOrder, bestOrder);
   EnableJobFields();
 }
@@ -63,14 +63,14 @@ void TForm1::b18Exit(QObject*) { RateExit(18); }
 void TForm1::b19Exit(QObject*) { RateExit(19); }
 void TForm1::b20Exit(QObject*) { RateExit(20); }
 
-void TForm1::losujClick(QObject*) { WriteFields(LosujClickRule(jobInstance, instanceRanges, randomSource)); }
+void TForm1::losujClick(QObject*) { WriteFields(RandomInstanceRule(jobInstance, instanceRanges, randomSource)); }
 
-void TForm1::par1Click(QObject*) { CheckMenuItems(ParClickRule(PresetId::par1, instanceRanges)); }
+void TForm1::par1Click(QObject*) { CheckMenuItems(PresetRule(PresetId::par1, instanceRanges)); }
 
-void TForm1::par2Click(QObject*) { CheckMenuItems(ParClickRule(PresetId::par2, instanceRanges)); }
+void TForm1::par2Click(QObject*) { CheckMenuItems(PresetRule(PresetId::par2, instanceRanges)); }
 
-void TForm1::par3Click(QObject*) { CheckMenuItems(ParClickRule(PresetId::par3, instanceRanges)); }
+void TForm1::par3Click(QObject*) { CheckMenuItems(PresetRule(PresetId::par3, instanceRanges)); }
 
-void TForm1::par4Click(QObject*) { CheckMenuItems(ParClickRule(PresetId::par4, instanceRanges)); }
+void TForm1::par4Click(QObject*) { CheckMenuItems(PresetRule(PresetId::par4, instanceRanges)); }
 
 }  // namespace sched

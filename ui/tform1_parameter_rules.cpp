@@ -9,20 +9,20 @@
 
 namespace sched {
 
-void TForm1::losChange(QObject*) { WriteFields(LosChangeRule(Text(*los), gaSettings)); }
+void TForm1::losChange(QObject*) { WriteFields(PopulationSizeChangeRule(Text(*los), gaSettings)); }
 
-void TForm1::losExit(QObject*) { WriteFields(LosExitRule(Text(*los), gaSettings)); }
+void TForm1::losExit(QObject*) { WriteFields(PopulationSizeRule(Text(*los), gaSettings)); }
 
-void TForm1::lpokolenExit(QObject*) { WriteFields(LpokolenExitRule(Text(*lpokolen), gaSettings)); }
+void TForm1::lpokolenExit(QObject*) { WriteFields(GenerationCountRule(Text(*lpokolen), gaSettings)); }
 
 void TForm1::prodzicielskaExit(QObject*) {
-  WriteFields(ProdzicielskaExitRule(Text(*prodzicielska), gaSettings));
+  WriteFields(ParentPoolRule(Text(*prodzicielska), gaSettings));
 }
 
-void TForm1::pmx1Exit(QObject*) { WriteFields(Pmx1ExitRule(Text(*pmx1), gaSettings, jobInstance.jobCount)); }
+void TForm1::pmx1Exit(QObject*) { WriteFields(CrossoverStartRule(Text(*pmx1), gaSettings, jobInstance.jobCount)); }
 
-void TForm1::pmx2Exit(QObject*) { WriteFields(Pmx2ExitRule(Text(*pmx2), gaSettings, jobInstance.jobCount)); }
+void TForm1::pmx2Exit(QObject*) { WriteFields(CrossoverEndRule(Text(*pmx2), gaSettings, jobInstance.jobCount)); }
 
-void TForm1::pmutacjiExit(QObject*) { WriteFields(PmutacjiExitRule(Text(*pmutacji), gaSettings)); }
+void TForm1::pmutacjiExit(QObject*) { WriteFields(MutationChanceRule(Text(*pmutacji), gaSettings)); }
 
 }  // namespace sched

@@ -8,7 +8,7 @@
 namespace sched {
 
 void TForm1::FormShow(QObject*) {
-  CheckMenuItems(FormShowPresetChecks());
+  CheckMenuItems(StartPresetChecks());
   FillJobFieldTable();
   EnableJobFields();
 }

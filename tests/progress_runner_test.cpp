@@ -40,7 +40,7 @@ class WhenProgressShows {
  public:
   WhenProgressShows(RunControl& control, std::function<void(QWidget*)> act) : act_(std::move(act)) {
     QObject::connect(&timer_, &QTimer::timeout, [this, &control] {
-      auto* progress = static_cast<ProgressWindow*>(ShownProgressWindow());
+      auto* progress = qobject_cast<ProgressWindow*>(ShownProgressWindow());
       if (progress == nullptr || progress->findChild<QProgressBar*>("progressBar")->value() == 0) return;
       timer_.stop();
       QObject::connect(progress, &ProgressWindow::cancelRequested, [this] { asked_ = true; });

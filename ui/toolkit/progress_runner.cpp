@@ -9,8 +9,8 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QThread>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 
 #include <exception>
 #include <memory>

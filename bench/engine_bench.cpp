@@ -7,7 +7,8 @@
 //      the vector way on each vector unit; n = 13 on all cores;
 //   3. the program's timed search (n = 10) and its default genetic run;
 //   4. the population sort, against the literal scheme where that finishes;
-//   5. how long a cancelled search takes to stop;
+//   5. how long a cancelled search and a cancelled genetic algorithm run take
+//      to stop;
 //   6. the exhaustive search on kinds of instance that used to be slow (base
 //      times of 0, steps on and near float rounding midpoints), n = 12.
 // Usage: engine_bench [--no-literal-12] [--slow-kinds-only]
@@ -291,6 +292,40 @@ void CancelLatency() {
       worst = std::max(worst, stopped - requested);
     }
     std::printf("| %s | %d | %.3f ms (worst of 5) |\n", vector ? "vector" : "exact", instance.jobCount, worst * 1e3);
+  }
+
+  // A genetic algorithm run of 20 000 000 records (560 MB), cancelled in its
+  // initial fill, its first sort and its generations.
+  std::printf("\n## Cancelling a genetic algorithm run of 20 000 000 records, time from the request to the return\n\n");
+  std::printf("| request after | progress | stop time |\n|---|---|---|\n");
+  for (const double after : {1.0, 5.0, 9.0}) {
+    GaSettings settings;
+    settings.populationSize = 20000000;
+    Rand15 random = Rand15::AtProgramStart();
+    JobOrder candidate = IdentityOrder(), best = IdentityOrder();
+    const JobInstance instance = DefaultJobInstance();
+    GaReport report;
+    RunControl control;
+    double requested = 0, progress = 0;
+    std::thread canceller([&] {
+      std::this_thread::sleep_for(std::chrono::duration<double>(after));
+      progress = control.Progress();
+      requested = Seconds();
+      control.RequestCancel();
+    });
+    bool cancelled = false;
+    try {
+      RunGeneticAlgorithm({instance, settings, random, candidate, best, ClockMilliseconds, &control}, report);
+    } catch (const RunCancelled&) {
+      cancelled = true;
+    }
+    const double stopped = Seconds();
+    canceller.join();
+    if (!cancelled) {
+      std::printf("| %.0f s | | ended before the request |\n", after);
+    } else {
+      std::printf("| %.0f s | %.2f | %.3f ms |\n", after, progress, (stopped - requested) * 1e3);
+    }
   }
 }
 

@@ -72,7 +72,7 @@ void RunGenerationCycle(const JobInstance& instance, const GaSettings& settings,
     childV.cmax = MakespanOfIndividual(instance, childV);
     childW.cmax = MakespanOfIndividual(instance, childW);
   }
-  SortPopulation(population.data(), 0, size - 1, control);
+  SortPopulation(population, control);
 }
 
 }  // namespace sched

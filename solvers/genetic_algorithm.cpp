@@ -45,14 +45,21 @@ void RunSteps(const GaContext& context, GaReport& report) {
   const ProgressScale progress(settings, context.instance.jobCount);
   const std::uint32_t startMilliseconds = context.clock();
   const float gaStartSeconds = StartReading(startMilliseconds);
-  FillInitialPopulation(context.instance, context.random, context.candidateOrder, context.bestOrder, population,
-                        context.control);
-  if (log != nullptr) log->push_back(RecordGeneration(population, 0, context.clock() - startMilliseconds));
-  CheckPoint(context.control, progress.AfterFill());
-  for (int g = 0; g < settings.generationCount; ++g) {
-    RunGenerationCycle(context.instance, settings, context.random, population, context.control);
-    if (log != nullptr) log->push_back(RecordGeneration(population, g + 1, context.clock() - startMilliseconds));
-    CheckPoint(context.control, progress.AfterCycle(g));
+  try {
+    FillInitialPopulation(context.instance, context.random, context.candidateOrder, context.bestOrder, population,
+                          context.control);
+    if (log != nullptr) log->push_back(RecordGeneration(population, 0, context.clock() - startMilliseconds));
+    CheckPoint(context.control, progress.AfterFill());
+    for (int g = 0; g < settings.generationCount; ++g) {
+      RunGenerationCycle(context.instance, settings, context.random, population, context.control);
+      if (log != nullptr) log->push_back(RecordGeneration(population, g + 1, context.clock() - startMilliseconds));
+      CheckPoint(context.control, progress.AfterCycle(g));
+    }
+  } catch (const RunCancelled&) {
+    // A cancelled run ends at once; its memory goes back while the caller
+    // carries on.
+    ReleaseInBackground(std::move(population));
+    throw;
   }
   const Extended gaElapsedSeconds = ElapsedSeconds(gaStartSeconds, context.clock());
 
@@ -68,7 +75,8 @@ void RunGeneticAlgorithm(const GaContext& context, GaReport& report) {
   try {
     RunSteps(context, report);
   } catch (const std::bad_alloc&) {
-    // The sort's scratch, like the population itself, may not be obtainable.
+    // The population and the sort's scratch are obtained before the first
+    // draw; an allocation failing elsewhere is reported the same way.
     throw OutOfMemoryError();
   }
 }

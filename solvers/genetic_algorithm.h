@@ -1,7 +1,8 @@
 #pragma once
 // One genetic algorithm run, in this order:
 //   1. refuse settings that would index outside the population;
-//   2. obtain the population (uncleared; refused when it cannot fit in memory);
+//   2. obtain the population and its sort's scratch (uncleared; refused when
+//      they cannot fit in memory), so that nothing is drawn when they fail;
 //   3. start reading; initial fill and sort; generationCount cycles; end reading;
 //   4. report records 0, 1, parentPoolSize and populationSize-1;
 //   5. hybrid descent from record 0;

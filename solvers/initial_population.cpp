@@ -25,7 +25,7 @@ void FillInitialPopulation(const JobInstance& instance, Rand15& random, JobOrder
     for (int x = 0; x < n; ++x) record.genes[x] = static_cast<std::int8_t>(candidate[x]);
     record.cmax = MakespanOfIndividual(instance, record);
   }
-  SortPopulation(population.data(), 0, static_cast<std::int64_t>(size) - 1, control);
+  SortPopulation(population, control);
 }
 
 }  // namespace sched

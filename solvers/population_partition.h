@@ -6,23 +6,39 @@
 
 #include "model/job_instance.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
 namespace sched {
 
+// Records examined between two calls of a partition's `betweenBlocks`.
+constexpr std::int64_t kPartitionBlock = std::int64_t{1} << 16;
+
 // Partitions [left, right] (left <= right); returns the pivot's final index.
-inline std::int64_t PartitionAroundFirst(Individual* records, std::int64_t left, std::int64_t right) {
+// Calls `betweenBlocks` after every kPartitionBlock records examined: a long
+// partition's chance to stop (by throwing).
+template <typename BetweenBlocks>
+inline std::int64_t PartitionAroundFirst(Individual* records, std::int64_t left, std::int64_t right,
+                                         BetweenBlocks betweenBlocks) {
   const float pivot = records[left].cmax;
   std::int64_t last = left;
-  for (std::int64_t i = left + 1; i <= right; ++i) {
-    if (records[i].cmax < pivot) {
-      ++last;
-      std::swap(records[last], records[i]);
+  for (std::int64_t block = left + 1; block <= right; block += kPartitionBlock) {
+    const std::int64_t blockEnd = std::min(right, block + kPartitionBlock - 1);
+    for (std::int64_t i = block; i <= blockEnd; ++i) {
+      if (records[i].cmax < pivot) {
+        ++last;
+        std::swap(records[last], records[i]);
+      }
     }
+    betweenBlocks();
   }
   std::swap(records[left], records[last]);
   return last;
+}
+
+inline std::int64_t PartitionAroundFirst(Individual* records, std::int64_t left, std::int64_t right) {
+  return PartitionAroundFirst(records, left, right, [] {});
 }
 
 }  // namespace sched

@@ -96,7 +96,7 @@ TEST(GenerationRecord, FirstDefaultRunAfterProgramStart) {
 }
 
 TEST(GenerationRecord, MeanOfASmallPopulation) {
-  Population population(std::make_unique<Individual[]>(4), 4);
+  Population population = ObtainPopulation(4);
   const float cmax[] = {1.0f, 2.0f, 2.0f, 4.5f};
   for (int i = 0; i < 4; ++i) population[i].cmax = cmax[i];
   const GenerationRecord record = RecordGeneration(population, 3, 12);

@@ -1,9 +1,10 @@
 // The ways the program ends, each in a process of its own: "koniec" exits at
 // once with status 0 (no exit handler of the edited field, functions
 // registered for the end run); closing the window ends the event loop and
-// the entry point returns 0; an error leaving the start-up block is shown
-// and the status is still 0. And the command line: `shortsched FILE` opens
-// the window with the file loaded, mistakes get a usage message.
+// the entry point returns 0, also when a command was running; an error
+// leaving the start-up block is shown and the status is still 0. And the
+// command line: `shortsched FILE` opens the window with the file loaded,
+// mistakes get a usage message.
 
 #include <QFile>
 #include <QProcess>
@@ -68,6 +69,16 @@ class ProgramTest : public QObject {
   void closingTheWindowReturnsZeroFromTheEntryPoint() {
     const Run run = RunHelper("close");
     QCOMPARE(run.lines, (QStringList{"entry point returns 0", "atexit"}));
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+  }
+
+  // A close request while a command runs cancels the command (the labels
+  // keep their texts), then the window closes and the status is 0.
+  void closingDuringACommandCancelsItAndEndsWithStatusZero() {
+    const Run run = RunHelper("close-during-command");
+    QCOMPARE(run.lines, (QStringList{"exit of los", "close requested while the progress window shows",
+                                     "window closed; GCmax: GCmax", "entry point returns 0", "atexit"}));
     QCOMPARE(run.exitStatus, QProcess::NormalExit);
     QCOMPARE(run.exitCode, 0);
   }

@@ -4,6 +4,7 @@
 // of the entry point, and the functions registered for the program's end.
 //   koniec       type into "los", then Plik › koniec with the mouse
 //   close        close the window as the window system does
+//   close-during-command  close it so while Button1 runs a long run
 //   start-error  an Exception leaves the start-up block
 //   foreign-start-error  an error of another kind leaves it
 //   losuj        click "losuj", print the first job's texts, read them back
@@ -13,13 +14,14 @@
 #include "model/errors.h"
 #include "ui/program.h"
 #include "ui/tform1.h"
+#include "solvers/population.h"
 #include "ui/toolkit/error_display.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -67,9 +69,39 @@ void ShowTexts() {
   QApplication::quit();
 }
 
-void CloseWindow() {
-  QCloseEvent close;
-  QCoreApplication::sendEvent(sched::Form1->windowHandle(), &close);
+// A close request of the window manager (close button, Alt+F4).
+void RequestClose(QWidget* window) {
+  QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window->windowHandle());
+}
+
+void CloseWindow() { RequestClose(sched::Form1); }
+
+bool ProgressWindowShown() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String("progressWindow") && window->isVisible()) return true;
+  }
+  return false;
+}
+
+// Starts a run of Button1 that would take minutes and asks the window
+// manager to close the main window once the progress window shows. Prints
+// what the window shows when it closes.
+void CloseDuringCommand() {
+  using sched::Form1;
+  Form1->activateWindow();
+  if (!QTest::qWaitForWindowActive(Form1)) Say("window not active");
+  sched::gaSettings.generationCount = 100000;
+  Form1->lpokolen->setText("100000");
+  Form1->los->setText("1000000");  // stored on change
+  QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] {
+    std::printf("window closed; GCmax: %s\n", Form1->GCmax->text().toUtf8().constData());
+  });
+  QTimer::singleShot(800, [] {
+    Say(ProgressWindowShown() ? "close requested while the progress window shows" : "no progress window");
+    RequestClose(Form1);
+  });
+  QWidget* button = Form1->Button1;
+  QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, button->mapTo(Form1, button->rect().center()));
 }
 
 }  // namespace
@@ -90,6 +122,7 @@ int main(int argc, char** argv) {
     QObject::connect(sched::Form1->los, &sched::Field::exited, [] { Say("exit of los"); });
     if (mode == "koniec") QTimer::singleShot(0, ChooseKoniec);
     if (mode == "close") QTimer::singleShot(0, CloseWindow);
+    if (mode == "close-during-command") QTimer::singleShot(0, CloseDuringCommand);
     if (mode == "losuj") QTimer::singleShot(0, DrawAndReadBack);
     if (mode == "show") QTimer::singleShot(0, ShowTexts);
     if (mode == "start-error") throw sched::Exception("Start nieudany");

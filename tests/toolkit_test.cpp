@@ -265,7 +265,7 @@ class ToolkitTest : public QObject {
     connect(&closer, &QTimer::timeout, [&] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         shown << box->text();
-        box->button(QMessageBox::Ok)->click();
+        Click(box->button(QMessageBox::Ok));
       }
     });
     if (realBox) closer.start(10);
@@ -385,7 +385,7 @@ class ToolkitTest : public QObject {
       icon = box->icon();
       buttons = box->standardButtons();
       modal = box->isModal();
-      box->button(QMessageBox::Ok)->click();
+      Click(box->button(QMessageBox::Ok));
     });
     OnClick(w_->button, [](QObject*) { throw FloatZeroDivideError(); });
     w_->button->click();

@@ -1,19 +1,23 @@
 // The compute commands on their worker thread: the same texts whether or not
-// the progress window appears, and "Anuluj" leaving every label as it was
-// and the window usable.
+// the progress window appears; "Anuluj" leaving every label and the program's
+// state as they were and the window usable, with its focus back.
 
+#include "app/program_state.h"
 #include "model/job_instance.h"
 #include "solvers/population.h"
 #include "ui/tform1.h"
 #include "ui/toolkit/progress_runner.h"
 #include "window_test_support.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
 #include <map>
 #include <memory>
+#include <optional>
 
 using namespace sched;
 
@@ -35,7 +39,7 @@ class ProgressWatch {
  public:
   ProgressWatch() {
     timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { seen_ = seen_ || ActiveProgressWindow() != nullptr; });
+    QObject::connect(&timer_, &QTimer::timeout, [this] { seen_ = seen_ || ShownProgressWindow() != nullptr; });
     timer_.start();
   }
   bool Seen() const { return seen_; }
@@ -45,16 +49,17 @@ class ProgressWatch {
   bool seen_ = false;
 };
 
-// Clicks "Anuluj" as soon as the progress window shows.
+// Clicks "Anuluj" with the mouse as soon as the progress window shows and
+// its bar has reached `atPerMille` of the work.
 class CancelWhenShown {
  public:
-  CancelWhenShown() {
-    timer_.setInterval(20);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      QWidget* progress = ActiveProgressWindow();
+  explicit CancelWhenShown(int atPerMille = 0) {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this, atPerMille] {
+      QWidget* progress = ShownProgressWindow();
       if (progress == nullptr || clicked_) return;
-      auto* cancel = progress->findChild<QPushButton*>("cancelButton");
-      QTest::mouseClick(cancel, Qt::LeftButton);
+      if (progress->findChild<QProgressBar*>("progressBar")->value() < atPerMille) return;
+      Click(progress->findChild<QPushButton*>("cancelButton"));
       clicked_ = true;
     });
     timer_.start();
@@ -87,7 +92,7 @@ class WindowProgressTest : public QObject {
     form_->los->setText(QString::number(gaSettings.populationSize));
     if (!ShowActive(*form_)) return {};
     ProgressWatch watch;
-    QTest::mouseClick((*form_).*button, Qt::LeftButton);
+    Click((*form_).*button);
     progressSeen = watch.Seen();
     return ResultTexts(*form_);
   }
@@ -124,7 +129,7 @@ class WindowProgressTest : public QObject {
     jobInstance.shorteningRate[12] = 1.5f;
     {
       CancelWhenShown cancel;
-      QTest::mouseClick(form_->Button2, Qt::LeftButton);
+      Click(form_->Button2);
       QVERIFY(cancel.Clicked());
     }
     jobInstance.shorteningRate[12] = rate;
@@ -133,20 +138,112 @@ class WindowProgressTest : public QObject {
     gaSettings.parentPoolSize = 200000;
     {
       CancelWhenShown cancel;
-      QTest::mouseClick(form_->Button1, Qt::LeftButton);
+      Click(form_->Button1);
       QVERIFY(cancel.Clicked());
     }
     QCOMPARE(ResultTexts(*form_), before);
     QCOMPARE(form_->TimeClockPZ->text(), timeBefore);
     QCOMPARE(form_->TimeClock->text(), QString("TimeClock"));
     QVERIFY(errors.Texts().isEmpty());
-    QVERIFY(ActiveProgressWindow() == nullptr);
+    QVERIFY(ShownProgressWindow() == nullptr);
 
     // The window goes on: a short search runs and shows its result.
     jobInstance.jobCount = 6;
-    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    Click(form_->Button2);
     QCOMPARE(form_->PZCmax->text(), QString("2260.30444335938"));
     QCOMPARE(form_->wynikpz->text(), QString("  3  1  4  2  5  0"));
+  }
+
+  // After a command that showed the progress window, whether it ran to its
+  // end or was cancelled, the main window is active again and the control
+  // that had the focus has it, so keys reach the window without a click.
+  void activationAndFocusComeBack_data() {
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<int>("jobCount");
+    QTest::newRow("run to its end") << false << 11;
+    QTest::newRow("cancelled") << true << 13;
+  }
+  void activationAndFocusComeBack() {
+    QFETCH(bool, cancel);
+    QFETCH(int, jobCount);
+    ErrorRecorder errors;
+    ResetProgramState();
+    form_ = std::make_unique<TForm1>();
+    form_->progressTiming.showAfterMs = 0;
+    QVERIFY(ShowActive(*form_));
+    form_->Button2->setFocus(Qt::OtherFocusReason);
+    // A job with a rate above 1 makes the search enumerate every order.
+    jobInstance.jobCount = jobCount;
+    jobInstance.shorteningRate[jobCount - 1] = 1.5f;
+    ProgressWatch watch;
+    std::optional<CancelWhenShown> canceller;
+    if (cancel) canceller.emplace();
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Space);
+    QVERIFY(watch.Seen());
+    QCOMPARE(form_->PZCmax->text() == "PZCmax", cancel);
+    QCOMPARE(QApplication::activeWindow(), form_.get());
+    QCOMPARE(QApplication::focusWidget(), form_->Button2);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->a1);
+    QVERIFY(errors.Texts().isEmpty());
+  }
+
+  // A cancelled command leaves no trace: the program's state is as it was
+  // before the command, every label keeps its text, and the next run shows
+  // exactly the texts it shows when the cancelled command never ran,
+  // wherever the cancel fell.
+  void cancelledCommandLeavesNoTrace_data() {
+    QTest::addColumn<bool>("search");
+    QTest::addColumn<int>("cancelAtPerMille");
+    QTest::newRow("Button1 cancelled early in the initial fill") << false << 1;
+    QTest::newRow("Button1 cancelled in the generation cycles") << false << 500;
+    QTest::newRow("Button2 cancelled") << true << 1;
+  }
+  void cancelledCommandLeavesNoTrace() {
+    QFETCH(bool, search);
+    QFETCH(int, cancelAtPerMille);
+    ErrorRecorder errors;
+    const auto nextRun = [this] {
+      jobInstance.jobCount = 10;
+      gaSettings.populationSize = 20000;
+      gaSettings.parentPoolSize = 4000;
+      form_->los->setText("20000");
+      Click(form_->Button1);
+      return ResultTexts(*form_);
+    };
+    ResetProgramState();
+    form_ = std::make_unique<TForm1>();
+    QVERIFY(ShowActive(*form_));
+    const auto expected = nextRun();
+    QVERIFY(expected.at("GCmax") != "GCmax");
+
+    ResetProgramState();
+    form_ = std::make_unique<TForm1>();
+    form_->progressTiming = {0, 10};
+    QVERIFY(ShowActive(*form_));
+    const auto labels = [this] {
+      auto texts = ResultTexts(*form_);
+      texts["TimeClock"] = form_->TimeClock->text();
+      texts["TimeClockPZ"] = form_->TimeClockPZ->text();
+      return texts;
+    };
+    const auto labelsBefore = labels();
+    // Runs of some seconds each (a rate above 1 makes the search enumerate).
+    jobInstance.jobCount = search ? 13 : 10;
+    if (search) jobInstance.shorteningRate[12] = 1.5f;
+    gaSettings.populationSize = 1000000;
+    gaSettings.parentPoolSize = 200000;
+    form_->los->setText("1000000");
+    const ProgramState before = programState;
+    {
+      CancelWhenShown cancel(cancelAtPerMille);
+      Click(search ? form_->Button2 : form_->Button1);
+      QVERIFY(cancel.Clicked());
+    }
+    QVERIFY(programState == before);
+    QCOMPARE(labels(), labelsBefore);
+    QCOMPARE(nextRun(), expected);
+    QVERIFY(errors.Texts().isEmpty());
   }
 
   void errorsOfTheWorkerReachTheErrorBox() {
@@ -155,7 +252,7 @@ class WindowProgressTest : public QObject {
     form_ = std::make_unique<TForm1>();
     QVERIFY(ShowActive(*form_));
     jobInstance.baseTime[0] = 0;
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    Click(form_->Button1);
     QCOMPARE(errors.Texts(), QStringList{"Floating point division by zero."});
     QCOMPARE(form_->HCmax->text(), QString("HCmax"));
   }

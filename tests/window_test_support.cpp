@@ -4,7 +4,9 @@
 #include "app/result_text.h"
 #include "ui/tform1.h"
 
+#include <QApplication>
 #include <QMenuBar>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace sched {
 
@@ -30,6 +32,22 @@ bool ShowActive(QWidget& window) {
   window.show();
   window.activateWindow();
   return QTest::qWaitForWindowActive(&window);
+}
+
+void Click(QWidget* widget) {
+  QWidget* window = widget->window();
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, widget->rect().center()));
+}
+
+void RequestClose(QWidget* window) {
+  QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window->windowHandle());
+}
+
+QWidget* ShownProgressWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String("progressWindow") && window->isVisible()) return window;
+  }
+  return nullptr;
 }
 
 void ChoosePreset(TForm1& form, QAction* preset) {

@@ -48,6 +48,18 @@ bool ShowActive(QWidget& window);
 
 class TForm1;
 
+// A click of the left button in the middle of `widget`, delivered at its
+// window's platform window, as the window system delivers a click.
+void Click(QWidget* widget);
+
+// A close request of the window manager for `window` (its close button,
+// Alt+F4), delivered as the window system delivers it.
+void RequestClose(QWidget* window);
+
+// The progress window of the command in progress, found by its name as a
+// user finds it on the screen: null until it shows.
+QWidget* ShownProgressWindow();
+
 // Opcje › Parametry › preset, with the mouse, as a user chooses it.
 void ChoosePreset(TForm1& form, QAction* preset);
 

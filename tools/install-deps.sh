@@ -5,13 +5,13 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libjpeg-dev
+  qt6-base-dev qt6-base-private-dev libgl-dev libjpeg-dev
   googletest libgtest-dev
   dpkg-dev file man-db desktop-file-utils appstream
   libhwy-dev
   nlohmann-json3-dev libcli11-dev libboost-dev
   r-cran-irace
-  xvfb xauth x11-apps x11-utils imagemagick
+  xvfb xauth x11-apps x11-utils imagemagick python3-xlib
   fonts-dejavu-core fonts-liberation fonts-wine
   locales
 )

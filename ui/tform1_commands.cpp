@@ -2,8 +2,12 @@
 // stays painted, takes no input, and offers "Anuluj" in a progress window
 // when the run is long), then writes the texts of what it got into the result
 // labels, then lets the error that stopped it (if any) reach the error
-// display. A cancelled command shows nothing: every label keeps its text.
+// display. A cancelled command leaves no trace: every label keeps its text,
+// and the program's state (random source, shared orders, heuristic arrays)
+// is put back as it was, so later runs give what they would have given had
+// the command never started.
 
+#include "app/program_state.h"
 #include "app/result_text.h"
 #include "app/runtime_clock.h"
 #include "app/shown_results.h"
@@ -42,9 +46,13 @@ void TForm1::RunCommand(const QString& what, Result (*compute)(MillisecondClock,
                         void (TForm1::*show)(const Result&)) {
   RunControl control;
   Result result;
+  // Nothing else changes the state while the command runs: the window takes
+  // no input meanwhile.
+  const ProgramState before = programState;
   try {
     RunWithProgress(this, what, control, [&] { result = compute(ClockMilliseconds, &control); }, progressTiming);
   } catch (const RunCancelled&) {
+    programState = before;
     return;
   }
   (this->*show)(result);

@@ -1,45 +1,51 @@
 #include "ui/toolkit/progress_runner.h"
 
 #include "model/errors.h"
+#include "ui/toolkit/progress_window.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
-#include <QVBoxLayout>
+#include <QWindow>
 
-#include <atomic>
-#include <cmath>
 #include <exception>
-#include <thread>
+#include <memory>
 
 namespace sched {
 
 namespace {
 
-QWidget* activeProgressWindow = nullptr;
+// How long the runner waits for the window system to give the activation back.
+constexpr int kActivationWaitMs = 250;
 
-// Swallows user input to every window but the progress window while a
-// computation runs, and keeps the main window from being closed under it.
+// Holds off user input to every window but the progress window while a
+// computation runs. Input from the window system reaches a window first at
+// its platform window (a QWindow, not a widget) and then the widget it is
+// meant for; both steps pass when they belong to the progress window.
+// A close request for the main window is not dropped: it asks the progress
+// window to cancel, and the runner closes the window once the work has ended.
 class InputBlocker : public QObject {
  public:
-  InputBlocker(QWidget* window, QWidget* progress) : window_(window), progress_(progress) {
+  InputBlocker(QWidget* window, ProgressWindow* progress) : window_(window), progress_(progress) {
     qApp->installEventFilter(this);
   }
   ~InputBlocker() override { qApp->removeEventFilter(this); }
 
+  bool CloseRequested() const { return closeRequested_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!IsUserInput(event->type()) && !(event->type() == QEvent::Close && watched == window_)) return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget != nullptr && progress_->isAncestorOf(widget)) return false;
-    if (widget == progress_) return event->type() == QEvent::Close;  // closing it is "Anuluj"'s job
+    if (event->type() == QEvent::Close && watched == window_) {
+      closeRequested_ = true;
+      progress_->reject();
+      event->ignore();
+      return true;
+    }
+    if (!IsUserInput(event->type()) || BelongsToProgressWindow(watched)) return false;
     event->ignore();
     return true;
   }
@@ -65,99 +71,83 @@ class InputBlocker : public QObject {
     }
   }
 
+  bool BelongsToProgressWindow(QObject* receiver) const {
+    if (const auto* widget = qobject_cast<QWidget*>(receiver)) return widget->window() == progress_;
+    return receiver == progress_->windowHandle() && receiver != nullptr;
+  }
+
   QWidget* window_;
-  QWidget* progress_;
+  ProgressWindow* progress_;
+  bool closeRequested_ = false;
 };
 
-QString TimeLeftText(double fraction, qint64 elapsedMs) {
-  if (fraction <= 0.01) return QStringLiteral("Pozostały czas: szacowanie…");
-  const double leftSeconds = elapsedMs / 1000.0 * (1.0 - fraction) / fraction;
-  const auto seconds = static_cast<qint64>(std::ceil(leftSeconds));
-  if (seconds < 60) return QStringLiteral("Pozostały czas: około %1 s").arg(seconds);
-  if (seconds < 3600) return QStringLiteral("Pozostały czas: około %1 min %2 s").arg(seconds / 60).arg(seconds % 60);
-  return QStringLiteral("Pozostały czas: około %1 h %2 min").arg(seconds / 3600).arg(seconds / 60 % 60);
+// Asks the window system to make `window` the active window again and waits
+// a short while at most for its answer, so that the focus is back where it
+// was before the command goes on. Asked of the platform window itself: while
+// the focus window is the hidden progress window, its transient parent counts
+// as active already and QWidget::activateWindow() would do nothing.
+void Reactivate(QWidget* window) {
+  QWindow* platformWindow = window->windowHandle();
+  if (platformWindow == nullptr || !window->isVisible()) return;
+  platformWindow->requestActivate();
+  QEventLoop wait;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, [&] {
+    if (window->isActiveWindow()) wait.quit();
+  });
+  check.start(2);
+  QTimer::singleShot(kActivationWaitMs, &wait, &QEventLoop::quit);
+  wait.exec();
 }
 
 }  // namespace
 
-QWidget* ActiveProgressWindow() { return activeProgressWindow; }
-
 void RunWithProgress(QWidget* window, const QString& what, RunControl& control, const std::function<void()>& work,
                      ProgressRunnerTiming timing) {
-  std::atomic<bool> done{false};
   std::exception_ptr failure;
-  std::thread worker([&] {
+  const std::unique_ptr<QThread> worker(QThread::create([&] {
     try {
       work();
     } catch (...) {
       failure = std::current_exception();
     }
-    done.store(true, std::memory_order_release);
-  });
-
-  QDialog progress(window);
-  progress.setObjectName(QStringLiteral("progressWindow"));
-  progress.setWindowTitle(QStringLiteral("Obliczenia w toku"));
-  progress.setWindowModality(Qt::ApplicationModal);
-  progress.setWindowFlags(progress.windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
-  auto* whatLabel = new QLabel(what, &progress);
-  auto* bar = new QProgressBar(&progress);
-  bar->setObjectName(QStringLiteral("progressBar"));
-  bar->setRange(0, 1000);
-  bar->setFormat(QStringLiteral("%p%"));
-  auto* timeLeft = new QLabel(TimeLeftText(0, 0), &progress);
-  timeLeft->setObjectName(QStringLiteral("timeLeft"));
-  auto* cancel = new QPushButton(QStringLiteral("Anuluj"), &progress);
-  cancel->setObjectName(QStringLiteral("cancelButton"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cancel);
-  auto* layout = new QVBoxLayout(&progress);
-  layout->addWidget(whatLabel);
-  layout->addWidget(bar);
-  layout->addWidget(timeLeft);
-  layout->addLayout(buttons);
-  progress.setMinimumWidth(320);
-  QObject::connect(cancel, &QPushButton::clicked, [&] {
-    control.RequestCancel();
-    cancel->setEnabled(false);
-    timeLeft->setText(QStringLiteral("Przerywanie…"));
-  });
-
-  InputBlocker blocker(window, &progress);
+  }));
+  // The worker's end, queued to this thread, ends the wait below.
   QEventLoop loop;
+  QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+
+  ProgressWindow progress(window, what);
+  QObject::connect(&progress, &ProgressWindow::cancelRequested, [&control] { control.RequestCancel(); });
+  InputBlocker blocker(window, &progress);
   QElapsedTimer clock;
-  clock.start();
-  QTimer poll;
-  poll.setInterval(5);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (done.load(std::memory_order_acquire)) loop.quit();
-  });
   QTimer refresh;
   refresh.setInterval(timing.refreshMs);
-  QObject::connect(&refresh, &QTimer::timeout, [&] {
-    if (!control.CancelRequested()) {
-      const double fraction = control.Progress();
-      bar->setValue(static_cast<int>(fraction * 1000));
-      timeLeft->setText(TimeLeftText(fraction, clock.elapsed()));
-    }
-  });
+  QObject::connect(&refresh, &QTimer::timeout, [&] { progress.ShowProgress(control.Progress(), clock.elapsed()); });
   QTimer showTimer;
   showTimer.setSingleShot(true);
   QObject::connect(&showTimer, &QTimer::timeout, [&] {
     progress.show();
-    activeProgressWindow = &progress;
+    // Keys go to it at once, without a click first.
+    progress.activateWindow();
     refresh.start();
   });
 
-  if (!done.load(std::memory_order_acquire)) {
-    poll.start();
-    showTimer.start(timing.showAfterMs);
-    loop.exec();
+  // The control that has the focus gets it back when the progress window goes.
+  const QPointer<QWidget> focus = window->focusWidget();
+  clock.start();
+  worker->start();
+  showTimer.start(timing.showAfterMs);
+  loop.exec();
+  worker->wait();
+  if (progress.isVisible()) {
+    progress.hide();
+    Reactivate(window->window());
+    if (focus && focus->isEnabled() && focus->isVisible()) focus->setFocus(Qt::ActiveWindowFocusReason);
   }
-  worker.join();
-  activeProgressWindow = nullptr;
-  progress.hide();
+  if (blocker.CloseRequested()) {
+    // After the command that ran this has returned.
+    QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);
+  }
   if (failure) std::rethrow_exception(failure);
   if (control.CancelRequested()) throw RunCancelled();
 }

@@ -13,7 +13,10 @@ void ShownResults::Take(const MainRunResult& result) {
     geneticAlgorithm = result.geneticAlgorithm.summary;
     generationLog = result.generationLog;
   }
-  if (result.geneticAlgorithm.hybrid) hybrid = result.geneticAlgorithm.hybrid;
+  if (result.geneticAlgorithm.hybrid) {
+    hybridInstance = result.instance;
+    hybrid = result.geneticAlgorithm.hybrid;
+  }
 }
 
 void ShownResults::Take(const SearchRunResult& result) {

@@ -18,9 +18,12 @@ struct ShownResults {
   // later run may have replaced the heuristic and failed before the rest.
   JobInstance heuristicInstance;
   std::optional<HeuristicResult> heuristic;
-  JobInstance geneticAlgorithmInstance;  // also the hybrid's
+  JobInstance geneticAlgorithmInstance;
   std::optional<GaSummary> geneticAlgorithm;
   GenerationLog generationLog;  // of the run whose summary is kept
+  // A run whose hybrid failed keeps the earlier run's hybrid, and with it
+  // that run's instance.
+  JobInstance hybridInstance;
   std::optional<HybridResult> hybrid;
 
   // Exhaustive search (Button2).

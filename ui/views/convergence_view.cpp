@@ -43,10 +43,10 @@ ConvergenceView::ConvergenceView(QWidget* owner)
   zbieznoscUwaga->setWordWrap(true);
   layout->addWidget(zbieznoscUwaga);
 
-  chart = new QChart;
-  chart->setObjectName(QStringLiteral("zbieznoscChart"));
-  chart->setTitle(QStringLiteral("Cmax populacji w kolejnych pokoleniach"));
-  chart->legend()->setAlignment(Qt::AlignBottom);
+  chart = MakeChart("zbieznoscChart", QStringLiteral("Cmax populacji w kolejnych pokoleniach"));
+  osPokolenie = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("pokolenie"), "osPokolenie");
+  osPokolenie->setLabelFormat(QStringLiteral("%d"));
+  osCmax = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Cmax"), "osCmax");
   zbieznoscWykres = MakeChartView(chart, this, "zbieznoscWykres");
   zbieznoscWykres->setMinimumSize(640, 420);
   zbieznoscWykres->viewport()->setMouseTracking(true);
@@ -72,10 +72,13 @@ ConvergenceView::ConvergenceView(QWidget* owner)
 }
 
 void ConvergenceView::Refresh() {
-  ClearChart(chart);
+  RemoveSeries(chart);
   ShowValue(kHint);
   const ShownResults& shown = shownResults;
-  if (!shown.geneticAlgorithm || shown.generationLog.empty()) {
+  const bool drawn = shown.geneticAlgorithm && !shown.generationLog.empty();
+  osPokolenie->setVisible(drawn);
+  osCmax->setVisible(drawn);
+  if (!drawn) {
     log_.clear();
     zbieznoscUwaga->setText(
         QStringLiteral("Brak przebiegu algorytmu genetycznego: uruchom „Oblicz” w grupie „Parametry ewolucji”."));
@@ -139,7 +142,7 @@ void ConvergenceView::Refresh() {
   for (const Level& l : levels) {
     auto* s = new QLineSeries;
     s->setObjectName(QString::fromLatin1(l.name));
-    s->setName(QStringLiteral("%1 (%2)").arg(l.caption, Number(l.cmax)));
+    s->setName(l.caption);
     QPen pen(l.color);
     pen.setWidthF(1.5);
     pen.setStyle(Qt::DashLine);
@@ -152,21 +155,21 @@ void ConvergenceView::Refresh() {
   }
 
   const qreal margin = high > low ? (high - low) * 0.05 : std::max<qreal>(1, std::abs(high) * 0.01);
-  QValueAxis* x = MakeValueAxis(QStringLiteral("pokolenie"), 0, std::max(generations, 1), 10, "osPokolenie");
-  x->setLabelFormat(QStringLiteral("%d"));
-  QValueAxis* y = MakeValueAxis(QStringLiteral("Cmax"), low - margin, high + margin, 8, "osCmax");
-  chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
+  SetAxisRange(osPokolenie, 0, std::max(generations, 1), 10);
+  SetAxisRange(osCmax, low - margin, high + margin, 8);
   for (QLineSeries* s : series) {
     chart->addSeries(s);
-    s->attachAxis(x);
-    s->attachAxis(y);
+    s->attachAxis(osPokolenie);
+    s->attachAxis(osCmax);
   }
 
   QString note = QStringLiteral("Ostatni przebieg algorytmu genetycznego: n = %1, %2 pokoleń; pokolenie 0 to "
                                 "populacja początkowa.")
                      .arg(jobs.jobCount)
                      .arg(generations);
+  QStringList shownLevels;
+  for (const Level& l : levels) shownLevels << QStringLiteral("%1 %2").arg(l.caption, Number(l.cmax));
+  if (!shownLevels.isEmpty()) note += QStringLiteral(" Linie: %1.").arg(shownLevels.join(QStringLiteral(", ")));
   if (!missing.isEmpty()) note += QStringLiteral(" Bez linii: %1.").arg(missing.join(QStringLiteral(", ")));
   zbieznoscUwaga->setText(note);
 }

@@ -13,6 +13,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
 
 namespace sched {
 
@@ -25,6 +26,8 @@ class ConvergenceView : public ResultView {
   void Refresh() override;
 
   QChart* chart;
+  QValueAxis* osPokolenie;
+  QValueAxis* osCmax;
   QChartView* zbieznoscWykres;  // the chart
   QLabel* zbieznoscUwaga;       // what the chart shows, or why it is empty
   QLabel* zbieznoscWartosc;     // the values under the mouse

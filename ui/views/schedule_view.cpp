@@ -67,9 +67,14 @@ ScheduleView::ScheduleView(QWidget* owner)
   harmonogramUwaga->setWordWrap(true);
   layout->addWidget(harmonogramUwaga);
 
-  chart = new QChart;
-  chart->setObjectName(QStringLiteral("harmonogramChart"));
+  chart = MakeChart("harmonogramChart", QString());
   chart->legend()->hide();
+  osCzas = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("czas"), "osCzas");
+  osWynik = new QCategoryAxis;
+  osWynik->setObjectName(QStringLiteral("osWynik"));
+  osWynik->setLabelsFont(ChartFont(12));
+  osWynik->setGridLineVisible(false);
+  chart->addAxis(osWynik, Qt::AlignLeft);
   harmonogramWykres = MakeChartView(chart, this, "harmonogramWykres");
   harmonogramWykres->setMinimumSize(760, 300);
   layout->addWidget(harmonogramWykres, 1);
@@ -124,10 +129,11 @@ void ScheduleView::FillChoosers() {
 }
 
 void ScheduleView::Draw() {
-  ClearChart(chart);
+  RemoveSeries(chart);
   for (QGraphicsSimpleTextItem* number : jobNumbers_) delete number;
   jobNumbers_.clear();
   rows_.clear();
+  for (const QString& label : osWynik->categoriesLabels()) osWynik->remove(label);
   harmonogramWartosc->setText(kHint);
 
   for (const QComboBox* chooser : {harmonogramWynik1, harmonogramWynik2}) {
@@ -138,6 +144,8 @@ void ScheduleView::Draw() {
       rows_.push_back({std::move(*result), std::move(bars), {}});
     }
   }
+  osCzas->setVisible(!rows_.empty());
+  osWynik->setVisible(!rows_.empty());
   if (rows_.empty()) {
     harmonogramUwaga->setText(QStringLiteral("Brak wyników: uruchom „Oblicz”."));
     return;
@@ -153,22 +161,17 @@ void ScheduleView::Draw() {
       high = std::max<qreal>({high, bar.start, bar.completion});
     }
   }
-  QValueAxis* time = MakeValueAxis(QStringLiteral("czas"), low, high > low ? high : low + 1, 10, "osCzas");
-  auto* results = new QCategoryAxis;
-  results->setObjectName(QStringLiteral("osWynik"));
+  SetAxisRange(osCzas, low, high > low ? high : low + 1, 10);
   const int rowCount = static_cast<int>(rows_.size());
-  results->setRange(-0.5, rowCount - 0.5);
-  results->setStartValue(-0.5);
+  osWynik->setRange(-0.5, rowCount - 0.5);
+  osWynik->setStartValue(-0.5);
   // Top row first: row r is centred at rowCount - 1 - r; categories go up.
   for (int r = rowCount - 1; r >= 0; --r) {
     const Row& row = rows_[static_cast<std::size_t>(r)];
-    results->append(QStringLiteral("%1\nCmax %2")
+    osWynik->append(QStringLiteral("%1, Cmax %2")
                         .arg(QString::fromUtf8(MethodCaption(row.result.method)), Number(row.result.row.cmax)),
                     rowCount - r - 0.5);
   }
-  results->setGridLineVisible(false);
-  chart->addAxis(time, Qt::AlignBottom);
-  chart->addAxis(results, Qt::AlignLeft);
 
   for (int r = 0; r < rowCount; ++r) {
     Row& row = rows_[static_cast<std::size_t>(r)];
@@ -191,14 +194,15 @@ void ScheduleView::Draw() {
       edge.setWidthF(1);
       area->setPen(edge);
       chart->addSeries(area);
-      area->attachAxis(time);
-      area->attachAxis(results);
+      area->attachAxis(osCzas);
+      area->attachAxis(osWynik);
       connect(area, &QAreaSeries::hovered, this, [this, r, k](const QPointF&, bool state) {
         if (state) BarHovered(rows_[static_cast<std::size_t>(r)], k);
       });
       row.series.push_back(area);
 
       auto* number = new QGraphicsSimpleTextItem(QString::number(bar.job), chart);
+      number->setFont(ChartFont(12, true));
       number->setZValue(10);
       number->setAcceptHoverEvents(false);
       jobNumbers_.push_back(number);

@@ -19,8 +19,10 @@
 #include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QtCharts/QAreaSeries>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QValueAxis>
 
 #include <optional>
 #include <vector>
@@ -41,6 +43,8 @@ class ScheduleView : public ResultView {
   QComboBox* harmonogramWynik2;  // "brak" or the result drawn below it
   QLabel* harmonogramUwaga;      // what is drawn, or why nothing is
   QChart* chart;
+  QValueAxis* osCzas;
+  QCategoryAxis* osWynik;  // one category per drawn result
   QChartView* harmonogramWykres;
   QLabel* harmonogramWartosc;  // S, p and C of the bar under the mouse
   QPushButton* harmonogramPng;

@@ -13,6 +13,20 @@ namespace {
 
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// A number as the window writes it: digits, a sign, the separator, an
+// exponent; no blanks. Numbers line up on the right.
+bool IsNumber(const QString& text) {
+  bool digit = false;
+  for (const QChar c : text) {
+    if (c.isDigit()) {
+      digit = true;
+    } else if (c.isSpace() || (c.isLetter() && c != u'E')) {
+      return false;
+    }
+  }
+  return digit;
+}
+
 }  // namespace
 
 TextTableView::TextTableView(QWidget* parent, const char* name) : QTableWidget(parent) {
@@ -44,6 +58,7 @@ void TextTableView::SetTable(const TextTable& table, const std::vector<bool>& bo
     for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
       auto* item = new QTableWidgetItem(Utf8(table.rows[r][c]));
       item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+      if (IsNumber(item->text())) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (bold) {
         QFont font = item->font();
         font.setBold(true);

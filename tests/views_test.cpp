@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -287,7 +288,10 @@ class ViewsTest : public QObject {
       QVERIFY(unnamed.isEmpty());
       // The main window stays usable: the view is not modal.
       QVERIFY(form_->isEnabled());
-      view->close();
+      // Closed by the window system, then chosen again.
+      QCloseEvent close;
+      QCoreApplication::sendEvent(view->windowHandle(), &close);
+      QTRY_VERIFY(!view->isVisible());
       ChooseView(c.item);
       QTRY_VERIFY(view->isVisible());
       QCOMPARE(form_->findChildren<ResultView*>(c.window).size(), 1);
@@ -351,7 +355,7 @@ class ViewsTest : public QObject {
     Enter(form_->a1, "400", Qt::Key_Backtab);
     RunMain();
     QCOMPARE(FindSeries<QLineSeries>(view->chart, "optimum"), nullptr);
-    QVERIFY(view->zbieznoscUwaga->text().contains("optimum (obliczona dla innych zadań)"));
+    QVERIFY(view->zbieznoscUwaga->text().contains("optimum (wynik dla innych zadań)"));
     QCOMPARE(level("heurystyka"), Label("HCmax"));
     QCOMPARE(FindSeries<QLineSeries>(view->chart, "najlepszy")->at(0).y(),
              static_cast<double>(shownResults.generationLog.front().best));

@@ -129,7 +129,7 @@ void ConvergenceView::Refresh() {
       levels.push_back({name, QString::fromUtf8(caption), color, cmax});
     } else {
       missing << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(caption),
-                                               exists ? QStringLiteral("obliczona dla innych zadań")
+                                               exists ? QStringLiteral("wynik dla innych zadań")
                                                       : QStringLiteral("brak wyniku"));
     }
   };

@@ -25,11 +25,11 @@ int HexValue(char c) {
 }
 
 [[noreturn]] void NotAnInteger(std::string_view text) {
-  throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+  throw EConvertError(text, " is not a valid integer value");
 }
 
 [[noreturn]] void NotAReal(std::string_view text) {
-  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+  throw EConvertError(text, " is not a valid floating point value");
 }
 
 // A real number text reduced to what the C library reads without surprises:

@@ -2,8 +2,9 @@
 // Text to number and number to text, as the input fields read and write them.
 // Texts are UTF-8. Every rejected text throws EConvertError naming the text
 // exactly as given: "'<text>' is not a valid integer value" or
-// "'<text>' is not a valid floating point value" (read through what(), the
-// message ends at a NUL byte inside the text).
+// "'<text>' is not a valid floating point value" (the whole message, a NUL
+// byte inside the text included, is the error's Message(); what() ends at
+// the NUL).
 //
 // StrToInt grammar:
 //   blanks* [+|-] ( decimal-digits | hex-prefix hex-digits )

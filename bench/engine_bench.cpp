@@ -7,8 +7,12 @@
 //      the vector way on each vector unit; n = 13 on all cores;
 //   3. the program's timed search (n = 10) and its default genetic run;
 //   4. the population sort, against the literal scheme where that finishes;
-//   5. how long a cancelled search takes to stop.
-// Usage: engine_bench [--no-literal-12]  (skips the half-minute literal n = 12)
+//   5. how long a cancelled search takes to stop;
+//   6. the exhaustive search on kinds of instance that used to be slow (base
+//      times of 0, steps on and near float rounding midpoints), n = 12.
+// Usage: engine_bench [--no-literal-12] [--slow-kinds-only]
+//   --no-literal-12    skips the half-minute literal n = 12
+//   --slow-kinds-only  runs section 6 alone
 
 #include "model/job_instance.h"
 #include "model/rand15.h"
@@ -290,19 +294,95 @@ void CancelLatency() {
   }
 }
 
+// ---- 6. Kinds of instance that strain the vector way ------------------------
+
+struct Kind {
+  const char* name;
+  std::function<void(JobInstance&)> fill;
+};
+
+void SlowKinds() {
+  constexpr int n = 12;
+  // Rate-0 jobs of base times 7*k, k from `first`, and one ordinary job last.
+  const auto sevens = [](int first) {
+    return [first](JobInstance& in) {
+      for (int j = 0; j < n - 1; ++j) {
+        in.baseTime[j] = 7.0f * static_cast<float>(first + j);
+        in.shorteningRate[j] = 0;
+      }
+      in.baseTime[n - 1] = 98.6785888671875f;
+      in.shorteningRate[n - 1] = 0.0538330059498549f;
+    };
+  };
+  // Rate-0 jobs of about 1 or 3 and one near 2^24, where floats are 2 apart:
+  // the sums fall on or a hair from midpoints. With `rate` 2^-50 the steps are
+  // no longer exact.
+  const auto nearMidpoints = [](float rate) {
+    return [rate](JobInstance& in) {
+      std::mt19937 random(12);
+      for (int j = 0; j < n; ++j) {
+        in.baseTime[j] = (random() % 2 == 0 ? 1.0f : 3.0f) + static_cast<float>(random() % 2) * 0x1p-22f;
+        in.shorteningRate[j] = rate;
+      }
+      in.baseTime[3] = static_cast<float>((1 << 24) + 2 * 17);
+    };
+  };
+  const Kind kinds[] = {
+      {"default instance", [](JobInstance&) {}},
+      {"rate 0, base times 0, 7, ..., 70, one other job", sevens(0)},
+      {"rate 0, base times 7, 14, ..., 77, one other job", sevens(1)},
+      {"rate 1/2, integer base times in [2^22, 2^23]",
+       [](JobInstance& in) {
+         std::mt19937 random(12);
+         for (int j = 0; j < n; ++j) {
+           in.baseTime[j] = static_cast<float>((1 << 22) + random() % (1 << 22));
+           in.shorteningRate[j] = 0.5f;
+         }
+       }},
+      {"rate 0, sums on rounding midpoints", nearMidpoints(0.0f)},
+      {"rate 2^-50, sums a hair from rounding midpoints", nearMidpoints(0x1p-50f)},
+  };
+  std::printf("\n## Exhaustive search on kinds of instance that strain the vector way (n = %d, all cores)\n\n", n);
+  std::printf("Lanes of 120 orders whose kernel value was undecided (a step near a rounding midpoint): dropped "
+              "because they cannot reach the best, decided by the exact-step kernel, or redone in extended "
+              "precision.\n\n");
+  std::printf("| instance | fast search | exact way | exact way / fast search | undecided lanes: dropped |"
+              " exact-step kernel | redone |\n|---|---|---|---|---|---|---|\n");
+  for (const Kind& kind : kinds) {
+    JobInstance instance = DefaultWithJobs(n);
+    kind.fill(instance);
+    JobOrder best = IdentityOrder();
+    SearchStats stats;
+    const double fast = BestOf(2, [&] { SearchAllOrders(instance, best, nullptr, {}, &stats); });
+    const double exact = BestOf(1, [&] { SearchAllOrders(instance, best, nullptr, {0, false}); });
+    std::printf("| %s | %.3f s%s | %.3f s | %.1f | %llu | %llu | %llu |\n", kind.name, fast,
+                stats.vectorWay ? "" : " (exact way)", exact, exact / fast,
+                static_cast<unsigned long long>(stats.undecidedSkips),
+                static_cast<unsigned long long>(stats.exactStepLanes - stats.midpointRedos),
+                static_cast<unsigned long long>(stats.midpointRedos));
+  }
+}
+
 }  // namespace
 }  // namespace sched
 
 int main(int argc, char** argv) {
   bool literalTwelve = true;
+  bool slowKindsOnly = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--no-literal-12") == 0) literalTwelve = false;
+    if (std::strcmp(argv[i], "--slow-kinds-only") == 0) slowKindsOnly = true;
   }
   std::printf("# engine_bench\n");
+  if (slowKindsOnly) {
+    sched::SlowKinds();
+    return 0;
+  }
   sched::BigGeneticRun();
   sched::SearchVariants(literalTwelve);
   sched::ProgramCommands();
   sched::Sorts();
   sched::CancelLatency();
+  sched::SlowKinds();
   return 0;
 }

@@ -155,38 +155,51 @@ struct ChunkResult {
   JobOrder order{};
 };
 
-// The exact way evaluates the last four levels below a node unrolled: the 24
-// orders of its four remaining jobs, in lexicographic order.
+// The last levels below a node unrolled: the orders of its remaining jobs
+// (given in a and b in ascending job order), evaluated exactly, in
+// lexicographic order. The exact
+// way uses four levels (24 orders); the vector way's redo of a lane five.
 constexpr int kExactLevels = 4;
 constexpr int kExactOrders = 24;
 
-template <int kLevel, unsigned kUsed, int kJob>
+template <int kLevels, int kLevel, unsigned kUsed, int kJob>
 inline void ExactChildren(const float* a, const float* b, float c, float*& leaf) {
-  if constexpr (kJob < kExactLevels) {
+  if constexpr (kJob < kLevels) {
     if constexpr ((kUsed & (1u << kJob)) == 0) {
       const float next = MakespanStep(c, a[kJob], b[kJob]);
-      if constexpr (kLevel + 1 == kExactLevels) {
+      if constexpr (kLevel + 1 == kLevels) {
         *leaf++ = next;
       } else {
-        ExactChildren<kLevel + 1, kUsed | (1u << kJob), 0>(a, b, next, leaf);
+        ExactChildren<kLevels, kLevel + 1, kUsed | (1u << kJob), 0>(a, b, next, leaf);
       }
     }
-    ExactChildren<kLevel, kUsed, kJob + 1>(a, b, c, leaf);
+    ExactChildren<kLevels, kLevel, kUsed, kJob + 1>(a, b, c, leaf);
   }
 }
 
-// The permutations of four positions in lexicographic order: leaf i of a node
-// puts its remaining job kTailPermutation[i][k] at position k.
-using TailPermutations = std::array<std::array<std::int8_t, kExactLevels>, kExactOrders>;
-const TailPermutations kTailPermutation = [] {
-  TailPermutations table{};
-  std::array<std::int8_t, kExactLevels> p{0, 1, 2, 3};
-  for (auto& row : table) {
-    row = p;
-    AdvancePermutation(p.data(), kExactLevels);
-  }
+template <int kLevels>
+void ExactLeaves(const float* a, const float* b, float c, float* leaves) {
+  ExactChildren<kLevels, 0, 0, 0>(a, b, c, leaves);
+}
+
+constexpr int Factorial(int k) { return k <= 1 ? 1 : k * Factorial(k - 1); }
+
+// The permutations of kLevels positions in lexicographic order: leaf i of a
+// node puts its remaining job TailPermutation<kLevels>()[i][k] at position k.
+template <int kLevels>
+const std::array<std::array<std::int8_t, kLevels>, Factorial(kLevels)>& TailPermutation() {
+  static const auto table = [] {
+    std::array<std::array<std::int8_t, kLevels>, Factorial(kLevels)> rows{};
+    std::array<std::int8_t, kLevels> p{};
+    for (int k = 0; k < kLevels; ++k) p[k] = static_cast<std::int8_t>(k);
+    for (auto& row : rows) {
+      row = p;
+      AdvancePermutation(p.data(), kLevels);
+    }
+    return rows;
+  }();
   return table;
-}();
+}
 
 void RunExactChunk(SharedSearchState& shared, std::uint64_t chunk, ChunkResult& result) {
   const JobInstance& instance = shared.instance;
@@ -207,7 +220,7 @@ void RunExactChunk(SharedSearchState& shared, std::uint64_t chunk, ChunkResult& 
       b[k] = instance.shorteningRate[order[top + k]];
     }
     float* leaf = leaves;
-    ExactChildren<0, 0, 0>(a, b, c[top - 1], leaf);
+    ExactLeaves<kExactLevels>(a, b, c[top - 1], leaf);
     for (int i = 0; i < kExactOrders; ++i) {
       const float value = leaves[i];
       if (!std::isfinite(value)) {
@@ -221,7 +234,9 @@ void RunExactChunk(SharedSearchState& shared, std::uint64_t chunk, ChunkResult& 
         result.found = true;
         result.value = value;
         result.order = order;
-        for (int k = 0; k < kExactLevels; ++k) result.order[top + k] = order[top + kTailPermutation[i][k]];
+        for (int k = 0; k < kExactLevels; ++k) {
+          result.order[top + k] = order[top + TailPermutation<kExactLevels>()[i][k]];
+        }
       }
     }
     sincePoll += kExactOrders;
@@ -260,6 +275,7 @@ class alignas(128) VectorWorker {
   explicit VectorWorker(SharedSearchState& shared) : shared_(shared), top_(shared.n - kVectorLevels) {
     for (int j = 0; j < shared.n; ++j) {
       keptShare_[j] = 1.0 - static_cast<double>(shared.instance.shorteningRate[j]);
+      exactLimit_[j] = ExactStepLimits(shared.instance.baseTime[j], shared.instance.shorteningRate[j]);
     }
   }
 
@@ -335,24 +351,31 @@ class alignas(128) VectorWorker {
   }
 
   void Flush() {
-    // Unused lanes repeat lane 0, so the kernel only ever sees real jobs.
-    for (int l = lanes_; l < kLaneGroupSize; ++l) {
-      group_.startTime[l] = group_.startTime[0];
-      for (int p = 0; p < kVectorLevels; ++p) {
-        group_.baseTime[p][l] = group_.baseTime[p][0];
-        group_.keptShare[p][l] = group_.keptShare[p][0];
-      }
-    }
+    FillUnusedLanes(group_, lanes_);
     EvaluateLaneGroup(group_);
     stats_.vectorLanes += static_cast<std::uint64_t>(lanes_);
     std::uint64_t bound = shared_.bestKey.load(std::memory_order_relaxed);
+    // Undecided lanes that could hold the result get the exact-step kernel.
+    int recheck[kLaneGroupSize];
+    int rechecks = 0;
+    bool skip[kLaneGroupSize] = {};
     for (int l = 0; l < lanes_; ++l) {
-      const float least = group_.leastMakespan[l];
-      if (least < 0) {
+      if (group_.undecided[l] == 0) continue;
+      if (CannotReach(group_.leastMakespan[l], bound)) {
+        ++stats_.undecidedSkips;
+        skip[l] = true;
+      } else {
+        recheck[rechecks++] = l;
+      }
+    }
+    if (rechecks > 0) Recheck(recheck, rechecks);
+    for (int l = 0; l < lanes_; ++l) {
+      if (skip[l]) continue;
+      if (group_.undecided[l] != 0) {
         ++stats_.midpointRedos;
         Redo(l);
         bound = shared_.bestKey.load(std::memory_order_relaxed);
-      } else if (Key(least, laneChunk_[l]) < bound) {
+      } else if (Key(group_.leastMakespan[l], laneChunk_[l]) < bound) {
         ++stats_.candidateRedos;
         Redo(l);
         bound = shared_.bestKey.load(std::memory_order_relaxed);
@@ -367,30 +390,81 @@ class alignas(128) VectorWorker {
     }
   }
 
-  // The lane's 120 orders again, in lexicographic order and exact extended
-  // arithmetic; each that beats the shared key becomes this thread's best.
+  // Whether a lane whose value the kernel left undecided at `least` can
+  // reach the value of `bound` (see last_levels_kernel.h for the factor).
+  static bool CannotReach(float least, std::uint64_t bound) {
+    if (bound == kNoKey) return false;
+    return static_cast<double>(least) > static_cast<double>(ValueOfKey(bound)) * (1.0 + 0x1p-16);
+  }
+
+  // Evaluates the given undecided lanes again with exact steps accepted and
+  // writes their results back into group_.
+  void Recheck(const int* lanes, int count) {
+    for (int i = 0; i < count; ++i) {
+      const int l = lanes[i];
+      exactGroup_.startTime[i] = group_.startTime[l];
+      for (int p = 0; p < kVectorLevels; ++p) {
+        const int job = laneOrder_[l][top_ + p];
+        exactGroup_.baseTime[p][i] = group_.baseTime[p][l];
+        exactGroup_.keptShare[p][i] = group_.keptShare[p][l];
+        exactGroup_.exactTopExponent[p][i] = exactLimit_[job].topExponent;
+        exactGroup_.exactGrowth[p][i] = exactLimit_[job].growth;
+      }
+    }
+    FillUnusedLanes(exactGroup_, count);
+    EvaluateLaneGroupExactSteps(exactGroup_);
+    stats_.exactStepLanes += static_cast<std::uint64_t>(count);
+    for (int i = 0; i < count; ++i) {
+      group_.leastMakespan[lanes[i]] = exactGroup_.leastMakespan[i];
+      group_.undecided[lanes[i]] = exactGroup_.undecided[i];
+    }
+  }
+
+  // Unused lanes repeat lane 0, so the kernel only ever sees real jobs.
+  static void FillUnusedLanes(LaneGroup& group, int used) {
+    for (int l = used; l < kLaneGroupSize; ++l) {
+      group.startTime[l] = group.startTime[0];
+      for (int p = 0; p < kVectorLevels; ++p) {
+        group.baseTime[p][l] = group.baseTime[p][0];
+        group.keptShare[p][l] = group.keptShare[p][0];
+        group.exactTopExponent[p][l] = group.exactTopExponent[p][0];
+        group.exactGrowth[p][l] = group.exactGrowth[p][0];
+      }
+    }
+  }
+
+  // The lane's 120 orders again in exact extended arithmetic; the first of
+  // the least, if it beats the shared key, becomes this thread's best.
   void Redo(int l) {
     const JobInstance& instance = shared_.instance;
-    JobOrder& order = laneOrder_[l];
-    std::int16_t* tail = order.data() + top_;
-    float c[kVectorLevels];
-    int from = 0;
-    do {
-      for (int k = from; k < kVectorLevels; ++k) c[k] = Step(instance, k == 0 ? laneStart_[l] : c[k - 1], tail[k]);
-      const std::uint64_t key = Key(c[kVectorLevels - 1], laneChunk_[l]);
-      if (key < shared_.bestKey.load(std::memory_order_relaxed)) {
-        key_ = key;
-        order_ = order;
-        LowerTo(shared_.bestKey, key);
+    const JobOrder& order = laneOrder_[l];
+    float a[kVectorLevels], b[kVectorLevels], leaves[kVectorOrders];
+    for (int p = 0; p < kVectorLevels; ++p) {
+      a[p] = instance.baseTime[order[top_ + p]];
+      b[p] = instance.shorteningRate[order[top_ + p]];
+    }
+    ExactLeaves<kVectorLevels>(a, b, laneStart_[l], leaves);
+    int first = 0;
+    for (int i = 1; i < kVectorOrders; ++i) {
+      if (leaves[i] < leaves[first]) first = i;
+    }
+    const std::uint64_t key = Key(leaves[first], laneChunk_[l]);
+    if (key < shared_.bestKey.load(std::memory_order_relaxed)) {
+      key_ = key;
+      order_ = order;
+      for (int p = 0; p < kVectorLevels; ++p) {
+        order_[top_ + p] = order[top_ + TailPermutation<kVectorLevels>()[first][p]];
       }
-      from = AdvancePermutation(tail, kVectorLevels);
-    } while (from >= 0);
+      LowerTo(shared_.bestKey, key);
+    }
   }
 
   SharedSearchState& shared_;
   const int top_;  // jobs fixed above a lane
   double keptShare_[kMaxJobs];
-  LaneGroup group_;
+  ExactStepLimit exactLimit_[kMaxJobs];
+  LaneGroup group_{};
+  LaneGroup exactGroup_{};
   int lanes_ = 0;
   JobOrder laneOrder_[kLaneGroupSize];
   float laneStart_[kLaneGroupSize];
@@ -507,6 +581,8 @@ float SearchAllOrders(const JobInstance& instance, JobOrder& best, RunControl* c
         stats->vectorLanes += worker.stats().vectorLanes;
         stats->candidateRedos += worker.stats().candidateRedos;
         stats->midpointRedos += worker.stats().midpointRedos;
+        stats->exactStepLanes += worker.stats().exactStepLanes;
+        stats->undecidedSkips += worker.stats().undecidedSkips;
       }
       if (worker.key() != kNoKey && (winner == nullptr || worker.key() < winner->key())) winner = &worker;
     }

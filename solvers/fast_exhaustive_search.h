@@ -10,9 +10,12 @@
 // so that an order costs only its changed suffix. Two ways to evaluate:
 //  - exact: every step in extended precision, as the makespan rule says;
 //  - vector (when VectorStepApplies): the last five levels in double-precision
-//    vectors (last_levels_kernel.h); a lane whose steps were not all provably
-//    exact, or whose least value could beat or tie the best, is redone in
-//    extended precision, so every value that decides the result is exact.
+//    vectors (last_levels_kernel.h). A lane with a step too near a rounding
+//    midpoint is dropped when its approximate value cannot reach the best
+//    found so far, else evaluated again with exact steps accepted; a lane
+//    still undecided, or whose least value could beat or tie the best, is
+//    redone in extended precision, so every value that decides the result
+//    is exact.
 // Chunks share the best (value, chunk) key found so far; a tie goes to the
 // lower chunk, and within a chunk to the earlier order, which together is the
 // lexicographic order.
@@ -47,7 +50,9 @@ struct SearchStats {
   int threads = 0;
   std::uint64_t vectorLanes = 0;       // lanes the kernel evaluated (5! orders each)
   std::uint64_t candidateRedos = 0;    // lanes redone exactly because they could beat or tie
-  std::uint64_t midpointRedos = 0;     // lanes redone exactly because a step was near a midpoint
+  std::uint64_t undecidedSkips = 0;    // lanes with a step near a midpoint that could not reach the best
+  std::uint64_t exactStepLanes = 0;    // such lanes evaluated again with exact steps accepted
+  std::uint64_t midpointRedos = 0;     // lanes redone exactly because a step near a midpoint was not exact
 };
 
 float SearchAllOrders(const JobInstance& instance, JobOrder& best, RunControl* control = nullptr,

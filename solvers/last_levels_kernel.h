@@ -12,15 +12,31 @@
 // the last place of the double y. The step is accepted only when y is more
 // than 64 such units away from every midpoint between two floats; then t and
 // y round to the same float and the step is bit-exact. A lane with any step
-// that was not accepted is reported as -1 and must be redone in extended
-// precision by the caller. Run-time CPU dispatch picks the widest vector unit
-// the machine has, with a portable fallback.
+// that was not accepted is reported undecided; its least makespan is then
+// only near the exact one (see below). Run-time CPU dispatch picks the widest
+// vector unit the machine has, with a portable fallback.
 //
-// Error budget, relative to the exact x = a + (1 - b)*C > 0: 1 - b rounded to
+// Error budget, relative to the exact x = a + (1 - b)*C >= 0: 1 - b rounded to
 // double, the product and the sum each at most 2^-53; in extended precision
 // a - b*C at most 2^-64*(a + |b|*C) <= 2^-64 * 2^14 * x (rates <= 1 - 2^-14)
 // and the sum 2^-64. Together below 2^-49.
-
+//
+// Undecided lanes. A step not accepted still rounds to one of the two floats
+// around y, at most one float unit (2^-23 relative) from y, while the exact
+// rule rounds within 2^-24. With a >= 0 and 1 - b > 0 a step never widens the
+// ratio of two completion times, so after five steps the kernel's least
+// makespan and the exact one differ by a factor below 1 + 2^-19: a lane whose
+// reported value exceeds a makespan some order reaches by more than a factor
+// 1 + 2^-16 cannot hold the result.
+//
+// Exact steps. Steps on a midpoint are common where the values have few
+// bits (rates of 0, 1/2, k/64, integer base times); there the step is exact
+// and only the tie rule decides. EvaluateLaneGroupExactSteps rounds ties to
+// even and accepts a step near a midpoint when it proves the step exact:
+// with q the exponent of a unit all of a, C, b*C and (1 - b)*C are whole
+// multiples of, and y < 2^(q + 49), the values a - b*C, x and y all fit their
+// formats without rounding (a + |b|*C <= 2^14 * x), so t = y = x. Slower, it
+// serves the undecided lanes.
 #include "model/job_instance.h"
 
 #include <cstdint>
@@ -40,20 +56,40 @@ struct LaneGroup {
   // rounded to double.
   alignas(64) double baseTime[kVectorLevels][kLaneGroupSize];
   alignas(64) double keptShare[kVectorLevels][kLaneGroupSize];
-  // Result: each lane's least makespan over its 120 orders, exact; or -1 when
-  // a step came too near a float rounding midpoint.
+  // For the exact-step evaluation only: ExactStepLimits of the p-th remaining
+  // job of each lane.
+  alignas(64) std::int64_t exactTopExponent[kVectorLevels][kLaneGroupSize];
+  alignas(64) std::int64_t exactGrowth[kVectorLevels][kLaneGroupSize];
+  // Result: each lane's least makespan over its 120 orders, exact unless the
+  // lane is undecided (non-zero): a step came too near a float rounding
+  // midpoint, and the value is only within a factor 1 + 2^-19 of the exact one.
   alignas(64) float leastMakespan[kLaneGroupSize];
+  alignas(64) std::int64_t undecided[kLaneGroupSize];
 };
 
 // True when every step of every order of the instance can take the double
-// step: base times positive normal floats (so every completion time is a
-// positive normal float), rates finite and at most 1 - 2^-14 (so that a - b*C
-// loses at most 14 bits to cancellation), and no completion time of any order
-// can come within a factor 2 of the float range (so nothing overflows).
+// step: base times +0 or positive normal floats, rates finite and at most
+// 1 - 2^-14 (so that a - b*C loses at most 14 bits to cancellation), every
+// completion time 0 or a positive normal float (base times of 0 with
+// positive rates could shrink it below), and no completion time of any order
+// within a factor 2 of the float range (so nothing overflows).
 bool VectorStepApplies(const JobInstance& instance);
 
-// Fills group.leastMakespan from the other fields.
+// Fills group.leastMakespan and group.undecided from the inputs (the exact
+// step limits are not read).
 void EvaluateLaneGroup(LaneGroup& group);
+
+// The same with exact steps near midpoints accepted and ties rounded to even.
+void EvaluateLaneGroupExactSteps(LaneGroup& group);
+
+// When the step of job (a, b) after a completion time C is exact, as biased
+// double exponents: a step of value y is exact when exponent(y) <= topExponent
+// and exponent(y) - exponent(C) <= growth.
+struct ExactStepLimit {
+  std::int64_t topExponent;
+  std::int64_t growth;
+};
+ExactStepLimit ExactStepLimits(float a, float b);
 
 // The vector units this build can dispatch to that the machine supports, as
 // Highway target bits with their names; for tests and benchmarks that force one.

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,11 +23,9 @@
 namespace sched {
 namespace {
 
-// The message as what() shows it: a NUL typed into the text ends it there,
-// as it would end the text of the error box.
+// The whole message, a NUL typed into the text included.
 std::string Message(const std::string& text, const char* kind) {
-  const std::string full = "'" + text + "' is not a valid " + kind;
-  return std::string(full.c_str());
+  return "'" + text + "' is not a valid " + kind;
 }
 
 using namespace std::string_literals;
@@ -41,11 +40,18 @@ class SeparatorGuard {
   char32_t saved_;
 };
 
-std::string ErrorOf(auto&& call) {
+// The message of the conversion error `call` raises; the part it marks as
+// quoted must be `text` exactly.
+std::string ErrorOf(const std::string& text, auto&& call) {
   try {
     call();
   } catch (const EConvertError& e) {
-    return e.what();
+    const std::optional<QuotedRange> quoted = e.Quoted();
+    EXPECT_TRUE(quoted.has_value());
+    if (quoted) {
+      EXPECT_EQ(e.Message().substr(quoted->offset, quoted->length), text);
+    }
+    return e.Message();
   }
   return "(no error)";
 }
@@ -131,11 +137,11 @@ TEST(StrToInt, RejectsEverythingElseNamingTheTextAsGiven) {
       "\xD9\xA1\xD9\xA2",   // Arabic-Indic digits one, two
       "\xEF\xBC\x91\xEF\xBC\x92",  // fullwidth digits one, two
       "\xC2\xA0" "12",      // no-break space is no blank
-      "12\0"s,              // an embedded NUL ends nothing
+      "12\0"s,              // an embedded NUL ends nothing, not even the message
       "1\0" "2"s,
   };
   for (const auto& text : texts) {
-    EXPECT_EQ(ErrorOf([&] { StrToInt(text); }), Message(text, "integer value"))
+    EXPECT_EQ(ErrorOf(text, [&] { StrToInt(text); }), Message(text, "integer value"))
         << "text '" << text << "'";
   }
 }
@@ -240,7 +246,7 @@ TEST(StrToFloat, RejectsEverythingElseNamingTheTextAsGiven) {
       std::string(5000, '9'),
   };
   for (const auto& text : texts) {
-    EXPECT_EQ(ErrorOf([&] { StrToFloat(text, U'.'); }), Message(text, "floating point value"))
+    EXPECT_EQ(ErrorOf(text, [&] { StrToFloat(text, U'.'); }), Message(text, "floating point value"))
         << "text '" << text << "'";
   }
 }
@@ -254,7 +260,7 @@ TEST(StrToFloat, UsesTheSeparatorInForce) {
     EXPECT_EQ(StrToFloat(c.text, U','), c.value) << c.text;
   }
   for (const std::string text : {"1.5", "1,2,3", "1.000,5"}) {
-    EXPECT_EQ(ErrorOf([&] { StrToFloat(text, U','); }), Message(text, "floating point value"));
+    EXPECT_EQ(ErrorOf(text, [&] { StrToFloat(text, U','); }), Message(text, "floating point value"));
   }
   // A separator of more than one UTF-8 byte (Arabic decimal separator).
   EXPECT_EQ(StrToFloat("1\xD9\xAB" "5", U'\u066B'), 1.5L);

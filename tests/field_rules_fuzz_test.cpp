@@ -26,11 +26,9 @@
 namespace sched {
 namespace {
 
-// The message as what() shows it: a NUL typed into the text ends it there,
-// as it would end the text of the error box.
+// The whole message, a NUL typed into the text included.
 std::string Message(const std::string& text, const char* kind) {
-  const std::string full = "'" + text + "' is not a valid " + kind;
-  return std::string(full.c_str());
+  return "'" + text + "' is not a valid " + kind;
 }
 
 // "a" and 7 give "a7". (Built by appending: GCC 12 warns falsely about
@@ -223,7 +221,7 @@ TEST(ConversionFuzz, StrToIntAgreesWithAnIndependentReading) {
       ++accepted;
     } catch (const EConvertError& e) {
       ASSERT_FALSE(expected.has_value()) << "rejected '" << Escaped(text) << "', expected " << *expected;
-      ASSERT_EQ(e.what(), Message(text, "integer value"));
+      ASSERT_EQ(e.Message(), Message(text, "integer value"));
     }
   }
   // The texts reach both outcomes often, or the comparison shows little.
@@ -251,7 +249,7 @@ TEST(ConversionFuzz, StrToFloatAgreesWithAnIndependentReading) {
       } catch (const EConvertError& e) {
         ASSERT_TRUE(expected.verdict == RealVerdict::kRejected || expected.verdict == RealVerdict::kTooLarge)
             << "rejected '" << Escaped(text) << "' with '" << separator << "'";
-        ASSERT_EQ(e.what(), Message(text, "floating point value"));
+        ASSERT_EQ(e.Message(), Message(text, "floating point value"));
       }
     }
   }

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -93,13 +94,85 @@ class ToolkitTest : public QObject {
     QCOMPARE(ErrorBoxText(message), shown);
   }
 
-  void errorMessageByKindOfError() {
-    QCOMPARE(ErrorMessage(std::make_exception_ptr(FloatZeroDivideError())),
-             std::optional<QString>(QStringLiteral("Floating point division by zero")));
-    QCOMPARE(ErrorMessage(std::make_exception_ptr(EConvertError("''"))), std::optional<QString>(QStringLiteral("''")));
-    QCOMPARE(ErrorMessage(std::make_exception_ptr(std::runtime_error("not ours"))), std::optional<QString>(QString()));
-    QCOMPARE(ErrorMessage(std::make_exception_ptr(42)), std::optional<QString>(QString()));
-    QCOMPARE(ErrorMessage(std::make_exception_ptr(RunCancelled())), std::nullopt);
+  void errorBoxTextByKindOfError() {
+    QCOMPARE(ErrorBoxText(std::make_exception_ptr(FloatZeroDivideError())),
+             std::optional<QString>(QStringLiteral("Floating point division by zero.")));
+    QCOMPARE(ErrorBoxText(std::make_exception_ptr(EConvertError("''"))), std::optional<QString>(QStringLiteral("''")));
+    QCOMPARE(ErrorBoxText(std::make_exception_ptr(std::runtime_error("not ours"))), std::optional<QString>(QString()));
+    QCOMPARE(ErrorBoxText(std::make_exception_ptr(42)), std::optional<QString>(QString()));
+    QCOMPARE(ErrorBoxText(std::make_exception_ptr(RunCancelled())), std::nullopt);
+  }
+
+  // Texts typed into a field, as the box shows the conversion error naming
+  // them. Ordinary texts keep every character; the others become readable.
+  void errorBoxTextOfUnusualFieldTexts_data() {
+    QTest::addColumn<QByteArray>("typed");  // UTF-8
+    QTest::addColumn<QString>("shown");     // the quoted part of the box text
+    // (QString::fromUtf16 would drop a byte order mark at the start.)
+    const auto utf8 = [](const char16_t* text) { return QStringView(text).toUtf8(); };
+    const QString fsi(QChar(0x2068)), pdi(QChar(0x2069));
+    QTest::newRow("ordinary") << QByteArray("abc") << QString("abc");
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("Polish letters, blanks, quotes") << utf8(u"zażółć 'x' 5") << QString::fromUtf16(u"zażółć 'x' 5");
+    QTest::newRow("NUL inside") << QByteArray("1\0" "2", 3) << QString("1<U+0000>2");
+    QTest::newRow("NUL at the end") << QByteArray("12\0", 3) << QString("12<U+0000>");
+    QTest::newRow("tab and line feed") << QByteArray("\t5\n") << QString("<U+0009>5<U+000A>");
+    QTest::newRow("zero-width space") << utf8(u"5\u200B") << QString("5<U+200B>");
+    QTest::newRow("byte order mark") << utf8(u"\uFEFF5") << QString("<U+FEFF>5");
+    QTest::newRow("zero-width joiner, non-joiner, word joiner, soft hyphen")
+        << utf8(u"1\u200D2\u200C3\u20604\u00AD") << QString("1<U+200D>2<U+200C>3<U+2060>4<U+00AD>");
+    QTest::newRow("line separator") << utf8(u"1\u20282") << QString("1<U+2028>2");
+    QTest::newRow("tag character beyond the basic plane") << utf8(u"7\U000E0041") << QString("7<U+E0041>");
+    // The override can neither act nor hide; the text is isolated besides.
+    QTest::newRow("right-to-left override") << utf8(u"\u202E12") << fsi + "<U+202E>12" + pdi;
+    QTest::newRow("right-to-left mark") << utf8(u"\u200F12") << fsi + "<U+200F>12" + pdi;
+    QTest::newRow("Hebrew") << utf8(u"\u05E9\u05DC\u05D5\u05DD 5") << fsi + QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD 5") + pdi;
+    QTest::newRow("Arabic-Indic digits") << utf8(u"\u0661\u0662") << fsi + QString::fromUtf16(u"\u0661\u0662") + pdi;
+    QTest::newRow("fullwidth digits stay") << utf8(u"\uFF11\uFF12") << QString::fromUtf16(u"\uFF11\uFF12");
+    QTest::newRow("combining accent stays") << utf8(u"5\u0301") << QString::fromUtf16(u"5\u0301");
+    QTest::newRow("exactly the allowance") << QByteArray(kLongQuote, '7') << QString(kLongQuote, u'7');
+    QTest::newRow("one beyond") << QByteArray(kLongQuote - 1, '7') + "89"
+                                << QString(kLongQuote / 2, u'7') + QChar(0x2026) + QString(kLongQuote / 2 - 2, u'7') + "89";
+    QByteArray digits;
+    for (int k = 0; k < 10000; ++k) digits += static_cast<char>('0' + k % 10);
+    QTest::newRow("10 000 digits") << digits
+                                   << QString::fromLatin1(digits.left(kLongQuote / 2)) + QChar(0x2026) +
+                                          QString::fromLatin1(digits.right(kLongQuote / 2));
+    // Characters of two UTF-16 units and a cluster of three are never cut.
+    QByteArray faces;
+    for (int k = 0; k < 60; ++k) faces += utf8(u"\U0001F600");
+    QString face = QString::fromUtf16(u"\U0001F600");
+    QTest::newRow("60 faces") << faces << face.repeated(kLongQuote / 4) + QChar(0x2026) + face.repeated(kLongQuote / 4);
+    QByteArray accents = QByteArray("x").repeated(kLongQuote / 2 - 1) + utf8(u"e\u0301\u0301") +
+                         QByteArray("y").repeated(kLongQuote);
+    QTest::newRow("accents at the cut") << accents
+                                        << QString(kLongQuote / 2 - 1, u'x') + QChar(0x2026) + QString(kLongQuote / 2, u'y');
+    QByteArray joiners = QByteArray("1").repeated(kLongQuote / 2 - 3) + utf8(u"\u200B") +
+                         QByteArray("2").repeated(kLongQuote);
+    QTest::newRow("a shown character at the cut") << joiners
+                                                  << QString(kLongQuote / 2 - 3, u'1') + QChar(0x2026) +
+                                                         QString(kLongQuote / 2, u'2');
+  }
+  void errorBoxTextOfUnusualFieldTexts() {
+    QFETCH(QByteArray, typed);
+    QFETCH(QString, shown);
+    const std::string text(typed.constData(), static_cast<std::size_t>(typed.size()));
+    for (const char* rest : {" is not a valid integer value", " is not a valid floating point value"}) {
+      const EConvertError error(text, rest);
+      QCOMPARE(error.Message().size(), text.size() + 2 + std::strlen(rest));
+      QCOMPARE(ErrorBoxText(std::make_exception_ptr(error)),
+               std::optional<QString>("'" + shown + "'" + QString::fromLatin1(rest) + "."));
+    }
+  }
+
+  // Outside a quoted text only the unseen characters change, and the full
+  // stop follows the message as it is.
+  void errorBoxTextOfOtherMessages() {
+    QCOMPARE(ErrorBoxText(std::string_view("Out of memory")), QString("Out of memory."));
+    QCOMPARE(ErrorBoxText(std::string_view("a\0b", 3)), QString("a<U+0000>b."));
+    QCOMPARE(ErrorBoxText(std::string_view("ab\0", 3)), QString("ab<U+0000>"));
+    QCOMPARE(ErrorBoxText(std::make_exception_ptr(Exception(std::string("x\0y", 3)))),
+             std::optional<QString>("x<U+0000>y."));
   }
 
   void exitFiresWhenTheFocusMovesToAnotherControl_data() {

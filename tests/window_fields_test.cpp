@@ -547,8 +547,8 @@ class WindowFieldsTest : public QObject {
             if (write.field == FieldId::los) PopulationSizeChangeRule(write.text, settings);
           }
           return true;
-        } catch (const std::exception& e) {
-          boxes << ErrorBoxText(QString::fromUtf8(e.what()));
+        } catch (const std::exception&) {
+          boxes << ErrorBoxText(std::current_exception()).value_or(QString());
           return false;
         }
       };

@@ -12,7 +12,7 @@ packages=(
   googletest libgtest-dev
   dpkg-dev file man-db desktop-file-utils appstream
   libhwy-dev
-  nlohmann-json3-dev libcli11-dev
+  nlohmann-json3-dev libcli11-dev libboost-dev
   r-cran-irace
   xvfb xauth x11-apps x11-utils imagemagick
   fonts-dejavu-core fonts-liberation fonts-wine

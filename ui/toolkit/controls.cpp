@@ -1,5 +1,6 @@
 #include "ui/toolkit/controls.h"
 
+#include "ui/toolkit/button.h"
 #include "ui/toolkit/label.h"
 
 #include <QPalette>
@@ -49,9 +50,8 @@ QLabel* MakeStaticText(QWidget* parent, const char* name, const QString& caption
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place, const Look& look) {
-  QPushButton* button = new QPushButton(caption, parent);
+  Button* button = new Button(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
   Apply(button, look, QPalette::ButtonText);
   button->setGeometry(place);
   return button;

@@ -33,6 +33,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QPo
 // four border widths to the right and below.
 QLabel* MakeStaticText(QWidget* parent, const char* name, const QString& caption, QPoint place,
                        const Look& look = {});
+// A Button: Return and Enter press it too.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place,
                         const Look& look = {});
 Bevel* MakeBevel(QWidget* parent, const char* name, QRect place);

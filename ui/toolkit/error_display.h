@@ -3,11 +3,14 @@
 // button, the application's title as caption and the error's message as text.
 // Tests put a recorder in its place.
 
+#include "model/errors.h"
+
 #include <QString>
 
 #include <exception>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace sched {
 
@@ -21,13 +24,26 @@ void ShowErrorText(const QString& caption, const QString& text);
 // An empty function restores the message box.
 ErrorDisplay SetErrorDisplay(ErrorDisplay display);
 
-// The message as the box shows it: "." appended when the message is not empty
-// and its last character's code lies above that of ".".
+// A quoted text longer than this many characters, as shown, is shortened.
+inline constexpr qsizetype kLongQuote = 100;
+
+// The message (UTF-8, a NUL inside it included) as the box shows it:
+//  - "." appended when the message is not empty and its last character's
+//    code lies above that of ".";
+//  - characters that show nothing or act unseen (controls, NUL, zero-width
+//    characters, the byte order mark, direction marks, embeddings and
+//    overrides, line and paragraph separators) shown as <U+200B> and so on;
+//  - in the part `quoted`, a text the user entered: when it shows more than
+//    kLongQuote characters, its middle replaced by "…"; when it holds
+//    right-to-left characters, it is isolated (U+2068 … U+2069) so that it
+//    cannot reorder the sentence around it.
+// A message without such characters and long quotes is shown as it is.
+QString ErrorBoxText(std::string_view message, std::optional<QuotedRange> quoted = std::nullopt);
 QString ErrorBoxText(const QString& message);
 
-// The message of a caught error: an Exception's own message, an empty message
+// The box text of a caught error: an Exception's message, an empty message
 // for any other error, nothing for a cancelled computation (not an error).
-std::optional<QString> ErrorMessage(std::exception_ptr error);
+std::optional<QString> ErrorBoxText(std::exception_ptr error);
 
 // Shows a caught error with the display in force, under the application's title.
 void ShowError(std::exception_ptr error);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 namespace sched {
 
@@ -43,6 +44,17 @@ void Field::focusOutEvent(QFocusEvent* event) {
         }
       },
       this, this);
+}
+
+void Field::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  const QString text = event->text();
+  const bool typesText = !text.isEmpty() && text.front().category() != QChar::Other_Control;
+  if (typesText && modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier)) {
+    event->ignore();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
 }
 
 void Field::TextChanged() { RunHandler(onChange_, this); }

@@ -11,6 +11,10 @@
 // it was aimed at neither goes down nor runs its command.
 //
 // change: after every change of the text, typed or written by the program.
+//
+// Keys: Alt with a letter or any other character is a shortcut (a menu's or
+// a label's) or nothing; it never types the character. Ctrl+Alt is left to
+// type, as some keyboards send it for AltGr.
 
 #include "ui/toolkit/handler.h"
 
@@ -35,6 +39,7 @@ class Field : public QLineEdit {
 
  protected:
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void TextChanged();

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 #include <QtEndian>
 
@@ -24,6 +26,9 @@ int MsSansSerifPixelSize(int charHeight) {
 }
 
 bool msSansSerifLoaded = false;
+bool scalableOnly = false;
+
+const QStringList kScalableSans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 
 }  // namespace
 
@@ -57,8 +62,10 @@ void LoadWindowFonts() {
   static bool loaded = false;
   if (loaded) return;
   loaded = true;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  scalableOnly = screen != nullptr && screen->devicePixelRatio() != 1.0;
   QFile file(QString::fromLatin1(kWineMsSansSerif));
-  if (file.open(QIODevice::ReadOnly)) {
+  if (!scalableOnly && file.open(QIODevice::ReadOnly)) {
     const QByteArray font = file.readAll();
     for (int strike = 0;; ++strike) {
       const QByteArray single = SingleStrikeFont(font, strike);
@@ -66,15 +73,19 @@ void LoadWindowFonts() {
       if (QFontDatabase::addApplicationFontFromData(single) >= 0) msSansSerifLoaded = true;
     }
   }
-  const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-  QFont::insertSubstitutions(kMsSansSerif, sans);
-  QFont::insertSubstitutions(kArial, sans);
+  QFont::insertSubstitutions(kMsSansSerif, kScalableSans);
+  QFont::insertSubstitutions(kArial, kScalableSans);
 }
+
+bool ScalableWindowFonts() { return scalableOnly; }
 
 QFont DesignFont(int charHeight, bool bold, FontFace face) {
   QFont font;
   if (face == FontFace::Arial) {
     font.setFamily(kArial);
+    font.setPixelSize(charHeight);
+  } else if (scalableOnly) {
+    font.setFamilies(kScalableSans);
     font.setPixelSize(charHeight);
   } else {
     // Without the bitmap face a substitute stands in at the character height.

@@ -4,6 +4,11 @@
 // with strikes of 13, 16 and 20 pixel cells for character heights 11, 13 and
 // 16; "Arial" is matched by Liberation Sans. Where a face is missing, or
 // lacks a glyph, a scalable sans face stands in.
+//
+// A bitmap face cannot be enlarged: on a screen whose device pixel ratio is
+// not 1 (QT_SCALE_FACTOR, Xft.dpi above 96) its letters would keep their
+// size while the spacing grows. There Liberation Sans, within a few percent
+// of its widths, stands in for "MS Sans Serif" at the character height.
 
 #include <QByteArray>
 #include <QFont>
@@ -15,8 +20,12 @@ inline constexpr int kDefaultCharHeight = 11;
 enum class FontFace { MsSansSerif, Arial };
 
 // Registers the bitmap "MS Sans Serif" from its Debian path, one strike at a
-// time, and the stand-in faces. Safe to call more than once.
+// time, unless the primary screen's device pixel ratio is not 1, and the
+// stand-in faces. Safe to call more than once.
 void LoadWindowFonts();
+
+// Whether "MS Sans Serif" is drawn in a scalable stand-in (see above).
+bool ScalableWindowFonts();
 
 QFont DesignFont(int charHeight, bool bold = false, FontFace face = FontFace::MsSansSerif);
 

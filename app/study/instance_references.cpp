@@ -1,0 +1,54 @@
+#include "app/study/instance_references.h"
+
+#include "solvers/exhaustive_search.h"
+#include "solvers/ratio_heuristic.h"
+
+namespace sched {
+
+namespace {
+
+InstanceReferences Compute(const JobInstance& instance, const StudyMethods& methods, MillisecondClock clock,
+                           RunControl* control) {
+  InstanceReferences references;
+  // Each reference on its own: a heuristic that fails (a base time of 0)
+  // leaves the optimum to be computed, and the first error is the one kept.
+  if (methods.heuristic) {
+    try {
+      HeuristicKeys keys{};
+      HeuristicOrder order{};
+      for (int i = 0; i < kMaxJobs; ++i) order[i] = i;
+      references.heuristic = RunRatioHeuristic(instance, keys, order);
+    } catch (const FloatError& error) {
+      references.error = error.what();
+    }
+  }
+  if (methods.optimum) {
+    try {
+      JobOrder best = IdentityOrder();
+      references.optimum = RunExhaustiveSearch(instance, best, clock, control).searchCmax;
+    } catch (const FloatError& error) {
+      if (references.error.empty()) references.error = error.what();
+    }
+  }
+  return references;
+}
+
+}  // namespace
+
+ReferenceCache::ReferenceCache(const ResolvedStudy& study, MillisecondClock clock) : study_(study), clock_(clock) {
+  slots_.reserve(study.instances.size());
+  for (std::size_t i = 0; i < study.instances.size(); ++i) slots_.push_back(std::make_unique<Slot>());
+}
+
+InstanceReferences ReferenceCache::Get(std::size_t instance, RunControl* control) {
+  Slot& slot = *slots_.at(instance);
+  const std::lock_guard lock(slot.mutex);
+  if (!slot.known) {
+    CheckPoint(control, 0);
+    slot.references = Compute(study_.instances[instance].instance, study_.methods, clock_, control);
+    slot.known = true;
+  }
+  return slot.references;
+}
+
+}  // namespace sched

@@ -1,0 +1,45 @@
+#pragma once
+// The references of a study's instances, the ratio heuristic's makespan and
+// the exact optimum, each computed once per instance however many runs use
+// it: the first run that needs an instance's references computes them while
+// runs that need the same instance wait; runs on other instances go on.
+// A computation error (a floating-point error of the instance) is kept as
+// the instance's result, so every run on it records the same error; a cancel
+// leaves the instance to be computed by the next run that asks.
+
+#include "app/study/study_resolution.h"
+#include "model/run_control.h"
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sched {
+
+struct InstanceReferences {
+  std::optional<float> heuristic;
+  std::optional<float> optimum;  // the exhaustive search's least makespan
+  std::string error;             // empty when both computed as asked
+};
+
+class ReferenceCache {
+ public:
+  ReferenceCache(const ResolvedStudy& study, MillisecondClock clock);
+
+  // Throws RunCancelled when cancelled through `control` before they are known.
+  InstanceReferences Get(std::size_t instance, RunControl* control);
+
+ private:
+  struct Slot {
+    std::mutex mutex;
+    bool known = false;
+    InstanceReferences references;
+  };
+  const ResolvedStudy& study_;
+  MillisecondClock clock_;
+  std::vector<std::unique_ptr<Slot>> slots_;
+};
+
+}  // namespace sched

@@ -1,0 +1,67 @@
+#pragma once
+// The results file of a study (or of one shard of it): JSON lines, the study
+// header first (study_header.h), then one line per finished run, in the order
+// the runs finished. Every line is written whole and flushed at once, so a
+// study that is stopped in any way loses at most the line being written; that
+// line, left without its newline, is ignored when the file is read and cut
+// off when the study resumes. A finished run is therefore never lost (its
+// line is in the file before anything else happens) and never repeated
+// (resuming skips every run the file holds).
+
+#include "app/study/run_record.h"
+#include "app/study/study_resolution.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sched {
+
+struct ResultsScan {
+  std::string headerLine;        // empty for an empty file
+  std::uintmax_t completeBytes = 0;  // bytes up to the end of the last whole line
+  std::int64_t records = 0;
+  bool truncatedTail = false;    // a last line without its newline was ignored
+};
+
+// Reads the header, hands it to `onHeader` (before any run), and hands each
+// whole run line to `onRecord`, one at a time, never holding more than one
+// line. Throws StudyError naming the file and line for a bad header or a bad
+// run line, and passes on what the callbacks throw with the same prefix.
+ResultsScan ScanResultsFile(const std::filesystem::path& path,
+                            const std::function<void(const RunRecord&)>& onRecord,
+                            const std::function<void(const std::string&)>& onHeader = {});
+
+// Appends the runs of one study to its results file.
+class ResultsWriter {
+ public:
+  // Creates the file with the header, or opens an existing one: its header
+  // must be this study's (else StudyError: results of another study), each of
+  // its runs must belong to the study and appear once; a cut-off last line is
+  // removed. Every run found is marked in Done() and handed to `onRecord`.
+  ResultsWriter(const std::filesystem::path& path, const ResolvedStudy& study,
+                const std::function<void(const RunRecord&)>& onRecord = {});
+
+  // Runs already in the file, indexed by run.
+  const std::vector<bool>& Done() const { return done_; }
+  std::int64_t DoneCount() const { return doneCount_; }
+
+  // Writes the record's line and flushes it. Not thread-safe: one writer at a time.
+  void Append(const RunRecord& record);
+
+ private:
+  std::filesystem::path path_;
+  std::vector<bool> done_;
+  std::int64_t doneCount_ = 0;
+  std::ofstream out_;
+};
+
+// Checks that a record belongs to the study: its run index in range, its
+// coordinates and seed those of that index. Throws StudyError.
+void CheckRecordBelongs(const RunRecord& record, const ResolvedStudy& study);
+
+}  // namespace sched

@@ -1,0 +1,50 @@
+#include "app/study/run_execution.h"
+
+#include "app/study/random_instances.h"
+#include "app/study/run_seed.h"
+#include "solvers/genetic_algorithm.h"
+
+namespace sched {
+
+StudyShape ShapeOf(const ResolvedStudy& study) {
+  return {static_cast<std::int32_t>(study.configurations.size()), static_cast<std::int32_t>(study.instances.size()),
+          study.replicates};
+}
+
+RunRecord ExecuteRun(const ResolvedStudy& study, std::int64_t run, ReferenceCache& references,
+                     MillisecondClock clock, RunControl* control) {
+  RunRecord record;
+  record.run = run;
+  record.key = RunKeyOf(ShapeOf(study), run);
+  record.seed = RunSeed(study.seed, record.key.configuration, record.key.instance, record.key.replicate);
+
+  const InstanceReferences known = references.Get(record.key.instance, control);
+  record.heuristic = known.heuristic;
+  record.optimum = known.optimum;
+  record.error = known.error;
+
+  const JobInstance instance = study.instances[record.key.instance].instance;
+  const GaSettings settings = study.configurations[record.key.configuration];
+  Rand15 random = SeededSource(record.seed);
+  JobOrder candidateOrder = IdentityOrder();
+  JobOrder bestOrder = IdentityOrder();
+  GaReport report;
+  // The per-generation record hooks in here: once the run's context can carry
+  // a generation log, it points at record.generations.
+  const GaContext context{instance, settings, random, candidateOrder, bestOrder, clock, control};
+  try {
+    RunGeneticAlgorithm(context, report);
+  } catch (const OutOfMemoryError&) {
+    throw;
+  } catch (const Exception& error) {
+    if (record.error.empty()) record.error = error.what();
+  }
+  if (report.summary) {
+    if (study.methods.ga) record.ga = report.summary->best.cmax;
+    record.seconds = static_cast<double>(report.summary->gaElapsedSeconds);
+  }
+  if (report.hybrid && study.methods.hybrid) record.hybrid = report.hybrid->hybridCmax;
+  return record;
+}
+
+}  // namespace sched

@@ -1,0 +1,99 @@
+#include "app/study/study_definition.h"
+
+#include "app/study/study_error.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace sched {
+
+namespace {
+
+bool SameJobs(const JobInstance& a, const JobInstance& b) {
+  if (a.jobCount != b.jobCount) return false;
+  const int n = std::clamp<std::int32_t>(a.jobCount, 0, kMaxJobs);
+  return std::equal(a.baseTime.begin(), a.baseTime.begin() + n, b.baseTime.begin()) &&
+         std::equal(a.shorteningRate.begin(), a.shorteningRate.begin() + n, b.shorteningRate.begin());
+}
+
+}  // namespace
+
+bool InlineInstance::operator==(const InlineInstance& other) const {
+  return name == other.name && SameJobs(instance, other.instance);
+}
+
+bool RandomInstances::operator==(const RandomInstances& other) const {
+  return jobCounts == other.jobCounts && count == other.count && preset == other.preset &&
+         ranges.baseTimeRange == other.ranges.baseTimeRange && ranges.rateRange == other.ranges.rateRange &&
+         seed == other.seed;
+}
+
+bool StudyDefinition::operator==(const StudyDefinition& other) const {
+  return name == other.name && seed == other.seed && replicates == other.replicates &&
+         methods == other.methods && configurations == other.configurations && instances == other.instances;
+}
+
+std::vector<std::int32_t> ExpandValues(const IntegerValues& values, const std::string& what, std::size_t limit) {
+  if (const auto* list = std::get_if<std::vector<std::int32_t>>(&values)) {
+    if (list->empty()) throw StudyError(what + ": the list of values is empty");
+    if (list->size() > limit) {
+      throw StudyError(what + ": more than " + std::to_string(limit) + " values");
+    }
+    return *list;
+  }
+  const IntegerRange& range = std::get<IntegerRange>(values);
+  constexpr std::int64_t kLow = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int64_t kHigh = std::numeric_limits<std::int32_t>::max();
+  if (range.step < 1) throw StudyError(what + ": the range's step must be at least 1");
+  if (range.from > range.to) throw StudyError(what + ": the range's \"from\" lies above its \"to\"");
+  if (range.from < kLow || range.to > kHigh) throw StudyError(what + ": the range leaves the 32-bit integers");
+  const std::uint64_t count = static_cast<std::uint64_t>(range.to - range.from) / range.step + 1;
+  if (count > limit) throw StudyError(what + ": more than " + std::to_string(limit) + " values");
+  std::vector<std::int32_t> expanded;
+  expanded.reserve(count);
+  for (std::int64_t v = range.from; v <= range.to; v += range.step) expanded.push_back(static_cast<std::int32_t>(v));
+  return expanded;
+}
+
+std::vector<GaSettings> ExpandConfigurations(const ConfigurationSpace& space) {
+  if (const auto* list = std::get_if<std::vector<GaSettings>>(&space)) {
+    if (list->empty()) throw StudyError("configurations: the list is empty");
+    return *list;
+  }
+  const ConfigurationGrid& grid = std::get<ConfigurationGrid>(space);
+  const auto populations = ExpandValues(grid.populationSize, "populationSize");
+  const auto generations = ExpandValues(grid.generationCount, "generationCount");
+  const auto pools = ExpandValues(grid.parentPoolSize, "parentPoolSize");
+  const auto pmxFroms = ExpandValues(grid.pmxFrom, "pmxFrom");
+  const auto mutations = ExpandValues(grid.mutationPerMille, "mutationPerMille");
+  const std::uint64_t total = static_cast<std::uint64_t>(populations.size()) * generations.size() * pools.size() *
+                              pmxFroms.size() * mutations.size();
+  constexpr std::uint64_t kMaxConfigurations = 100000;
+  if (total > kMaxConfigurations) {
+    throw StudyError("configurations: the grid has " + std::to_string(total) + " configurations, more than " +
+                     std::to_string(kMaxConfigurations));
+  }
+  std::vector<GaSettings> configurations;
+  configurations.reserve(total);
+  for (const std::int32_t population : populations) {
+    for (const std::int32_t generationCount : generations) {
+      for (const std::int32_t pool : pools) {
+        for (const std::int32_t pmxFrom : pmxFroms) {
+          for (const std::int32_t mutation : mutations) {
+            GaSettings settings;
+            settings.populationSize = population;
+            settings.generationCount = generationCount;
+            settings.parentPoolSize = pool;
+            settings.pmxFrom = pmxFrom;
+            settings.pmxTo = static_cast<std::int32_t>(static_cast<std::int64_t>(pmxFrom) + 2);
+            settings.mutationPerMille = mutation;
+            configurations.push_back(settings);
+          }
+        }
+      }
+    }
+  }
+  return configurations;
+}
+
+}  // namespace sched

@@ -1,0 +1,405 @@
+#include "app/study/study_file.h"
+
+#include "app/instance_ranges.h"
+#include "app/study/instance_json.h"
+#include "app/study/study_error.h"
+
+#include <fstream>
+#include <initializer_list>
+#include <limits>
+#include <sstream>
+
+namespace sched {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+constexpr std::uintmax_t kMaxStudyFileBytes = 16u << 20;
+
+void RefuseUnknownKeys(const json& object, const std::string& what, std::initializer_list<std::string_view> known) {
+  for (const auto& item : object.items()) {
+    bool found = false;
+    for (const std::string_view key : known) found = found || item.key() == key;
+    if (!found) throw StudyError(what + ": unknown key \"" + item.key() + "\"");
+  }
+}
+
+void RequireObject(const json& value, const std::string& what) {
+  if (!value.is_object()) throw StudyError(what + ": must be a JSON object");
+}
+
+std::string Entry(const std::string& what, std::size_t i) { return what + "[" + std::to_string(i) + "]"; }
+
+std::int64_t ReadInteger(const json& value, const std::string& what, std::int64_t low, std::int64_t high) {
+  if (!value.is_number_integer()) throw StudyError(what + ": " + value.dump() + " is not a whole number");
+  const bool aboveAll = value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(high);
+  const std::int64_t number = aboveAll ? high : value.get<std::int64_t>();
+  if (aboveAll || number < low || number > high) {
+    throw StudyError(what + ": " + value.dump() + " lies outside " + std::to_string(low) + " to " +
+                     std::to_string(high));
+  }
+  return number;
+}
+
+std::int32_t ReadInt32(const json& value, const std::string& what) {
+  return static_cast<std::int32_t>(ReadInteger(value, what, std::numeric_limits<std::int32_t>::min(),
+                                               std::numeric_limits<std::int32_t>::max()));
+}
+
+std::uint64_t ReadSeed(const json& value, const std::string& what) {
+  if (!value.is_number_integer() || (value.is_number_integer() && !value.is_number_unsigned() &&
+                                     value.get<std::int64_t>() < 0)) {
+    throw StudyError(what + ": " + value.dump() + " is not a whole number from 0 to 2^64 - 1");
+  }
+  return value.get<std::uint64_t>();
+}
+
+IntegerValues ReadValues(const json& value, const std::string& what) {
+  if (value.is_array()) {
+    std::vector<std::int32_t> list;
+    for (std::size_t i = 0; i < value.size(); ++i) list.push_back(ReadInt32(value[i], Entry(what, i)));
+    if (list.empty()) throw StudyError(what + ": the list of values is empty");
+    return list;
+  }
+  if (value.is_object()) {
+    RefuseUnknownKeys(value, what, {"from", "to", "step"});
+    IntegerRange range;
+    const auto member = [&](const char* key) -> const json& {
+      const auto it = value.find(key);
+      if (it == value.end()) throw StudyError(what + ": the range's \"" + key + "\" is missing");
+      return *it;
+    };
+    range.from = ReadInt32(member("from"), what + ".from");
+    range.to = ReadInt32(member("to"), what + ".to");
+    if (value.contains("step")) range.step = ReadInt32(value["step"], what + ".step");
+    ExpandValues(range, what);  // refuses an empty range or a bad step now, with the key's name
+    return range;
+  }
+  return std::vector<std::int32_t>{ReadInt32(value, what)};
+}
+
+json ValuesToJson(const IntegerValues& values) {
+  if (const auto* list = std::get_if<std::vector<std::int32_t>>(&values)) {
+    if (list->size() == 1) return list->front();
+    return *list;
+  }
+  const IntegerRange& range = std::get<IntegerRange>(values);
+  return json{{"from", range.from}, {"to", range.to}, {"step", range.step}};
+}
+
+void RefuseUnknownSettingKeys(const json& object, const std::string& what) {
+  RefuseUnknownKeys(object, what,
+                    {"populationSize", "generationCount", "parentPoolSize", "pmxFrom", "pmxTo", "mutationPerMille"});
+}
+
+GaSettings ReadConfiguration(const json& object, const std::string& what) {
+  RequireObject(object, what);
+  RefuseUnknownSettingKeys(object, what);
+  GaSettings settings;
+  const auto read = [&](const char* key, std::int32_t& into) {
+    if (const auto it = object.find(key); it != object.end()) into = ReadInt32(*it, what + "." + key);
+  };
+  read("populationSize", settings.populationSize);
+  read("generationCount", settings.generationCount);
+  read("parentPoolSize", settings.parentPoolSize);
+  read("mutationPerMille", settings.mutationPerMille);
+  const bool hasFrom = object.contains("pmxFrom");
+  const bool hasTo = object.contains("pmxTo");
+  if (hasFrom) settings.pmxFrom = ReadInt32(object["pmxFrom"], what + ".pmxFrom");
+  if (hasTo) {
+    const std::int64_t to = ReadInt32(object["pmxTo"], what + ".pmxTo");
+    if (hasFrom && to != static_cast<std::int64_t>(settings.pmxFrom) + 2) {
+      throw StudyError(what + ": pmxTo must be pmxFrom + 2");
+    }
+    if (to - 2 < std::numeric_limits<std::int32_t>::min()) throw StudyError(what + ".pmxTo: too small");
+    settings.pmxFrom = static_cast<std::int32_t>(to - 2);
+  }
+  settings.pmxTo = static_cast<std::int32_t>(static_cast<std::int64_t>(settings.pmxFrom) + 2);
+  return settings;
+}
+
+json ConfigurationToJson(const GaSettings& s) {
+  json object = json::object();
+  object["populationSize"] = s.populationSize;
+  object["generationCount"] = s.generationCount;
+  object["parentPoolSize"] = s.parentPoolSize;
+  object["pmxFrom"] = s.pmxFrom;
+  object["mutationPerMille"] = s.mutationPerMille;
+  return object;
+}
+
+IntegerValues ShiftValues(const IntegerValues& values, std::int32_t by, const std::string& what) {
+  if (const auto* list = std::get_if<std::vector<std::int32_t>>(&values)) {
+    std::vector<std::int32_t> shifted;
+    for (const std::int32_t v : *list) {
+      if (static_cast<std::int64_t>(v) + by < std::numeric_limits<std::int32_t>::min()) {
+        throw StudyError(what + ": too small");
+      }
+      shifted.push_back(v + by);
+    }
+    return shifted;
+  }
+  IntegerRange range = std::get<IntegerRange>(values);
+  range.from += by;
+  range.to += by;
+  if (range.from < std::numeric_limits<std::int32_t>::min()) throw StudyError(what + ": too small");
+  return range;
+}
+
+ConfigurationGrid ReadGrid(const json& object, const std::string& what) {
+  RequireObject(object, what);
+  RefuseUnknownSettingKeys(object, what);
+  ConfigurationGrid grid;
+  const auto read = [&](const char* key, IntegerValues& into) {
+    if (const auto it = object.find(key); it != object.end()) into = ReadValues(*it, what + "." + key);
+  };
+  read("populationSize", grid.populationSize);
+  read("generationCount", grid.generationCount);
+  read("parentPoolSize", grid.parentPoolSize);
+  read("mutationPerMille", grid.mutationPerMille);
+  if (object.contains("pmxFrom") && object.contains("pmxTo")) {
+    throw StudyError(what + ": give pmxFrom or pmxTo, not both (pmxTo is always pmxFrom + 2)");
+  }
+  read("pmxFrom", grid.pmxFrom);
+  if (object.contains("pmxTo")) {
+    grid.pmxFrom = ShiftValues(ReadValues(object["pmxTo"], what + ".pmxTo"), -2, what + ".pmxTo");
+  }
+  return grid;
+}
+
+json GridToJson(const ConfigurationGrid& grid) {
+  json object = json::object();
+  object["populationSize"] = ValuesToJson(grid.populationSize);
+  object["generationCount"] = ValuesToJson(grid.generationCount);
+  object["parentPoolSize"] = ValuesToJson(grid.parentPoolSize);
+  object["pmxFrom"] = ValuesToJson(grid.pmxFrom);
+  object["mutationPerMille"] = ValuesToJson(grid.mutationPerMille);
+  return json{{"grid", std::move(object)}};
+}
+
+ConfigurationSpace ReadConfigurations(const json& value, const std::string& what) {
+  if (value.is_array()) {
+    std::vector<GaSettings> list;
+    for (std::size_t i = 0; i < value.size(); ++i) list.push_back(ReadConfiguration(value[i], Entry(what, i)));
+    if (list.empty()) throw StudyError(what + ": the list is empty");
+    return list;
+  }
+  RequireObject(value, what);
+  RefuseUnknownKeys(value, what, {"grid"});
+  if (!value.contains("grid")) throw StudyError(what + ": must be a list of configurations or {\"grid\": {...}}");
+  return ReadGrid(value["grid"], what + ".grid");
+}
+
+RandomInstances ReadRandom(const json& object, const std::string& what) {
+  RequireObject(object, what);
+  RefuseUnknownKeys(object, what, {"jobCounts", "count", "preset", "ranges", "seed"});
+  RandomInstances random;
+  if (!object.contains("jobCounts")) throw StudyError(what + ": \"jobCounts\" is missing");
+  random.jobCounts = ReadValues(object["jobCounts"], what + ".jobCounts");
+  for (const std::int32_t n : ExpandValues(random.jobCounts, what + ".jobCounts")) {
+    if (n < kMinJobs || n > kMaxJobs) {
+      throw StudyError(what + ".jobCounts: " + std::to_string(n) + " lies outside 6 to 20");
+    }
+  }
+  if (object.contains("count")) {
+    random.count = static_cast<std::int32_t>(ReadInteger(object["count"], what + ".count", 1, 100000));
+  }
+  if (object.contains("seed")) {
+    random.seed = static_cast<std::uint32_t>(
+        ReadInteger(object["seed"], what + ".seed", 0, std::numeric_limits<std::uint32_t>::max()));
+  }
+  if (object.contains("preset") && object.contains("ranges")) {
+    throw StudyError(what + ": give \"preset\" or \"ranges\", not both");
+  }
+  if (object.contains("preset")) {
+    const int preset = static_cast<int>(ReadInteger(object["preset"], what + ".preset", 1, kInstancePresets.size()));
+    random.preset = preset;
+    random.ranges = kInstancePresets[preset - 1].ranges;
+  }
+  if (object.contains("ranges")) {
+    const json& ranges = object["ranges"];
+    const std::string where = what + ".ranges";
+    RequireObject(ranges, where);
+    RefuseUnknownKeys(ranges, where, {"baseTimeRange", "rateRange"});
+    if (!ranges.contains("baseTimeRange") || !ranges.contains("rateRange")) {
+      throw StudyError(where + ": needs \"baseTimeRange\" and \"rateRange\"");
+    }
+    random.ranges.baseTimeRange = static_cast<std::int32_t>(ReadInteger(
+        ranges["baseTimeRange"], where + ".baseTimeRange", 1, std::numeric_limits<std::int32_t>::max()));
+    random.ranges.rateRange = ReadJsonFloat(ranges["rateRange"], where + ".rateRange");
+    if (!(random.ranges.rateRange > 0)) throw StudyError(where + ".rateRange: must be above 0");
+  }
+  return random;
+}
+
+json RandomToJson(const RandomInstances& random) {
+  json object = json::object();
+  object["jobCounts"] = ValuesToJson(random.jobCounts);
+  object["count"] = random.count;
+  if (random.preset) {
+    object["preset"] = *random.preset;
+  } else {
+    object["ranges"] = json{{"baseTimeRange", random.ranges.baseTimeRange},
+                            {"rateRange", JsonFloat(random.ranges.rateRange)}};
+  }
+  object["seed"] = random.seed;
+  return json{{"random", std::move(object)}};
+}
+
+InstanceSource ReadInstanceSource(const json& entry, const std::string& what) {
+  RequireObject(entry, what);
+  if (entry.size() != 1) {
+    throw StudyError(what + ": must hold exactly one of \"current\", \"file\" and \"random\"");
+  }
+  RefuseUnknownKeys(entry, what, {"current", "file", "random"});
+  if (entry.contains("current")) {
+    NamedInstance named = InstanceFromJson(entry["current"], what + ".current");
+    return InlineInstance{std::move(named.name), named.instance};
+  }
+  if (entry.contains("file")) {
+    if (!entry["file"].is_string() || entry["file"].get<std::string>().empty()) {
+      throw StudyError(what + ".file: must be a file name");
+    }
+    return InstanceFile{entry["file"].get<std::string>()};
+  }
+  return ReadRandom(entry["random"], what + ".random");
+}
+
+json InstanceSourceToJson(const InstanceSource& source) {
+  if (const auto* inline_ = std::get_if<InlineInstance>(&source)) {
+    return json{{"current", InstanceToJson(inline_->name, inline_->instance)}};
+  }
+  if (const auto* file = std::get_if<InstanceFile>(&source)) return json{{"file", file->path}};
+  return RandomToJson(std::get<RandomInstances>(source));
+}
+
+StudyMethods ReadMethods(const json& value, const std::string& what) {
+  if (!value.is_array() || value.empty()) throw StudyError(what + ": must be a list of method names");
+  StudyMethods methods{false, false, false, false};
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const std::string name = value[i].is_string() ? value[i].get<std::string>() : value[i].dump();
+    bool* flag = name == "ga"          ? &methods.ga
+                 : name == "hybrid"    ? &methods.hybrid
+                 : name == "heuristic" ? &methods.heuristic
+                 : name == "optimum"   ? &methods.optimum
+                                       : nullptr;
+    if (flag == nullptr) {
+      throw StudyError(Entry(what, i) + ": unknown method " + name + " (known: ga, hybrid, heuristic, optimum)");
+    }
+    *flag = true;
+  }
+  if (!methods.ga && !methods.hybrid) throw StudyError(what + ": needs \"ga\" or \"hybrid\"");
+  return methods;
+}
+
+json MethodsToJson(const StudyMethods& methods) {
+  json list = json::array();
+  if (methods.ga) list.push_back("ga");
+  if (methods.hybrid) list.push_back("hybrid");
+  if (methods.heuristic) list.push_back("heuristic");
+  if (methods.optimum) list.push_back("optimum");
+  return list;
+}
+
+// "[json.exception.parse_error.101] parse error at line 2, column 3: ..." without its tag.
+std::string ParseErrorText(const json::parse_error& error) {
+  std::string text = error.what();
+  if (const auto end = text.find("] "); text.rfind("[json.exception", 0) == 0 && end != std::string::npos) {
+    text.erase(0, end + 2);
+  }
+  return text;
+}
+
+}  // namespace
+
+StudyDefinition StudyFromJson(const json& object) {
+  RequireObject(object, "the study");
+  RefuseUnknownKeys(object, "the study",
+                    {"name", "seed", "replicates", "methods", "configurations", "instances"});
+  StudyDefinition study;
+  if (object.contains("name")) {
+    if (!object["name"].is_string()) throw StudyError("name: must be a text");
+    study.name = object["name"].get<std::string>();
+  }
+  if (object.contains("seed")) study.seed = ReadSeed(object["seed"], "seed");
+  if (object.contains("replicates")) {
+    study.replicates = static_cast<std::int32_t>(ReadInteger(object["replicates"], "replicates", 1, 1000000));
+  }
+  if (object.contains("methods")) study.methods = ReadMethods(object["methods"], "methods");
+  if (object.contains("configurations")) {
+    study.configurations = ReadConfigurations(object["configurations"], "configurations");
+  }
+  if (!object.contains("instances")) throw StudyError("instances: missing");
+  const json& instances = object["instances"];
+  if (!instances.is_array() || instances.empty()) throw StudyError("instances: must be a list with an entry");
+  for (std::size_t i = 0; i < instances.size(); ++i) {
+    study.instances.push_back(ReadInstanceSource(instances[i], Entry("instances", i)));
+  }
+  return study;
+}
+
+json StudyToJson(const StudyDefinition& study) {
+  json object = json::object();
+  if (!study.name.empty()) object["name"] = study.name;
+  object["seed"] = study.seed;
+  object["replicates"] = study.replicates;
+  object["methods"] = MethodsToJson(study.methods);
+  if (const auto* list = std::get_if<std::vector<GaSettings>>(&study.configurations)) {
+    json configurations = json::array();
+    for (const GaSettings& settings : *list) configurations.push_back(ConfigurationToJson(settings));
+    object["configurations"] = std::move(configurations);
+  } else {
+    object["configurations"] = GridToJson(std::get<ConfigurationGrid>(study.configurations));
+  }
+  json instances = json::array();
+  for (const InstanceSource& source : study.instances) instances.push_back(InstanceSourceToJson(source));
+  object["instances"] = std::move(instances);
+  return object;
+}
+
+StudyDefinition ParseStudy(std::string_view text) {
+  json object;
+  try {
+    object = json::parse(text, nullptr, true, true);
+  } catch (const json::parse_error& error) {
+    throw StudyError(ParseErrorText(error));
+  }
+  return StudyFromJson(object);
+}
+
+std::string StudyText(const StudyDefinition& study) { return StudyToJson(study).dump(2) + "\n"; }
+
+std::string ReadTextFile(const std::filesystem::path& path, std::uintmax_t limit) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) throw StudyError(path.string() + ": cannot be read (" + error.message() + ")");
+  if (size > limit) {
+    throw StudyError(path.string() + ": the file is too big (" + std::to_string(size) + " bytes, at most " +
+                     std::to_string(limit) + ")");
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw StudyError(path.string() + ": cannot be opened");
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw StudyError(path.string() + ": a read error occurred");
+  return std::move(text).str();
+}
+
+StudyDefinition ReadStudyFile(const std::filesystem::path& path) {
+  const std::string text = ReadTextFile(path, kMaxStudyFileBytes);
+  try {
+    return ParseStudy(text);
+  } catch (const StudyError& error) {
+    throw StudyError(path.string() + ": " + error.what());
+  }
+}
+
+void WriteStudyFile(const std::filesystem::path& path, const StudyDefinition& study) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << StudyText(study);
+  out.flush();
+  if (!out) throw StudyError(path.string() + ": cannot be written");
+}
+
+}  // namespace sched

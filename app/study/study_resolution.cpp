@@ -1,0 +1,98 @@
+#include "app/study/study_resolution.h"
+
+#include "app/study/configuration_rules.h"
+#include "app/study/random_instances.h"
+#include "app/study/study_error.h"
+#include "app/study/study_file.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace sched {
+
+namespace {
+
+constexpr std::uintmax_t kMaxInstanceFileBytes = 1u << 20;
+
+std::string Entry(std::size_t i) { return "instances[" + std::to_string(i) + "]"; }
+
+}  // namespace
+
+NamedInstance ReadInstanceJsonFile(const std::filesystem::path& path) {
+  const std::string text = ReadTextFile(path, kMaxInstanceFileBytes);
+  nlohmann::ordered_json object;
+  try {
+    object = nlohmann::ordered_json::parse(text, nullptr, true, true);
+  } catch (const nlohmann::ordered_json::parse_error& error) {
+    throw StudyError(path.string() + ": " + error.what());
+  }
+  return InstanceFromJson(object, path.string());
+}
+
+ResolvedStudy ResolveStudy(const StudyDefinition& study, const std::filesystem::path& studyFolder,
+                           const InstanceLoader& loadInstance) {
+  ResolvedStudy resolved;
+  resolved.name = study.name;
+  resolved.seed = study.seed;
+  resolved.replicates = study.replicates;
+  resolved.methods = study.methods;
+  if (study.replicates < 1) throw StudyError("replicates: must be at least 1");
+  if (!study.methods.ga && !study.methods.hybrid) throw StudyError("methods: needs \"ga\" or \"hybrid\"");
+
+  for (std::size_t i = 0; i < study.instances.size(); ++i) {
+    const InstanceSource& source = study.instances[i];
+    if (const auto* inline_ = std::get_if<InlineInstance>(&source)) {
+      CheckInstanceValues(inline_->instance, Entry(i) + ".current");
+      resolved.instances.push_back({inline_->name.empty() ? "current" : inline_->name, inline_->instance});
+    } else if (const auto* file = std::get_if<InstanceFile>(&source)) {
+      const std::filesystem::path path = std::filesystem::path(file->path).is_absolute()
+                                             ? std::filesystem::path(file->path)
+                                             : studyFolder / file->path;
+      NamedInstance named;
+      try {
+        named = loadInstance(path);
+      } catch (const Exception& error) {
+        throw StudyError(Entry(i) + ".file: " + error.what());
+      }
+      CheckInstanceValues(named.instance, path.string());
+      if (named.name.empty()) named.name = file->path;
+      resolved.instances.push_back(std::move(named));
+    } else {
+      const RandomInstances& random = std::get<RandomInstances>(source);
+      const std::vector<std::int32_t> jobCounts = ExpandValues(random.jobCounts, Entry(i) + ".random.jobCounts");
+      for (const std::int32_t n : jobCounts) {
+        if (n < kMinJobs || n > kMaxJobs) {
+          throw StudyError(Entry(i) + ".random.jobCounts: " + std::to_string(n) + " lies outside 6 to 20");
+        }
+      }
+      if (random.count < 1) throw StudyError(Entry(i) + ".random.count: must be at least 1");
+      for (NamedInstance& named : DrawRandomInstances(jobCounts, random.count, random.ranges, random.seed)) {
+        resolved.instances.push_back(std::move(named));
+      }
+    }
+  }
+  if (resolved.instances.empty()) throw StudyError("instances: the study has no instance");
+
+  std::vector<std::int32_t> jobCounts;
+  for (const NamedInstance& named : resolved.instances) jobCounts.push_back(named.instance.jobCount);
+  std::sort(jobCounts.begin(), jobCounts.end());
+  jobCounts.erase(std::unique(jobCounts.begin(), jobCounts.end()), jobCounts.end());
+  resolved.configurations = ExpandConfigurations(study.configurations);
+  for (std::size_t c = 0; c < resolved.configurations.size(); ++c) {
+    CheckConfiguration(resolved.configurations[c], c, jobCounts);
+  }
+  CheckDistinctConfigurations(resolved.configurations);
+  RunCount(resolved);
+  return resolved;
+}
+
+std::int64_t RunCount(const ResolvedStudy& study) {
+  const std::int64_t runs = static_cast<std::int64_t>(study.configurations.size()) *
+                            static_cast<std::int64_t>(study.instances.size()) * study.replicates;
+  if (runs > std::numeric_limits<std::int32_t>::max()) {
+    throw StudyError("the study has " + std::to_string(runs) + " runs, more than 2147483647");
+  }
+  return runs;
+}
+
+}  // namespace sched

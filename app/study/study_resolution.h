@@ -1,0 +1,43 @@
+#pragma once
+// A study made concrete: its configurations listed, its instances loaded or
+// drawn, every configuration checked against every instance's job count.
+// This is what the runs use, and what heads every results file, so that the
+// results can be summarised without the study file and its instance files.
+
+#include "app/study/instance_json.h"
+#include "app/study/study_definition.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sched {
+
+struct ResolvedStudy {
+  std::string name;
+  std::uint64_t seed = 1;
+  std::int32_t replicates = 1;
+  StudyMethods methods;
+  std::vector<GaSettings> configurations;
+  std::vector<NamedInstance> instances;
+};
+
+// Reads an instance file. The default reads one instance object of the form
+// instance_json.h describes (the whole file is that object).
+using InstanceLoader = std::function<NamedInstance(const std::filesystem::path&)>;
+NamedInstance ReadInstanceJsonFile(const std::filesystem::path& path);
+
+// Expands the configurations (CheckConfiguration, distinct), loads instance
+// files relative to `studyFolder` (a file's instance is named after the path
+// as the study gives it, unless the file names it), draws the random ones,
+// in the order of the study's list. Throws StudyError.
+ResolvedStudy ResolveStudy(const StudyDefinition& study, const std::filesystem::path& studyFolder,
+                           const InstanceLoader& loadInstance = ReadInstanceJsonFile);
+
+// Runs in the study: configurations x instances x replicates. Throws
+// StudyError above 2^31 - 1 runs.
+std::int64_t RunCount(const ResolvedStudy& study);
+
+}  // namespace sched

@@ -1,0 +1,36 @@
+#include "app/study/summarize_results.h"
+
+#include "app/study/results_file.h"
+#include "app/study/study_error.h"
+#include "app/study/study_header.h"
+
+#include <memory>
+
+namespace sched {
+
+MergedResults SummarizeResultFiles(const std::vector<std::filesystem::path>& files) {
+  if (files.empty()) throw StudyError("no results file given");
+  MergedResults merged;
+  std::string header;
+  std::unique_ptr<SummaryAccumulator> accumulator;
+  for (const std::filesystem::path& file : files) {
+    // The first file's header makes the accumulator; every other file must
+    // carry the same one. The header comes before any run.
+    const auto takeHeader = [&](const std::string& line) {
+      if (!accumulator) {
+        merged.study = ParseStudyHeader(line);
+        header = line;
+        accumulator = std::make_unique<SummaryAccumulator>(merged.study);
+      } else if (line != header) {
+        throw StudyError("holds the results of another study than " + files.front().string());
+      }
+    };
+    const ResultsScan scan =
+        ScanResultsFile(file, [&](const RunRecord& record) { accumulator->Add(record); }, takeHeader);
+    if (scan.headerLine.empty()) throw StudyError(file.string() + ": has no study results header");
+  }
+  merged.summary = accumulator->Summarize();
+  return merged;
+}
+
+}  // namespace sched

@@ -1,0 +1,33 @@
+#pragma once
+// A study's tables as text: CSV for spreadsheets (one row per configuration
+// and method; a header row names the columns) and JSON for programs (the
+// same rows, the instances' references and the mean convergence). Numbers
+// are written in their shortest form that reads back to the same double;
+// a value that does not exist (a standard deviation of one run, a gap
+// without the optimum, the test of the best configuration) is left empty in
+// CSV and null in JSON. Configurations are numbered from 0, as in the
+// results file.
+//
+// CSV columns:
+//   configuration, populationSize, generationCount, parentPoolSize, pmxFrom,
+//   pmxTo, mutationPerMille, method, runs, errors,
+//   cmaxMean, cmaxSd, cmaxMin, cmaxMedian, cmaxMax,
+//   gapMean, gapSd, gapMin, gapMedian, gapMax,
+//   optimumShare, meanSeconds, best, pairs, nonZero, wPlus, pValue, exact
+
+#include "app/study/study_summary.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace sched {
+
+std::string SummaryCsv(const StudySummary& summary);
+std::string InstancesCsv(const StudySummary& summary);  // instance, name, jobCount, heuristic, optimum
+nlohmann::ordered_json SummaryJson(const StudySummary& summary);
+
+// Shortest text that reads back to the same double ("" for NaN).
+std::string NumberText(double value);
+
+}  // namespace sched

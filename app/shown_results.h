@@ -21,7 +21,8 @@ struct ShownResults {
   JobInstance geneticAlgorithmInstance;
   std::optional<GaSummary> geneticAlgorithm;
   GenerationLog generationLog;  // of the run whose summary is kept
-  // A run whose hybrid failed leaves the hybrid of an earlier run shown.
+  // A run whose hybrid failed keeps the earlier run's hybrid, and with it
+  // that run's instance.
   JobInstance hybridInstance;
   std::optional<HybridResult> hybrid;
 

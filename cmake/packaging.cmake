@@ -1,6 +1,8 @@
 # cpack -G DEB: one package with both programs. The shared libraries the
-# programs link (Qt, libjpeg, Highway, the C++ run time) become its
-# dependencies through dpkg-shlibdeps.
+# programs link (Qt with Qt Charts and Qt SVG, libjpeg, Highway, the C++ run
+# time) become its dependencies through dpkg-shlibdeps. The license is
+# GPL-3.0-or-later (Qt Charts is GPL-3 only): LICENSE, and the Debian
+# copyright file in /usr/share/doc/shortsched (data/).
 set(CPACK_PACKAGE_NAME shortsched)
 set(CPACK_PACKAGE_VENDOR "shortsched")
 set(CPACK_PACKAGE_CONTACT "shortsched developers <shortsched@localhost>")
@@ -9,9 +11,10 @@ set(CPACK_PACKAGE_DESCRIPTION
     "shortsched minimises the makespan of n jobs (6 to 20) on one processor when a job started at time S\n"
     "takes a - b*S: ratio heuristic, genetic algorithm with PMX crossover, genetic-descent hybrid and\n"
     "exhaustive search, bit-exact and reproducible. The package holds the Qt window (shortsched) and the\n"
-    "command-line program (shortsched-cli) with an irace tuning example.")
+    "command-line program (shortsched-cli) with an irace tuning example. License: GPL-3.0-or-later.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

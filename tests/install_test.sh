@@ -15,9 +15,11 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 app_id=io.github.shortsched.shortsched
 for file in bin/shortsched-cli share/man/man1/shortsched-cli.1 share/metainfo/$app_id.metainfo.xml \
   share/icons/hicolor/256x256/apps/shortsched.png share/icons/hicolor/scalable/apps/shortsched.svg \
-  share/doc/shortsched/examples/irace/target-runner share/doc/shortsched/examples/irace/scenario.txt; do
+  share/doc/shortsched/examples/irace/target-runner share/doc/shortsched/examples/irace/scenario.txt \
+  share/doc/shortsched/copyright; do
   [[ -e "$prefix/$file" ]] || { echo "not installed: $file" >&2; exit 1; }
 done
+grep -q '^License: GPL-3+$' "$prefix/share/doc/shortsched/copyright" || { echo "copyright: no GPL-3+" >&2; exit 1; }
 [[ -x "$prefix/share/doc/shortsched/examples/irace/target-runner" ]] || { echo "target-runner not executable" >&2; exit 1; }
 
 # The installed program, from the installed instance examples.
@@ -53,8 +55,11 @@ if [[ "${2:-}" == package ]]; then
   done
   contents=$(dpkg-deb -c "$deb")
   grep -q ' ./usr/bin/shortsched-cli$' <<<"$contents" || { echo "package lacks shortsched-cli" >&2; exit 1; }
+  grep -q ' ./usr/share/doc/shortsched/copyright$' <<<"$contents" || { echo "package lacks copyright" >&2; exit 1; }
   if grep -q ' ./usr/bin/shortsched$' <<<"$contents"; then
-    grep -q 'libqt6widgets6' <<<"$depends" || { echo "missing dependency on Qt Widgets" >&2; exit 1; }
+    for needed in libqt6widgets6 libqt6charts6 libqt6svg6; do
+      grep -q "$needed" <<<"$depends" || { echo "missing dependency $needed" >&2; exit 1; }
+    done
   fi
   # The packaged program runs.
   dpkg-deb -x "$deb" "$work/unpacked"

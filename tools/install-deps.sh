@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-private-dev libgl-dev libjpeg-dev
+  # The result views: charts, SVG export; Qt Charts' CMake package needs
+  # Qt's OpenGL module, which qt6-charts-dev does not pull in itself.
+  qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   googletest libgtest-dev
   dpkg-dev file man-db desktop-file-utils appstream
   libhwy-dev

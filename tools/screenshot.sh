@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Builds the program, opens its window on a virtual X server and saves a
-# picture of the window to docs/window.png (or the path given).
+# Builds the program, opens it on a virtual X server and saves pictures:
+#   tools/screenshot.sh [FILE]            the main window right after start
+#                                         (default docs/window.png)
+#   tools/screenshot.sh views [FOLDER]    the four result views after both
+#                                         commands (default docs/views)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out="${1:-docs/window.png}"
+mode=window
+if [[ "${1:-}" == views ]]; then
+  mode=views
+  out="${2:-docs/views}"
+else
+  out="${1:-docs/window.png}"
+fi
 bash tools/install-deps.sh
 bash tools/build.sh >/dev/null
+[[ $mode == views ]] && cmake --build build --target view_screenshots >/dev/null
 
 screen=$((90 + RANDOM % 9))
 Xvfb ":$screen" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
@@ -18,6 +28,12 @@ cleanup() {
 trap cleanup EXIT
 export DISPLAY=":$screen"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+if [[ $mode == views ]]; then
+  mkdir -p "$out"
+  QT_QPA_PLATFORM=xcb ./build/ui/view_screenshots "$out"
+  exit 0
+fi
 
 QT_QPA_PLATFORM=xcb ./build/ui/shortsched &
 app=$!

@@ -92,6 +92,7 @@ TForm1::TForm1() : Form(QSize(676, 535)) {
   for (const JobFieldControl& control : kJobFieldControls) {
     fields_[static_cast<std::size_t>(control.id)] = this->*control.field;
   }
+  CreateViews();
 }
 
 QString TForm1::Caption() { return FromUtf8("Problem szeregowania zadań na 1 procesorze"); }
@@ -258,6 +259,8 @@ void TForm1::CreateMenu() {
     preset->setCheckable(true);
     this->*kPresetControls[k].item = preset;
   }
+
+  CreateViewMenu();
 
   // "Info" stands on the menu bar with nothing below it and no command.
   info1 = MainMenu1->addAction(QStringLiteral("Info"));

@@ -12,6 +12,7 @@
 #include "ui/toolkit/form.h"
 #include "ui/toolkit/progress_runner.h"
 #include "ui/toolkit/status_bar.h"
+#include "ui/views/result_views.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -177,7 +178,15 @@ class TForm1 : public Form {
   QAction* par2;
   QAction* par3;
   QAction* par4;
+  QMenu* Widok1;
+  QAction* zbieznosc1;
+  QAction* harmonogram1;
+  QAction* instancja1;
+  QAction* porownanie1;
   QAction* info1;
+
+  // The windows of the "Widok" menu.
+  ResultViews* views;
 
   // Event handlers.
   void FormShow(QObject* sender);
@@ -262,6 +271,10 @@ class TForm1 : public Form {
 
   // The instance file last opened or saved; empty before.
   const QString& InstanceFilePath() const { return instanceFilePath_; }
+  void zbieznosc1Click(QObject* sender);
+  void harmonogram1Click(QObject* sender);
+  void instancja1Click(QObject* sender);
+  void porownanie1Click(QObject* sender);
 
   // The display steps of the two compute commands: write the result labels
   // for what the computation produced; labels of results it did not reach
@@ -277,6 +290,11 @@ class TForm1 : public Form {
 
   // The job field of jobFieldTable entry 0..39.
   LabeledEdit* JobField(int entry) const { return static_cast<LabeledEdit*>(Control(jobFieldTable[entry])); }
+
+ signals:
+  // A command's display steps are done: the labels and shownResults hold
+  // what it produced.
+  void resultsShown();
 
  private:
   // Applies the job field enabling rule (JobFieldEnabling) for
@@ -304,6 +322,9 @@ class TForm1 : public Form {
   void CreateJobFields();
   void FillJobFieldTable();
   void CreateMenu();
+  // The "Widok" menu and its views (tform1_views.cpp).
+  void CreateViewMenu();
+  void CreateViews();
   void SetTabOrder();
   void BindEvents();
 

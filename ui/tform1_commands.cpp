@@ -84,6 +84,7 @@ void TForm1::ShowMainRun(const MainRunResult& result) {
     SetText(*SGCmax, FormatNumber(hybrid->hybridCmax));
     SetText(*wynikhg, Order("", hybrid->hybridOrder, n));
   }
+  emit resultsShown();
 }
 
 void TForm1::ShowSearchRun(const SearchRunResult& result) {
@@ -94,6 +95,7 @@ void TForm1::ShowSearchRun(const SearchRunResult& result) {
   SetText(*wynikpz, "");
   SetText(*PZCmax, FormatNumber(search->searchCmax));
   SetText(*wynikpz, Order("", result.bestOrder, result.jobCount));
+  emit resultsShown();
 }
 
 void TForm1::koniec1Click(QObject*) {

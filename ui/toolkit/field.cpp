@@ -62,6 +62,8 @@ void Field::TextChanged() { RunHandler(onChange_, this); }
 LabeledEdit::LabeledEdit(QWidget* parent, const QString& caption)
     : Field(parent), editLabel_(new QLabel(caption, parent)) {
   editLabel_->setBuddy(this);
+  // The field is narrower than most numbers: its tooltip holds the whole text.
+  connect(this, &QLineEdit::textChanged, this, &QWidget::setToolTip);
 }
 
 void LabeledEdit::Place(int left, int top, int width, int height) {

@@ -49,7 +49,7 @@ class Field : public QLineEdit {
 };
 
 // A field with its caption label above it, at 3 pixels' distance; the caption
-// is greyed with the field.
+// is greyed with the field. Its tooltip is its whole text.
 class LabeledEdit : public Field {
   Q_OBJECT
 

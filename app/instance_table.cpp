@@ -1,0 +1,67 @@
+#include "app/instance_table.h"
+
+#include "app/result_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace sched {
+
+std::string HundredthsText(float rate, char32_t separator) {
+  if (!std::isfinite(rate)) return FormatNumber(rate, separator);
+  if (rate == 0) return "0";
+  // d.ddd...e±x, shortest: the digits and the place of the point.
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, rate, std::chars_format::scientific).ptr;
+  const std::string text(buffer, end);
+  const bool negative = text.front() == '-';
+  const std::size_t e = text.find('e');
+  std::string digits;
+  for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
+    if (text[i] != '.') digits += text[i];
+  }
+  // The value is 0.digits times 10^point; times 100 adds 2.
+  const int point = std::stoi(text.substr(e + 1)) + 1 + 2;
+  const std::string comma = Utf8(separator);
+  std::string out = negative ? "-" : "";
+  if (point > 15 || point < -4) {
+    out += digits.substr(0, 1);
+    if (digits.size() > 1) out += comma + digits.substr(1);
+    return out + "E" + std::to_string(point - 1);
+  }
+  if (point <= 0) return out + "0" + comma + std::string(static_cast<std::size_t>(-point), '0') + digits;
+  const auto whole = static_cast<std::size_t>(point);
+  if (digits.size() <= whole) return out + digits + std::string(whole - digits.size(), '0');
+  return out + digits.substr(0, whole) + comma + digits.substr(whole);
+}
+
+TextTable InstanceTable(const JobInstance& instance, std::span<const int> heuristicOrder, char32_t separator) {
+  EnsureExtendedPrecisionFpu();
+  const int n = instance.jobCount;
+  std::vector<std::string> position(static_cast<std::size_t>(n));
+  for (std::size_t k = 0; k < heuristicOrder.size(); ++k) {
+    const int job = heuristicOrder[k];
+    if (job >= 0 && job < n) position[static_cast<std::size_t>(job)] = std::to_string(k + 1);
+  }
+  TextTable table;
+  table.header = {"Zadanie", "Pola", "a", "b", "b w setnych", "b/a", "Miejsce w kolejności heurystyki"};
+  for (int i = 0; i < n; ++i) {
+    const float a = instance.baseTime[i];
+    const float b = instance.shorteningRate[i];
+    const std::string field = std::to_string(i + 1);
+    table.rows.push_back({
+        std::to_string(i),
+        "a" + field + ", b" + field,
+        FormatNumber(a, separator),
+        FormatNumber(b, separator),
+        HundredthsText(b, separator),
+        a != 0 ? FormatNumber(static_cast<Extended>(b) / static_cast<Extended>(a), separator) : "",
+        position[static_cast<std::size_t>(i)],
+    });
+  }
+  return table;
+}
+
+}  // namespace sched

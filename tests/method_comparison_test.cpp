@@ -1,0 +1,169 @@
+// The shown results as one list with their instances, and their comparison:
+// gaps to the best value known for the same jobs, and the best rows.
+
+#include "app/method_comparison.h"
+#include "app/result_text.h"
+#include "app/shown_result_list.h"
+#include "app/shown_results.h"
+#include "model/job_instance.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace sched {
+namespace {
+
+JobInstance Jobs(int n, float firstBaseTime = 380) {
+  JobInstance instance = DefaultJobInstance();
+  instance.jobCount = n;
+  instance.baseTime[0] = firstBaseTime;
+  return instance;
+}
+
+ReportedIndividual Record(float cmax) { return {cmax, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}; }
+
+// What a main run on `jobs` shows: heuristic, the four records and the hybrid.
+MainRunResult MainRun(const JobInstance& jobs, float heuristic, float best, float second, float pool, float last,
+                      std::optional<float> hybrid) {
+  MainRunResult run;
+  run.jobCount = jobs.jobCount;
+  run.instance = jobs;
+  run.heuristic = HeuristicResult{heuristic, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}};
+  run.geneticAlgorithm.summary = GaSummary{0.25L, Record(best), Record(second), Record(pool), Record(last)};
+  if (hybrid) run.geneticAlgorithm.hybrid = HybridResult{*hybrid, {1, 0, 2, 3, 4, 5, 6, 7, 8, 9}};
+  return run;
+}
+
+SearchRunResult Search(const JobInstance& jobs, float optimum) {
+  SearchRunResult run;
+  run.jobCount = jobs.jobCount;
+  run.instance = jobs;
+  run.search = ExhaustiveResult{optimum, 1.5L};
+  run.bestOrder = IdentityOrder();
+  return run;
+}
+
+TEST(ShownResultList, WindowOrderWithEachPartsInstance) {
+  ShownResults shown;
+  EXPECT_TRUE(ShownResultList(shown).empty());
+  shown.Take(MainRun(Jobs(10), 110, 100, 101, 105, 120, 99));
+  shown.Take(Search(Jobs(6), 95));
+  const std::vector<ShownResult> list = ShownResultList(shown);
+  std::vector<std::string> ids;
+  for (const ShownResult& result : list) ids.push_back(result.row.method);
+  EXPECT_EQ(ids, (std::vector<std::string>{"heuristic", "ga-best", "ga-second", "ga-pool", "ga-last", "hybrid",
+                                            "optimum"}));
+  EXPECT_EQ(list[0].row.order, (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+  EXPECT_EQ(list[4].row.cmax, 120.0f);
+  EXPECT_EQ(list[4].row.seconds, 0.25L);
+  EXPECT_EQ(list[5].row.order, (std::vector<int>{1, 0, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(list[5].row.seconds, std::nullopt);
+  EXPECT_EQ(list[6].row.order, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(list[6].instance.jobCount, 6);
+  EXPECT_EQ(FindShownResult(shown, ShownMethod::gaPool)->row.cmax, 105.0f);
+}
+
+TEST(ShownResultList, AHybridThatFailedKeepsTheEarlierOneWithItsJobs) {
+  ShownResults shown;
+  shown.Take(MainRun(Jobs(10), 110, 100, 101, 105, 120, 99));
+  shown.Take(MainRun(Jobs(10, 400), 210, 200, 201, 205, 220, std::nullopt));
+  const auto hybrid = FindShownResult(shown, ShownMethod::hybrid);
+  ASSERT_TRUE(hybrid.has_value());
+  EXPECT_EQ(hybrid->row.cmax, 99.0f);
+  EXPECT_EQ(hybrid->instance.baseTime[0], 380.0f);
+  EXPECT_EQ(FindShownResult(shown, ShownMethod::gaBest)->instance.baseTime[0], 400.0f);
+}
+
+TEST(SameJobs, ComparesTheJobsInUseBitForBit) {
+  const JobInstance jobs = Jobs(10);
+  JobInstance other = jobs;
+  other.baseTime[15] = 1;  // beyond the job count
+  EXPECT_TRUE(SameJobs(jobs, other));
+  other.shorteningRate[9] = 0.5f;
+  EXPECT_FALSE(SameJobs(jobs, other));
+  EXPECT_FALSE(SameJobs(jobs, Jobs(11)));
+  other = jobs;
+  other.shorteningRate[3] = -0.0f;
+  JobInstance zero = jobs;
+  zero.shorteningRate[3] = 0.0f;
+  EXPECT_FALSE(SameJobs(zero, other));
+}
+
+Extended Gap(Extended cmax, Extended reference) { return (cmax - reference) / reference * 100; }
+
+TEST(MethodComparison, GapsToTheOptimumOfTheSameJobs) {
+  ShownResults shown;
+  shown.Take(MainRun(Jobs(10), 110, 100, 100, 105, 120, 100));
+  shown.Take(Search(Jobs(10), 95));
+  const std::vector<ComparisonRow> rows = CompareMethods(ShownResultList(shown));
+  ASSERT_EQ(rows.size(), 7u);
+  const Extended cmax[] = {110, 100, 100, 105, 120, 100, 95};
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    EXPECT_EQ(rows[r].instanceGroup, 1);
+    EXPECT_EQ(rows[r].reference, 95.0f);
+    EXPECT_TRUE(rows[r].optimumKnown);
+    EXPECT_EQ(rows[r].gapPercent, Gap(cmax[r], 95)) << r;
+    EXPECT_EQ(rows[r].best, r == 6) << r;
+  }
+  EXPECT_EQ(InstanceGroupCount(rows), 1);
+}
+
+TEST(MethodComparison, WithoutTheOptimumEveryRowReachingTheLeastIsBest) {
+  ShownResults shown;
+  shown.Take(MainRun(Jobs(10), 110, 100, 100, 105, 120, 100));
+  const std::vector<ComparisonRow> rows = CompareMethods(ShownResultList(shown));
+  std::vector<bool> best;
+  for (const ComparisonRow& row : rows) {
+    EXPECT_EQ(row.reference, 100.0f);
+    EXPECT_FALSE(row.optimumKnown);
+    best.push_back(row.best);
+  }
+  EXPECT_EQ(best, (std::vector<bool>{false, true, true, false, false, true}));
+  EXPECT_EQ(rows[0].gapPercent, 10);
+  EXPECT_EQ(rows[3].gapPercent, 5);
+
+  const TextTable table = ComparisonTable(rows, U',');
+  EXPECT_EQ(table.header, (std::vector<std::string>{"Metoda", "Cmax", "Luka [%]", "Odniesienie", "Kolejność",
+                                                    "Czas [s]", "Najlepszy"}));
+  EXPECT_EQ(table.rows[0], (std::vector<std::string>{"Heurystyka", "110", "10", "najlepszy znany",
+                                                     "9 8 7 6 5 4 3 2 1 0", "", ""}));
+  EXPECT_EQ(table.rows[1], (std::vector<std::string>{"AG: najlepszy osobnik", "100", "0", "najlepszy znany",
+                                                     "0 1 2 3 4 5 6 7 8 9", "0,25", "★"}));
+}
+
+TEST(MethodComparison, ResultsOfOtherJobsHaveTheirOwnReference) {
+  ShownResults shown;
+  shown.Take(Search(Jobs(10), 95));
+  shown.Take(MainRun(Jobs(10, 400), 110, 100, 100, 105, 120, 100));
+  const std::vector<ComparisonRow> rows = CompareMethods(ShownResultList(shown));
+  ASSERT_EQ(rows.size(), 7u);
+  EXPECT_EQ(InstanceGroupCount(rows), 2);
+  EXPECT_EQ(rows[0].instanceGroup, 1);
+  EXPECT_EQ(rows[0].reference, 100.0f);
+  EXPECT_FALSE(rows[0].optimumKnown);
+  EXPECT_EQ(rows[6].instanceGroup, 2);
+  EXPECT_EQ(rows[6].reference, 95.0f);
+  EXPECT_TRUE(rows[6].optimumKnown);
+  EXPECT_TRUE(rows[6].best);
+  EXPECT_EQ(rows[6].gapPercent, 0);
+  const TextTable table = ComparisonTable(rows, U'.');
+  EXPECT_EQ(table.header.back(), "Instancja");
+  EXPECT_EQ(table.rows[0].back(), "1");
+  EXPECT_EQ(table.rows[6].back(), "2");
+  EXPECT_EQ(table.rows[6][4], "0 1 2 3 4 5 6 7 8 9");
+  EXPECT_EQ(table.rows[6][5], "1.5");
+}
+
+TEST(MethodComparison, NoGapAgainstAReferenceOfZeroOrBelow) {
+  ShownResults shown;
+  shown.Take(MainRun(Jobs(10), 0, -5, 3, 3, 3, -5));
+  for (const ComparisonRow& row : CompareMethods(ShownResultList(shown))) {
+    EXPECT_EQ(row.reference, -5.0f);
+    EXPECT_EQ(row.gapPercent, std::nullopt);
+  }
+}
+
+}  // namespace
+}  // namespace sched

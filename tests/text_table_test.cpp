@@ -1,0 +1,88 @@
+// Tables as text (CSV, tab-separated) and the instance table with its
+// rates in hundredths.
+
+#include "app/instance_table.h"
+#include "app/result_text.h"
+#include "app/text_table.h"
+#include "model/job_instance.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace sched {
+namespace {
+
+TEST(TextTable, CsvQuotesOnlyWhatNeedsIt) {
+  struct Case {
+    std::string cell;
+    std::string csv;
+  };
+  const Case cases[] = {
+      {"3519.37646484375", "3519.37646484375"},
+      {"", ""},
+      {"a1, b1", "\"a1, b1\""},
+      {"say \"6\"", "\"say \"\"6\"\"\""},
+      {"two\nlines", "\"two\nlines\""},
+      {" leading", "\" leading\""},
+      {"trailing ", "\"trailing \""},
+      {"7 3 1", "7 3 1"},
+      {"★", "★"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CsvText({{"h"}, {{c.cell}}}), "h\n" + c.csv + "\n") << c.cell;
+  }
+  EXPECT_EQ(CsvText({{"a", "b"}, {{"1", "2,5"}, {"3", ""}}}), "a,b\n1,\"2,5\"\n3,\n");
+}
+
+TEST(TextTable, TabTextKeepsOneLinePerRow) {
+  EXPECT_EQ(TabText({{"a", "b"}, {{"1", "2,5"}, {"x\ty", "two\nlines"}}}), "a\tb\n1\t2,5\nx y\ttwo lines\n");
+  EXPECT_EQ(TabText({{"only"}, {}}), "only\n");
+}
+
+TEST(InstanceTable, RowsOfTheDefaultJobs) {
+  JobInstance instance = DefaultJobInstance();
+  const std::vector<int> heuristic = {7, 3, 1, 4, 9, 2, 5, 8, 0, 6};
+  const TextTable table = InstanceTable(instance, heuristic, U'.');
+  EXPECT_EQ(table.header, (std::vector<std::string>{"Zadanie", "Pola", "a", "b", "b w setnych", "b/a",
+                                                    "Miejsce w kolejności heurystyki"}));
+  ASSERT_EQ(table.rows.size(), 10u);
+  EXPECT_EQ(table.rows[0], (std::vector<std::string>{"0", "a1, b1", "380", "0.0599999986588955", "6",
+                                                     "0.000157894733312883", "9"}));
+  EXPECT_EQ(table.rows[7], (std::vector<std::string>{"7", "a8, b8", "620", "0.00600000005215406", "0.6",
+                                                     "9.67741943895817E-6", "1"}));
+  EXPECT_EQ(table.rows[9][1], "a10, b10");
+
+  // Without a heuristic order the places stay empty; with the decimal comma
+  // every real changes its separator.
+  const TextTable plain = InstanceTable(instance, {}, U',');
+  EXPECT_EQ(plain.rows[2], (std::vector<std::string>{"2", "a3, b3", "430", "0,0450000017881393", "4,5",
+                                                     "0,000104651166949161", ""}));
+
+  // Twenty jobs; a base time of 0 has no ratio.
+  instance.jobCount = 20;
+  instance.baseTime[19] = 0;
+  const TextTable all = InstanceTable(instance, {}, U'.');
+  ASSERT_EQ(all.rows.size(), 20u);
+  EXPECT_EQ(all.rows[19][5], "");
+}
+
+TEST(InstanceTable, RatesInHundredthsAsTyped) {
+  struct Case {
+    float rate;
+    char32_t separator;
+    std::string text;
+  };
+  const Case cases[] = {
+      {0.06f, U'.', "6"},         {0.045f, U'.', "4.5"},       {0.08654f, U'.', "8.654"},
+      {0.006f, U'.', "0.6"},      {0.06456f, U'.', "6.456"},   {0.045f, U',', "4,5"},
+      {-0.5f, U'.', "-50"},       {0.0f, U'.', "0"},           {1.5f, U'.', "150"},
+      {12345.0f, U'.', "1234500"}, {1e-7f, U'.', "0.00001"},    {1e-8f, U'.', "1E-6"},
+      {1e13f, U'.', "1E15"},      {0.123456789f, U'.', "12.345679"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HundredthsText(c.rate, c.separator), c.text) << c.rate;
+}
+
+}  // namespace
+}  // namespace sched

@@ -1,0 +1,59 @@
+#include "ui/views/comparison_view.h"
+
+#include "app/method_comparison.h"
+#include "app/result_text.h"
+#include "app/shown_results.h"
+#include "ui/views/view_export.h"
+
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace sched {
+
+ComparisonView::ComparisonView(QWidget* owner)
+    : ResultView(owner, "Porownanie", QStringLiteral("Porównanie metod")) {
+  auto* layout = new QVBoxLayout(this);
+  porownanieUwaga = new QLabel(this);
+  porownanieUwaga->setObjectName(QStringLiteral("porownanieUwaga"));
+  porownanieUwaga->setWordWrap(true);
+  layout->addWidget(porownanieUwaga);
+  porownanieTabela = new TextTableView(this, "porownanieTabela");
+  porownanieTabela->setMinimumSize(820, 250);
+  layout->addWidget(porownanieTabela, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  porownanieKopiuj = AddButton(buttons, "porownanieKopiuj", QStringLiteral("Kopiuj tabelę"));
+  porownanieCsv = AddButton(buttons, "porownanieCsv", QStringLiteral("Zapisz CSV…"));
+  layout->addLayout(buttons);
+  connect(porownanieKopiuj, &QPushButton::clicked, this, [this] { TextTableView::Copy(porownanieTabela->Table()); });
+  connect(porownanieCsv, &QPushButton::clicked, this, [this] {
+    // The file takes "." as decimal separator whatever the locale.
+    const TextTable table = ComparisonTable(CompareMethods(ShownResultList(shownResults)), U'.');
+    ExportCsv(this, CsvText(table), QStringLiteral("porownanie.csv"));
+  });
+  Refresh();
+}
+
+void ComparisonView::Refresh() {
+  const std::vector<ComparisonRow> rows = CompareMethods(ShownResultList(shownResults));
+  std::vector<bool> best;
+  for (const ComparisonRow& row : rows) best.push_back(row.best);
+  porownanieTabela->SetTable(ComparisonTable(rows, DecimalSeparator()), best);
+  QString note;
+  if (rows.empty()) {
+    note = QStringLiteral("Brak wyników: uruchom „Oblicz”.");
+  } else {
+    note = QStringLiteral("Luka = (Cmax − odniesienie) / odniesienie · 100 %. Odniesienie: optimum przeglądu "
+                          "zupełnego, gdy obliczono je dla tych samych zadań, a inaczej najlepszy pokazany wynik. "
+                          "★ i pogrubienie: wynik równy odniesieniu.");
+    if (const int groups = InstanceGroupCount(rows); groups > 1) {
+      note += QStringLiteral(" Wyniki obliczono dla %1 różnych instancji (kolumna „Instancja”); każda ma własne "
+                             "odniesienie.")
+                  .arg(groups);
+    }
+  }
+  porownanieUwaga->setText(note);
+}
+
+}  // namespace sched

@@ -1,0 +1,29 @@
+#pragma once
+// "Porównanie metod": one row per result the main window shows, with its
+// Cmax, its gap in percent to the best value known for its jobs (the
+// optimum when the exhaustive search ran on them), its order and its
+// computing time; the rows that reach the best value are bold and carry "★"
+// (app/method_comparison.h). Copies as tab-separated text and saves as CSV.
+
+#include "ui/views/result_view.h"
+#include "ui/views/text_table_view.h"
+
+#include <QLabel>
+
+namespace sched {
+
+class ComparisonView : public ResultView {
+  Q_OBJECT
+
+ public:
+  explicit ComparisonView(QWidget* owner);
+
+  void Refresh() override;
+
+  QLabel* porownanieUwaga;  // how the gap is formed, and against what
+  TextTableView* porownanieTabela;
+  QPushButton* porownanieKopiuj;
+  QPushButton* porownanieCsv;
+};
+
+}  // namespace sched

@@ -1,0 +1,203 @@
+#include "ui/views/convergence_view.h"
+
+#include "app/result_text.h"
+#include "app/shown_result_list.h"
+#include "app/shown_results.h"
+#include "ui/views/chart_support.h"
+#include "ui/views/view_export.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace sched {
+
+namespace {
+
+QString Number(Extended value) { return QString::fromStdString(FormatNumber(value)); }
+
+const QString kHint = QStringLiteral("Wskaż pokolenie na wykresie, aby odczytać jego wartości.");
+
+// A level line of another method, when it was computed on the jobs of the
+// genetic algorithm's run.
+struct Level {
+  const char* name;
+  QString caption;
+  QColor color;
+  float cmax;
+};
+
+}  // namespace
+
+ConvergenceView::ConvergenceView(QWidget* owner)
+    : ResultView(owner, "Zbieznosc", QStringLiteral("Zbieżność algorytmu genetycznego")) {
+  auto* layout = new QVBoxLayout(this);
+  zbieznoscUwaga = new QLabel(this);
+  zbieznoscUwaga->setObjectName(QStringLiteral("zbieznoscUwaga"));
+  zbieznoscUwaga->setWordWrap(true);
+  layout->addWidget(zbieznoscUwaga);
+
+  chart = MakeChart("zbieznoscChart", QStringLiteral("Cmax populacji w kolejnych pokoleniach"));
+  osPokolenie = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("pokolenie"), "osPokolenie");
+  osPokolenie->setLabelFormat(QStringLiteral("%d"));
+  osCmax = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Cmax"), "osCmax");
+  zbieznoscWykres = MakeChartView(chart, this, "zbieznoscWykres");
+  zbieznoscWykres->setMinimumSize(640, 420);
+  zbieznoscWykres->viewport()->setMouseTracking(true);
+  zbieznoscWykres->viewport()->installEventFilter(this);
+  layout->addWidget(zbieznoscWykres, 1);
+
+  zbieznoscWartosc = new QLabel(kHint, this);
+  zbieznoscWartosc->setObjectName(QStringLiteral("zbieznoscWartosc"));
+  zbieznoscWartosc->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(zbieznoscWartosc);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  zbieznoscPng = AddButton(buttons, "zbieznoscPng", QStringLiteral("Zapisz PNG…"));
+  zbieznoscSvg = AddButton(buttons, "zbieznoscSvg", QStringLiteral("Zapisz SVG…"));
+  layout->addLayout(buttons);
+  connect(zbieznoscPng, &QPushButton::clicked, this,
+          [this] { ExportPng(this, zbieznoscWykres, QStringLiteral("zbieznosc.png")); });
+  connect(zbieznoscSvg, &QPushButton::clicked, this, [this] {
+    ExportSvg(this, zbieznoscWykres, QStringLiteral("zbieznosc.svg"), chart->title());
+  });
+  Refresh();
+}
+
+void ConvergenceView::Refresh() {
+  RemoveSeries(chart);
+  ShowValue(kHint);
+  const ShownResults& shown = shownResults;
+  const bool drawn = shown.geneticAlgorithm && !shown.generationLog.empty();
+  osPokolenie->setVisible(drawn);
+  osCmax->setVisible(drawn);
+  if (!drawn) {
+    log_.clear();
+    zbieznoscUwaga->setText(
+        QStringLiteral("Brak przebiegu algorytmu genetycznego: uruchom „Oblicz” w grupie „Parametry ewolucji”."));
+    return;
+  }
+  log_ = shown.generationLog;
+  const JobInstance& jobs = shown.geneticAlgorithmInstance;
+  const int generations = log_.back().generation;
+
+  struct Line {
+    const char* name;
+    QString caption;
+    QColor color;
+    qreal (*value)(const GenerationRecord&);
+  };
+  const Line lines[] = {
+      {"najlepszy", QStringLiteral("najlepszy"), QColor(0, 128, 0),
+       [](const GenerationRecord& r) { return static_cast<qreal>(r.best); }},
+      {"sredni", QStringLiteral("średni"), QColor(31, 96, 196),
+       [](const GenerationRecord& r) { return static_cast<qreal>(r.mean); }},
+      {"najgorszy", QStringLiteral("najgorszy"), QColor(200, 0, 0),
+       [](const GenerationRecord& r) { return static_cast<qreal>(r.worst); }},
+  };
+  qreal low = log_.front().best;
+  qreal high = low;
+  std::vector<QLineSeries*> series;
+  for (const Line& line : lines) {
+    auto* s = new QLineSeries;
+    s->setObjectName(QString::fromLatin1(line.name));
+    s->setName(line.caption);
+    QPen pen(line.color);
+    pen.setWidthF(2);
+    s->setPen(pen);
+    for (const GenerationRecord& record : log_) {
+      const qreal y = line.value(record);
+      s->append(record.generation, y);
+      low = std::min(low, y);
+      high = std::max(high, y);
+    }
+    series.push_back(s);
+  }
+
+  std::vector<Level> levels;
+  QStringList missing;
+  const auto level = [&](const char* name, const char* caption, QColor color, bool exists, bool sameJobs,
+                         float cmax) {
+    if (exists && sameJobs) {
+      levels.push_back({name, QString::fromUtf8(caption), color, cmax});
+    } else {
+      missing << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(caption),
+                                               exists ? QStringLiteral("wynik dla innych zadań")
+                                                      : QStringLiteral("brak wyniku"));
+    }
+  };
+  level("heurystyka", "heurystyka", QColor(230, 126, 0), shown.heuristic.has_value(),
+        SameJobs(shown.heuristicInstance, jobs), shown.heuristic ? shown.heuristic->heuristicCmax : 0);
+  level("hybryda", "hybryda", QColor(128, 0, 160), shown.hybrid.has_value(), SameJobs(shown.hybridInstance, jobs),
+        shown.hybrid ? shown.hybrid->hybridCmax : 0);
+  level("optimum", "optimum", QColor(0, 0, 0), shown.search.has_value(), SameJobs(shown.searchInstance, jobs),
+        shown.search ? shown.search->searchCmax : 0);
+  for (const Level& l : levels) {
+    auto* s = new QLineSeries;
+    s->setObjectName(QString::fromLatin1(l.name));
+    s->setName(l.caption);
+    QPen pen(l.color);
+    pen.setWidthF(1.5);
+    pen.setStyle(Qt::DashLine);
+    s->setPen(pen);
+    s->append(0, l.cmax);
+    s->append(generations, l.cmax);
+    low = std::min<qreal>(low, l.cmax);
+    high = std::max<qreal>(high, l.cmax);
+    series.push_back(s);
+  }
+
+  const qreal margin = high > low ? (high - low) * 0.05 : std::max<qreal>(1, std::abs(high) * 0.01);
+  SetAxisRange(osPokolenie, 0, std::max(generations, 1), 10);
+  SetAxisRange(osCmax, low - margin, high + margin, 8);
+  for (QLineSeries* s : series) {
+    chart->addSeries(s);
+    s->attachAxis(osPokolenie);
+    s->attachAxis(osCmax);
+  }
+
+  QString note = QStringLiteral("Ostatni przebieg algorytmu genetycznego: n = %1, %2 pokoleń; pokolenie 0 to "
+                                "populacja początkowa.")
+                     .arg(jobs.jobCount)
+                     .arg(generations);
+  QStringList shownLevels;
+  for (const Level& l : levels) shownLevels << QStringLiteral("%1 %2").arg(l.caption, Number(l.cmax));
+  if (!shownLevels.isEmpty()) note += QStringLiteral(" Linie: %1.").arg(shownLevels.join(QStringLiteral(", ")));
+  if (!missing.isEmpty()) note += QStringLiteral(" Bez linii: %1.").arg(missing.join(QStringLiteral(", ")));
+  zbieznoscUwaga->setText(note);
+}
+
+bool ConvergenceView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == zbieznoscWykres->viewport() && event->type() == QEvent::MouseMove && !log_.empty() &&
+      !chart->series().isEmpty()) {
+    const QPointF scene = zbieznoscWykres->mapToScene(static_cast<QMouseEvent*>(event)->position().toPoint());
+    const QPointF inChart = chart->mapFromScene(scene);
+    if (chart->plotArea().contains(inChart)) {
+      GenerationHovered(chart->mapToValue(inChart, chart->series().front()).x());
+    }
+  }
+  return ResultView::eventFilter(watched, event);
+}
+
+void ConvergenceView::GenerationHovered(qreal x) {
+  const auto nearest = std::min_element(log_.begin(), log_.end(), [&](const auto& p, const auto& q) {
+    return std::abs(p.generation - x) < std::abs(q.generation - x);
+  });
+  ShowValue(QStringLiteral("pokolenie %1: najlepszy %2, średni %3, najgorszy %4")
+                .arg(nearest->generation)
+                .arg(Number(nearest->best), Number(nearest->mean), Number(nearest->worst)));
+}
+
+void ConvergenceView::ShowValue(const QString& text) {
+  zbieznoscWartosc->setText(text);
+  if (text != kHint && isVisible()) QToolTip::showText(QCursor::pos(), text, zbieznoscWykres);
+}
+
+}  // namespace sched

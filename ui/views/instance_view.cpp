@@ -1,0 +1,74 @@
+#include "ui/views/instance_view.h"
+
+#include "app/instance_table.h"
+#include "app/program_state.h"
+#include "app/result_text.h"
+#include "app/shown_result_list.h"
+#include "app/shown_results.h"
+#include "ui/views/view_export.h"
+
+#include <QEvent>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace sched {
+
+namespace {
+
+// The order of the heuristic shown in the main window, when it was computed
+// on `jobs`; empty otherwise.
+std::vector<int> ShownHeuristicOrder(const JobInstance& jobs) {
+  if (!shownResults.heuristic || !SameJobs(shownResults.heuristicInstance, jobs)) return {};
+  const HeuristicOrder& order = shownResults.heuristic->heuristicOrder;
+  return std::vector<int>(order.begin(), order.begin() + jobs.jobCount);
+}
+
+}  // namespace
+
+InstanceView::InstanceView(QWidget* owner) : ResultView(owner, "Instancja", QStringLiteral("Instancja")) {
+  auto* layout = new QVBoxLayout(this);
+  instancjaUwaga = new QLabel(this);
+  instancjaUwaga->setObjectName(QStringLiteral("instancjaUwaga"));
+  instancjaUwaga->setWordWrap(true);
+  layout->addWidget(instancjaUwaga);
+  instancjaTabela = new TextTableView(this, "instancjaTabela");
+  instancjaTabela->setMinimumSize(720, 380);
+  layout->addWidget(instancjaTabela, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  instancjaKopiuj = AddButton(buttons, "instancjaKopiuj", QStringLiteral("Kopiuj tabelę"));
+  instancjaCsv = AddButton(buttons, "instancjaCsv", QStringLiteral("Zapisz CSV…"));
+  layout->addLayout(buttons);
+  connect(instancjaKopiuj, &QPushButton::clicked, this, [this] { TextTableView::Copy(instancjaTabela->Table()); });
+  connect(instancjaCsv, &QPushButton::clicked, this, [this] {
+    // The file takes "." as decimal separator whatever the locale.
+    const TextTable table = InstanceTable(jobInstance, ShownHeuristicOrder(jobInstance), U'.');
+    ExportCsv(this, CsvText(table), QStringLiteral("instancja.csv"));
+  });
+  Refresh();
+}
+
+void InstanceView::Refresh() {
+  const JobInstance& jobs = jobInstance;
+  const std::vector<int> order = ShownHeuristicOrder(jobs);
+  QString note = QStringLiteral("Zadania bieżącej instancji: n = %1 (pola a1…a%1, b1…b%1).").arg(jobs.jobCount);
+  if (!order.empty()) {
+    note += QStringLiteral(" Miejsca w kolejności heurystyki pokazanej w oknie.");
+  } else if (shownResults.heuristic) {
+    note += QStringLiteral(" Heurystykę pokazaną w oknie obliczono dla innych zadań: uruchom „Oblicz”, "
+                           "aby poznać miejsca w jej kolejności.");
+  } else {
+    note += QStringLiteral(" Miejsca w kolejności heurystyki pojawią się po „Oblicz”.");
+  }
+  instancjaUwaga->setText(note);
+  instancjaTabela->SetTable(InstanceTable(jobs, order, DecimalSeparator()));
+}
+
+bool InstanceView::event(QEvent* event) {
+  // Back from editing the main window's fields: show the instance as it is now.
+  if (event->type() == QEvent::WindowActivate) Refresh();
+  return ResultView::event(event);
+}
+
+}  // namespace sched

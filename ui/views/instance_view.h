@@ -1,0 +1,33 @@
+#pragma once
+// "Instancja": the jobs the next command computes on (the program's
+// instance), one row per job in use, with each job's place in the order of
+// the heuristic shown in the main window when that heuristic was computed on
+// these jobs (app/instance_table.h). Copies as tab-separated text (Ctrl+C,
+// "Kopiuj") and saves as CSV. It reads the instance anew when a command
+// ends, when the instance may have changed, and when it becomes active.
+
+#include "ui/views/result_view.h"
+#include "ui/views/text_table_view.h"
+
+#include <QLabel>
+
+namespace sched {
+
+class InstanceView : public ResultView {
+  Q_OBJECT
+
+ public:
+  explicit InstanceView(QWidget* owner);
+
+  void Refresh() override;
+
+  QLabel* instancjaUwaga;  // which instance, and whether the heuristic's places are known
+  TextTableView* instancjaTabela;
+  QPushButton* instancjaKopiuj;
+  QPushButton* instancjaCsv;
+
+ protected:
+  bool event(QEvent* event) override;
+};
+
+}  // namespace sched

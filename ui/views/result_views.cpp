@@ -1,0 +1,41 @@
+#include "ui/views/result_views.h"
+
+#include "ui/views/comparison_view.h"
+#include "ui/views/convergence_view.h"
+#include "ui/views/instance_view.h"
+#include "ui/views/schedule_view.h"
+
+namespace sched {
+
+ResultViews::ResultViews(QWidget* owner) : QObject(owner), owner_(owner) { setObjectName(QStringLiteral("widoki")); }
+
+ResultView* ResultViews::Open(ViewKind kind) {
+  QPointer<ResultView>& view = views_[static_cast<std::size_t>(kind)];
+  if (view == nullptr) {
+    switch (kind) {
+      case ViewKind::convergence: view = new ConvergenceView(owner_); break;
+      case ViewKind::schedule: view = new ScheduleView(owner_); break;
+      case ViewKind::instance: view = new InstanceView(owner_); break;
+      case ViewKind::comparison: view = new ComparisonView(owner_); break;
+    }
+  } else if (view->isHidden()) {
+    view->Refresh();
+  }
+  view->show();
+  view->raise();
+  view->activateWindow();
+  return view;
+}
+
+void ResultViews::ResultsShown() {
+  for (ResultView* view : views_) {
+    if (view != nullptr && view->isVisible()) view->Refresh();
+  }
+}
+
+void ResultViews::InstanceMayHaveChanged() {
+  ResultView* view = View(ViewKind::instance);
+  if (view != nullptr && view->isVisible()) view->Refresh();
+}
+
+}  // namespace sched

@@ -1,0 +1,249 @@
+#include "ui/views/schedule_view.h"
+
+#include "app/result_text.h"
+#include "app/shown_results.h"
+#include "ui/views/chart_support.h"
+#include "ui/views/view_export.h"
+
+#include <QCursor>
+#include <QFontMetricsF>
+#include <QSignalBlocker>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QLineSeries>
+
+#include <algorithm>
+
+namespace sched {
+
+namespace {
+
+QString Number(Extended value) { return QString::fromStdString(FormatNumber(value)); }
+
+const QString kHint = QStringLiteral("Wskaż pasek, aby odczytać początek S, czas p i koniec C zadania.");
+
+// Half the height of a bar, in rows.
+constexpr qreal kHalfBar = 0.32;
+
+// Twenty colours that tell neighbouring jobs apart: hues around the circle,
+// alternately lighter and darker.
+QColor JobColour(int job) {
+  const int hue = (job * 7 % 20) * 18;
+  return QColor::fromHsv(hue, job % 2 == 0 ? 150 : 200, job % 2 == 0 ? 235 : 190);
+}
+
+const QString kNone = QStringLiteral("brak");
+
+}  // namespace
+
+ScheduleView::ScheduleView(QWidget* owner)
+    : ResultView(owner, "Harmonogram", QStringLiteral("Harmonogram (wykres Gantta)")) {
+  auto* layout = new QVBoxLayout(this);
+  auto* choosers = new QHBoxLayout;
+  harmonogramWynikOpis = new QLabel(QStringLiteral("&Wynik:"), this);
+  harmonogramWynikOpis->setObjectName(QStringLiteral("harmonogramWynikOpis"));
+  harmonogramWynik1 = new QComboBox(this);
+  harmonogramWynik1->setObjectName(QStringLiteral("harmonogramWynik1"));
+  harmonogramWynikOpis->setBuddy(harmonogramWynik1);
+  harmonogramWynik2Opis = new QLabel(QStringLiteral("&Porównaj z:"), this);
+  harmonogramWynik2Opis->setObjectName(QStringLiteral("harmonogramWynik2Opis"));
+  harmonogramWynik2 = new QComboBox(this);
+  harmonogramWynik2->setObjectName(QStringLiteral("harmonogramWynik2"));
+  harmonogramWynik2Opis->setBuddy(harmonogramWynik2);
+  for (QComboBox* chooser : {harmonogramWynik1, harmonogramWynik2}) {
+    chooser->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  }
+  choosers->addWidget(harmonogramWynikOpis);
+  choosers->addWidget(harmonogramWynik1);
+  choosers->addSpacing(16);
+  choosers->addWidget(harmonogramWynik2Opis);
+  choosers->addWidget(harmonogramWynik2);
+  choosers->addStretch(1);
+  layout->addLayout(choosers);
+
+  harmonogramUwaga = new QLabel(this);
+  harmonogramUwaga->setObjectName(QStringLiteral("harmonogramUwaga"));
+  harmonogramUwaga->setWordWrap(true);
+  layout->addWidget(harmonogramUwaga);
+
+  chart = MakeChart("harmonogramChart", QString());
+  chart->legend()->hide();
+  osCzas = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("czas"), "osCzas");
+  osWynik = new QCategoryAxis;
+  osWynik->setObjectName(QStringLiteral("osWynik"));
+  osWynik->setLabelsFont(ChartFont(12));
+  osWynik->setGridLineVisible(false);
+  chart->addAxis(osWynik, Qt::AlignLeft);
+  harmonogramWykres = MakeChartView(chart, this, "harmonogramWykres");
+  harmonogramWykres->setMinimumSize(760, 300);
+  layout->addWidget(harmonogramWykres, 1);
+
+  harmonogramWartosc = new QLabel(kHint, this);
+  harmonogramWartosc->setObjectName(QStringLiteral("harmonogramWartosc"));
+  harmonogramWartosc->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(harmonogramWartosc);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  harmonogramPng = AddButton(buttons, "harmonogramPng", QStringLiteral("Zapisz PNG…"));
+  harmonogramSvg = AddButton(buttons, "harmonogramSvg", QStringLiteral("Zapisz SVG…"));
+  layout->addLayout(buttons);
+
+  connect(harmonogramPng, &QPushButton::clicked, this,
+          [this] { ExportPng(this, harmonogramWykres, QStringLiteral("harmonogram.png")); });
+  connect(harmonogramSvg, &QPushButton::clicked, this, [this] {
+    ExportSvg(this, harmonogramWykres, QStringLiteral("harmonogram.svg"), windowTitle());
+  });
+  for (QComboBox* chooser : {harmonogramWynik1, harmonogramWynik2}) {
+    connect(chooser, &QComboBox::currentIndexChanged, this, &ScheduleView::Draw);
+  }
+  connect(chart, &QChart::plotAreaChanged, this, &ScheduleView::PlaceJobNumbers);
+  Refresh();
+}
+
+void ScheduleView::Refresh() { FillChoosers(); }
+
+void ScheduleView::FillChoosers() {
+  const QVariant first = harmonogramWynik1->currentData();
+  const QVariant second = harmonogramWynik2->currentData();
+  {
+    const QSignalBlocker block1(harmonogramWynik1);
+    const QSignalBlocker block2(harmonogramWynik2);
+    harmonogramWynik1->clear();
+    harmonogramWynik2->clear();
+    harmonogramWynik2->addItem(kNone);
+    for (const ShownResult& result : ShownResultList(shownResults)) {
+      const QString caption = QString::fromUtf8(MethodCaption(result.method));
+      const int method = static_cast<int>(result.method);
+      harmonogramWynik1->addItem(caption, method);
+      harmonogramWynik2->addItem(caption, method);
+    }
+    // The choice made before, or the genetic algorithm's best, or the first.
+    int index = harmonogramWynik1->findData(first.isValid() ? first : static_cast<int>(ShownMethod::gaBest));
+    harmonogramWynik1->setCurrentIndex(index >= 0 ? index : 0);
+    index = second.isValid() ? harmonogramWynik2->findData(second) : 0;
+    harmonogramWynik2->setCurrentIndex(index >= 0 ? index : 0);
+  }
+  Draw();
+}
+
+void ScheduleView::Draw() {
+  RemoveSeries(chart);
+  for (QGraphicsSimpleTextItem* number : jobNumbers_) delete number;
+  jobNumbers_.clear();
+  rows_.clear();
+  for (const QString& label : osWynik->categoriesLabels()) osWynik->remove(label);
+  harmonogramWartosc->setText(kHint);
+
+  for (const QComboBox* chooser : {harmonogramWynik1, harmonogramWynik2}) {
+    const QVariant method = chooser->currentData();
+    if (!method.isValid()) continue;
+    if (auto result = FindShownResult(shownResults, static_cast<ShownMethod>(method.toInt()))) {
+      std::vector<ScheduleBar> bars = ScheduleBars(result->instance, result->row.order);
+      rows_.push_back({std::move(*result), std::move(bars), {}});
+    }
+  }
+  osCzas->setVisible(!rows_.empty());
+  osWynik->setVisible(!rows_.empty());
+  if (rows_.empty()) {
+    harmonogramUwaga->setText(QStringLiteral("Brak wyników: uruchom „Oblicz”."));
+    return;
+  }
+
+  // The time axis from 0 (or the earliest time, should a job end before it
+  // starts) to the latest completion.
+  qreal low = 0;
+  qreal high = 0;
+  for (const Row& row : rows_) {
+    for (const ScheduleBar& bar : row.bars) {
+      low = std::min<qreal>({low, bar.start, bar.completion});
+      high = std::max<qreal>({high, bar.start, bar.completion});
+    }
+  }
+  SetAxisRange(osCzas, low, high > low ? high : low + 1, 10);
+  const int rowCount = static_cast<int>(rows_.size());
+  osWynik->setRange(-0.5, rowCount - 0.5);
+  osWynik->setStartValue(-0.5);
+  // Top row first: row r is centred at rowCount - 1 - r; categories go up.
+  for (int r = rowCount - 1; r >= 0; --r) {
+    const Row& row = rows_[static_cast<std::size_t>(r)];
+    osWynik->append(QStringLiteral("%1, Cmax %2")
+                        .arg(QString::fromUtf8(MethodCaption(row.result.method)), Number(row.result.row.cmax)),
+                    rowCount - r - 0.5);
+  }
+
+  for (int r = 0; r < rowCount; ++r) {
+    Row& row = rows_[static_cast<std::size_t>(r)];
+    const qreal centre = rowCount - 1 - r;
+    for (std::size_t k = 0; k < row.bars.size(); ++k) {
+      const ScheduleBar& bar = row.bars[k];
+      auto* upper = new QLineSeries;
+      auto* lower = new QLineSeries;
+      upper->append(bar.start, centre + kHalfBar);
+      upper->append(bar.completion, centre + kHalfBar);
+      lower->append(bar.start, centre - kHalfBar);
+      lower->append(bar.completion, centre - kHalfBar);
+      auto* area = new QAreaSeries(upper, lower);
+      upper->setParent(area);
+      lower->setParent(area);
+      area->setObjectName(QStringLiteral("pasek_%1_%2").arg(r).arg(k));
+      area->setName(QStringLiteral("zadanie %1").arg(bar.job));
+      area->setColor(JobColour(bar.job));
+      QPen edge(QColor(40, 40, 40));
+      edge.setWidthF(1);
+      area->setPen(edge);
+      chart->addSeries(area);
+      area->attachAxis(osCzas);
+      area->attachAxis(osWynik);
+      connect(area, &QAreaSeries::hovered, this, [this, r, k](const QPointF&, bool state) {
+        if (state) BarHovered(rows_[static_cast<std::size_t>(r)], k);
+      });
+      row.series.push_back(area);
+
+      auto* number = new QGraphicsSimpleTextItem(QString::number(bar.job), chart);
+      number->setFont(ChartFont(12, true));
+      number->setZValue(10);
+      number->setAcceptHoverEvents(false);
+      jobNumbers_.push_back(number);
+    }
+  }
+
+  QString note = QStringLiteral("Paski: zadania w kolejności wyniku, każde od początku S do końca C; "
+                                "długość paska to czas wykonania p = a − b·S.");
+  if (rowCount == 2 && !SameJobs(rows_[0].result.instance, rows_[1].result.instance)) {
+    note += QStringLiteral(" Uwaga: oba wyniki obliczono dla różnych zadań.");
+  }
+  harmonogramUwaga->setText(note);
+  PlaceJobNumbers();
+}
+
+void ScheduleView::PlaceJobNumbers() {
+  std::size_t i = 0;
+  for (const Row& row : rows_) {
+    for (std::size_t k = 0; k < row.bars.size() && i < jobNumbers_.size(); ++k, ++i) {
+      const ScheduleBar& bar = row.bars[k];
+      QAreaSeries* series = row.series[k];
+      const qreal centre = series->upperSeries()->at(0).y() - kHalfBar;
+      const QPointF from = chart->mapToPosition(QPointF(bar.start, centre), series);
+      const QPointF to = chart->mapToPosition(QPointF(bar.completion, centre), series);
+      QGraphicsSimpleTextItem* number = jobNumbers_[i];
+      const QRectF box = number->boundingRect();
+      number->setPos((from.x() + to.x() - box.width()) / 2, from.y() - box.height() / 2);
+      number->setVisible(std::abs(to.x() - from.x()) >= box.width() + 2);
+    }
+  }
+}
+
+void ScheduleView::BarHovered(const Row& row, std::size_t k) {
+  const ScheduleBar& bar = row.bars[k];
+  const QString text = QStringLiteral("%1, zadanie %2 (%3. w kolejności): S = %4, p = %5, C = %6")
+                           .arg(QString::fromUtf8(MethodCaption(row.result.method)))
+                           .arg(bar.job)
+                           .arg(k + 1)
+                           .arg(Number(bar.start), Number(bar.Processing()), Number(bar.completion));
+  harmonogramWartosc->setText(text);
+  if (isVisible()) QToolTip::showText(QCursor::pos(), text, harmonogramWykres);
+}
+
+}  // namespace sched

@@ -1,0 +1,33 @@
+#pragma once
+// Saving what a view shows: a chart as PNG or SVG, a table as CSV. Each asks
+// for the file with the save dialog in force (the desktop's, until tests put
+// another in its place), writes it, and shows an error box when the file
+// cannot be written.
+
+#include <QGraphicsView>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+namespace sched {
+
+// Asks for a file to save to; returns its path, or an empty text when the
+// user cancels.
+using SaveFileDialog = std::function<QString(QWidget* parent, const QString& caption, const QString& suggestedName,
+                                             const QString& filter)>;
+
+// Puts `dialog` in place of the dialog in force and returns the previous
+// one. An empty function restores the desktop's dialog.
+SaveFileDialog SetSaveFileDialog(SaveFileDialog dialog);
+
+// Each returns the path written, or an empty text (cancelled or failed).
+// A chart is saved as its view shows it, at the view's size: the scene is
+// drawn into the file (lines and texts stay vectors in SVG).
+QString ExportPng(QWidget* parent, QGraphicsView* chart, const QString& suggestedName);
+QString ExportSvg(QWidget* parent, QGraphicsView* chart, const QString& suggestedName, const QString& title);
+// The text is UTF-8.
+QString ExportCsv(QWidget* parent, const std::string& text, const QString& suggestedName);
+
+}  // namespace sched

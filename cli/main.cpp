@@ -1,10 +1,13 @@
 // shortsched-cli: the scheduling engine without a window. Solves instance
-// files with the window's methods and draws random instances as the window
-// does, for scripts, tuners such as irace, and machines without a display.
+// files with the window's methods, draws random instances as the window
+// does, and runs and summarises tuning studies, for scripts, tuners such as
+// irace, clusters and machines without a display.
 
 #include "cli/exit_status.h"
 #include "cli/generate_command.h"
 #include "cli/solve_command.h"
+#include "cli/study_command.h"
+#include "cli/summarize_command.h"
 
 #include <CLI/CLI.hpp>
 
@@ -21,7 +24,10 @@ const char* const kSolveUsage =
 const char* const kGenerateUsage =
     "Usage: shortsched-cli generate [--preset 1-4 | --base-time-range A --rate-range B] [--jobs N] [--count K] "
     "[--seed S] [--output FILE]";
-const char* const kUsageLine = "Usage: shortsched-cli solve|generate [OPTIONS] ...";
+const char* const kStudyUsage =
+    "Usage: shortsched-cli study [--threads T] [--shard K/M] [--results FILE] STUDY";
+const char* const kSummarizeUsage = "Usage: shortsched-cli summarize [--format text|csv|json] RESULTS...";
+const char* const kUsageLine = "Usage: shortsched-cli solve|generate|study|summarize [OPTIONS] ...";
 
 int Main(int argc, char** argv) {
   CLI::App app{"Schedules jobs whose processing times shrink with their start time (p = a - b*S) on one "
@@ -31,7 +37,8 @@ int Main(int argc, char** argv) {
   app.set_version_flag("--version", std::string("shortsched-cli " SHORTSCHED_VERSION));
   app.require_subcommand(1);
   app.footer("Exit status: 0 success; 1 a computation failed or output could not be written; 2 bad arguments, "
-             "a bad instance file or settings the genetic algorithm cannot use.\nSee shortsched-cli(1).");
+             "a bad instance, study or results file, or settings the genetic algorithm cannot use; 128 + the "
+             "signal's number after a study cancelled by SIGINT or SIGTERM.\nSee shortsched-cli(1).");
 
   SolveOptions solve;
   std::string methods = "heuristic,ga,hybrid";
@@ -89,6 +96,31 @@ int Main(int argc, char** argv) {
                               "File to write, - for stdout; \"{}\" becomes the instance's number [-]")
       ->type_name("FILE");
 
+  StudyOptions study;
+  CLI::App* studyCommand = app.add_subcommand(
+      "study", "Run a study file (or one shard of it), streaming each finished run to its results file; run again, "
+               "it resumes");
+  studyCommand->add_option("STUDY", study.studyFile, "Study file (JSON)")->required()->type_name("FILE");
+  studyCommand->add_option("-t,--threads", study.threads, "Runs at a time; 0 for one per core [0]")
+      ->check(CLI::Range(0, 4096));
+  studyCommand->add_option_function<std::string>(
+      "--shard", [&study](const std::string& text) { study.shard = text; },
+      "Run only the K-th of M disjoint parts (runs with run % M == K - 1)")
+      ->type_name("K/M");
+  studyCommand->add_option_function<std::string>(
+      "-r,--results", [&study](const std::string& file) { study.results = file; },
+      "Results file (JSON lines) [STUDY.results.jsonl, or STUDY.shard-K-of-M.jsonl with --shard]")
+      ->type_name("FILE");
+
+  SummarizeOptions summarize;
+  CLI::App* summarizeCommand = app.add_subcommand(
+      "summarize", "Merge results files (a whole study or its shards) into the per-configuration tables");
+  summarizeCommand->add_option("RESULTS", summarize.files, "Results files of one study")
+      ->required()
+      ->type_name("FILE");
+  summarizeCommand->add_option("-f,--format", summarize.format, "Output: text, csv or json [text]")
+      ->check(CLI::IsMember({"text", "csv", "json"}));
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -101,6 +133,8 @@ int Main(int argc, char** argv) {
     const char* usage = kUsageLine;
     if (solveCommand->parsed()) usage = kSolveUsage;
     if (generateCommand->parsed()) usage = kGenerateUsage;
+    if (studyCommand->parsed()) usage = kStudyUsage;
+    if (summarizeCommand->parsed()) usage = kSummarizeUsage;
     std::cerr << "shortsched-cli: " << e.what() << "\n" << usage << "\nTry 'shortsched-cli --help'.\n";
     return kUsage;
   }
@@ -138,6 +172,8 @@ int Main(int argc, char** argv) {
     }
     return RunSolve(solve);
   }
+  if (studyCommand->parsed()) return RunStudyCommand(study);
+  if (summarizeCommand->parsed()) return RunSummarize(summarize);
   return RunGenerate(generate);
 }
 

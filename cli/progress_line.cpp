@@ -8,7 +8,10 @@
 namespace sched::cli {
 
 ProgressLine::ProgressLine(std::string what, const RunControl& control)
-    : what_(std::move(what)), control_(control) {
+    : ProgressLine(std::move(what), [&control] { return control.Progress(); }) {}
+
+ProgressLine::ProgressLine(std::string what, std::function<double()> progress)
+    : what_(std::move(what)), progress_(std::move(progress)) {
   if (isatty(STDERR_FILENO)) watcher_ = std::thread([this] { Watch(); });
 }
 
@@ -28,7 +31,7 @@ void ProgressLine::Watch() {
   std::unique_lock lock(mutex_);
   if (finished_.wait_for(lock, 500ms, [this] { return done_; })) return;
   do {
-    std::fprintf(stderr, "\r%s: %3d%%", what_.c_str(), static_cast<int>(control_.Progress() * 100));
+    std::fprintf(stderr, "\r%s: %3d%%", what_.c_str(), static_cast<int>(progress_() * 100));
     std::fflush(stderr);
     shown_ = true;
   } while (!finished_.wait_for(lock, 200ms, [this] { return done_; }));

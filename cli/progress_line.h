@@ -1,11 +1,13 @@
 #pragma once
 // A progress line on stderr for a long computation: shown only when stderr
 // is a terminal, after half a second, redrawn a few times a second from the
-// computation's RunControl, and erased when the computation ends.
+// computation's RunControl (or any reading of its progress from 0 to 1),
+// and erased when the computation ends.
 
 #include "model/run_control.h"
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -16,6 +18,8 @@ class ProgressLine {
  public:
   // Starts watching `control`; `what` names the computation.
   ProgressLine(std::string what, const RunControl& control);
+  // Starts reading `progress` (from 0 to 1, called on the line's own thread).
+  ProgressLine(std::string what, std::function<double()> progress);
   // Stops watching and erases the line if one was shown.
   ~ProgressLine();
 
@@ -26,7 +30,7 @@ class ProgressLine {
   void Watch();
 
   std::string what_;
-  const RunControl& control_;
+  std::function<double()> progress_;
   std::mutex mutex_;
   std::condition_variable finished_;
   bool done_ = false;

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -395,6 +396,155 @@ TEST_F(CliTest, ProgressLineOnlyOnATerminal) {
   EXPECT_NE(terminal.find("shortsched-cli: genetic algorithm:"), std::string::npos) << terminal;
   EXPECT_NE(terminal.find("%"), std::string::npos);
   EXPECT_NE(terminal.find("\r\033[K"), std::string::npos);
+}
+
+// A small study: 2 configurations on 2 instances of 8 jobs, 3 replicates.
+const char* const kSmallStudy = R"({
+  "name": "small", "seed": 3, "replicates": 3, "methods": ["ga", "hybrid", "heuristic", "optimum"],
+  "configurations": {"grid": {"populationSize": 100, "generationCount": 3, "parentPoolSize": [10, 20]}},
+  "instances": [{"random": {"jobCounts": [8], "count": 2, "preset": 1, "seed": 5}}]
+})";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(CliTest, StudyAndSummarizeExitStatusesAndMessages) {
+  const auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(File(name), std::ios::binary) << text;
+    return File(name).string();
+  };
+  const std::string study = write("s.json", kSmallStudy);
+  const std::string unknownKey = write("u.json", R"({"name": "x", "colour": 1})");
+  const std::string badPool = write("p.json", R"({"name": "x", "seed": 1, "replicates": 1, "methods": ["ga"],
+    "configurations": [{"populationSize": 100, "parentPoolSize": 40}],
+    "instances": [{"random": {"jobCounts": [8], "count": 1, "preset": 1, "seed": 1}}]})");
+  const std::string other = write("other.jsonl", "{\"format\":\"shortsched-study-results\",\"version\":1}\n");
+  const std::string notResults = write("not.jsonl", "hello\n");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string err;  // the beginning of stderr
+  } cases[] = {
+      {{"study"}, 2, "shortsched-cli: STUDY is required\nUsage: shortsched-cli study"},
+      {{"study", File("missing.json").string()}, 2, "shortsched-cli: " + File("missing.json").string() + ": "},
+      {{"study", unknownKey}, 2, "shortsched-cli: " + unknownKey + ": the study: unknown key \"colour\"\n"},
+      {{"study", badPool}, 2, "shortsched-cli: " + badPool + ": "},
+      {{"study", study, "--shard", "0/3"}, 2, "shortsched-cli: shard \"0/3\": expected K/M"},
+      {{"study", study, "--threads", "-1"}, 2, "shortsched-cli: --threads: Value -1 not in range"},
+      {{"study", study, "--results", other}, 2, "shortsched-cli: " + other + ":1: "},
+      {{"study", study, "--results", File("no/such/dir.jsonl").string()}, 1,
+       "shortsched-cli: " + File("no/such/dir.jsonl").string() + ": cannot be opened for writing\n"},
+      {{"summarize"}, 2, "shortsched-cli: RESULTS is required\nUsage: shortsched-cli summarize"},
+      {{"summarize", "-f", "xml", other}, 2, "shortsched-cli: --format: xml not in {text,csv,json}"},
+      {{"summarize", notResults}, 2, "shortsched-cli: " + notResults + ":1: "},
+      {{"summarize", File("none.jsonl").string()}, 2, "shortsched-cli: " + File("none.jsonl").string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const Outcome outcome = Run(c.args);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.err.substr(0, c.err.size()), c.err) << outcome.err;
+    EXPECT_EQ(outcome.out, "");
+  }
+  EXPECT_FALSE(fs::exists(File("s.results.jsonl")));
+}
+
+TEST_F(CliTest, StudyRunsResumesAndSummarizes) {
+  std::ofstream(File("s.json")) << kSmallStudy;
+  const std::string results = File("s.results.jsonl").string();
+  const Outcome first = Run({"study", File("s.json").string(), "--threads", "2"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out, "");
+  EXPECT_EQ(first.err, "shortsched-cli: study: 12 runs done, 0 already there, 0 left of 12 runs; results in " +
+                           results + "\n");
+  const std::string written = Slurp(results);
+  ASSERT_EQ(Lines(written).size(), 13u);
+
+  const Outcome again = Run({"study", File("s.json").string()});
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(again.err, "shortsched-cli: study: 0 runs done, 12 already there, 0 left of 12 runs; results in " +
+                           results + "\n");
+  EXPECT_EQ(Slurp(results), written);
+
+  const Outcome shard = Run({"study", File("s.json").string(), "--shard", "2/5"});
+  EXPECT_EQ(shard.status, 0);
+  EXPECT_EQ(shard.err, "shortsched-cli: study: 3 runs done, 0 already there, 0 left of 3 runs of shard 2/5; "
+                       "results in " + File("s.shard-2-of-5.jsonl").string() + "\n");
+
+  // The text table: a title, a head and a row per configuration and method,
+  // with only the varied setting shown, aligned.
+  const Outcome text = Run({"summarize", results});
+  ASSERT_EQ(text.status, 0) << text.err;
+  const std::vector<std::string> rows = Lines(text.out);
+  ASSERT_EQ(rows.size(), 6u) << text.out;
+  EXPECT_EQ(rows[0], "small: 12 of 12 runs");
+  EXPECT_EQ(rows[1].substr(0, 30), "config  pool  method  runs  er");
+  EXPECT_NE(rows[1].find("Cmax mean"), std::string::npos);
+  EXPECT_NE(rows[1].find("vs best p"), std::string::npos);
+  for (std::size_t i = 2; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].substr(0, 8), std::to_string((i - 2) / 2) + "       ") << rows[i];
+    EXPECT_NE(rows[i].find(i % 2 == 0 ? "ga" : "hybrid"), std::string::npos) << rows[i];
+    EXPECT_EQ(rows[i].find("     6       0  "), 20u) << rows[i];  // runs, errors
+  }
+  EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const std::string& r) { return r.ends_with("best"); }), 2);
+
+  // CSV and JSON carry the same rows; the text's numbers are the CSV's rounded.
+  const Outcome csv = Run({"summarize", "--format", "csv", results});
+  ASSERT_EQ(csv.status, 0);
+  const std::vector<std::string> csvRows = Lines(csv.out);
+  ASSERT_EQ(csvRows.size(), 5u);
+  EXPECT_EQ(csvRows[0].substr(0, 30), "configuration,populationSize,g");
+  std::vector<std::string> fields;
+  std::istringstream row(csvRows[1]);
+  for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
+  ASSERT_GE(fields.size(), 11u);
+  char mean[32];
+  std::snprintf(mean, sizeof mean, "%.2f", std::stod(fields[10]));
+  EXPECT_NE(rows[2].find(mean), std::string::npos) << rows[2] << " / " << mean;
+
+  const Outcome json = Run({"summarize", "-f", "json", results});
+  ASSERT_EQ(json.status, 0);
+  EXPECT_NO_THROW((void)nlohmann::json::parse(json.out)) << json.out;
+}
+
+TEST_F(CliTest, SignalsCancelAStudyThatThenResumes) {
+  // 180 runs of the default size, a few seconds on one thread.
+  std::ofstream(File("s.json")) << R"({"name": "cancel", "seed": 2, "replicates": 60, "methods": ["ga", "optimum"],
+    "configurations": [{"populationSize": 5000, "generationCount": 20, "parentPoolSize": 1000}],
+    "instances": [{"random": {"jobCounts": [10], "count": 3, "preset": 1, "seed": 1}}]})";
+  const std::string results = File("s.results.jsonl").string();
+  // Started in the background, interrupted once two runs are in the file.
+  std::ofstream(File("cancel.sh")) << std::string(SCHED_CLI_PROGRAM) << " study '" << File("s.json").string()
+                                   << "' --threads 1 2>'" << File("stderr").string() << "' &\n"
+                                   << "pid=$!\n"
+                                   << "until [ \"$( (wc -l <'" << results << "') 2>/dev/null || echo 0)\" -ge 3 ]; do\n"
+                                   << "  sleep 0.02\n"
+                                   << "done\n"
+                                   << "kill -INT $pid\n"
+                                   << "wait $pid\n"
+                                   << "echo $? >'" << File("status").string() << "'\n";
+  ASSERT_EQ(std::system(("bash '" + File("cancel.sh").string() + "'").c_str()), 0);
+  EXPECT_EQ(Slurp(File("status")), "130\n");
+  const std::string err = Slurp(File("stderr"));
+  EXPECT_NE(err.find("shortsched-cli: study cancelled; the same command resumes it\n"), std::string::npos) << err;
+  const std::string cancelled = Slurp(results);
+  ASSERT_TRUE(cancelled.ends_with("\n"));
+  const std::size_t kept = Lines(cancelled).size() - 1;
+  EXPECT_GE(kept, 2u);
+  EXPECT_LT(kept, 180u);
+
+  const Outcome resumed = Run({"study", File("s.json").string(), "--threads", "2"});
+  ASSERT_EQ(resumed.status, 0) << resumed.err;
+  EXPECT_EQ(resumed.err, "shortsched-cli: study: " + std::to_string(180 - kept) + " runs done, " +
+                             std::to_string(kept) + " already there, 0 left of 180 runs; results in " + results +
+                             "\n");
+  const std::string whole = Slurp(results);
+  EXPECT_TRUE(whole.starts_with(cancelled));
+  EXPECT_EQ(Lines(whole).size(), 181u);
 }
 
 }  // namespace

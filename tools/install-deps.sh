@@ -13,7 +13,7 @@ packages=(
   dpkg-dev file man-db desktop-file-utils appstream
   libhwy-dev
   nlohmann-json3-dev libcli11-dev libboost-dev
-  r-cran-irace
+  r-cran-irace parallel
   xvfb xauth x11-apps x11-utils imagemagick python3-xlib
   fonts-dejavu-core fonts-liberation fonts-wine
   locales

@@ -1,0 +1,108 @@
+#include "cli/study_command.h"
+
+#include "app/study/results_file.h"
+#include "app/study/study_error.h"
+#include "app/study/study_file.h"
+#include "app/study/study_header.h"
+#include "app/study/study_runner.h"
+#include "cli/exit_status.h"
+#include "cli/progress_line.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+namespace sched::cli {
+
+namespace {
+
+std::atomic<int> caughtSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+extern "C" void CatchSignal(int signal) { caughtSignal.store(signal); }
+
+void Complain(const std::string& message) { std::cerr << "shortsched-cli: " << message << "\n"; }
+
+// An existing results file must hold runs of this study: checked before any
+// run, so that a wrong file is told as a bad argument.
+void CheckExistingResults(const std::filesystem::path& path, const ResolvedStudy& study) {
+  if (!std::filesystem::exists(path)) return;
+  const std::string header = StudyHeaderLine(study);
+  ScanResultsFile(
+      path, [&study](const RunRecord& record) { CheckRecordBelongs(record, study); },
+      [&header](const std::string& line) {
+        if (line != header) throw StudyError("holds the results of another study (its first line differs)");
+      });
+}
+
+}  // namespace
+
+int RunStudyCommand(const StudyOptions& options) {
+  const std::filesystem::path studyFile = options.studyFile;
+  StudyRunOptions run;
+  run.threads = options.threads;
+  ResolvedStudy study;
+  std::filesystem::path resultsFile;
+  try {
+    if (options.shard) run.shard = ParseShard(*options.shard);
+    const StudyDefinition definition = ReadStudyFile(studyFile);
+    try {
+      study = ResolveStudy(definition, studyFile.parent_path());
+    } catch (const StudyError& e) {
+      throw StudyError(studyFile.string() + ": " + e.what());
+    }
+    resultsFile = options.results ? std::filesystem::path(*options.results) : DefaultResultsPath(studyFile, run.shard);
+    CheckExistingResults(resultsFile, study);
+  } catch (const StudyError& e) {
+    Complain(e.what());
+    return kUsage;
+  }
+
+  StudyControl control;
+  run.control = &control;
+  caughtSignal.store(0);
+  const auto oldInt = std::signal(SIGINT, CatchSignal);
+  const auto oldTerm = std::signal(SIGTERM, CatchSignal);
+  std::atomic<bool> over{false};
+  // A signal handler may only set a flag; this thread passes it on as a cancel.
+  std::thread watcher([&] {
+    while (!over.load()) {
+      if (caughtSignal.load() != 0) control.RequestCancel();
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  });
+  StudyRunResult result;
+  int status = kSuccess;
+  try {
+    const ProgressLine progress("shortsched-cli: study", [&control] { return control.Progress(); });
+    result = RunStudy(study, resultsFile, run);
+  } catch (const std::bad_alloc&) {
+    Complain("Out of memory");
+    status = kFailure;
+  } catch (const std::exception& e) {
+    Complain(e.what());
+    status = kFailure;
+  }
+  over.store(true);
+  watcher.join();
+  std::signal(SIGINT, oldInt);
+  std::signal(SIGTERM, oldTerm);
+  if (status != kSuccess) return status;
+
+  const std::int64_t left = result.shardRuns - result.alreadyDone - result.finished;
+  std::cerr << "shortsched-cli: study: " << result.finished << " runs done, " << result.alreadyDone
+            << " already there, " << left << " left of " << result.shardRuns << " runs";
+  if (run.shard.count > 1) std::cerr << " of shard " << ShardText(run.shard);
+  std::cerr << "; results in " << resultsFile.string() << "\n";
+  if (result.cancelled) {
+    std::cerr << "shortsched-cli: study cancelled; the same command resumes it\n";
+    const int signal = caughtSignal.load();
+    return signal != 0 ? 128 + signal : kFailure;
+  }
+  return kSuccess;
+}
+
+}  // namespace sched::cli

@@ -1,0 +1,129 @@
+#include "cli/summarize_command.h"
+
+#include "app/study/study_error.h"
+#include "app/study/summarize_results.h"
+#include "app/study/summary_tables.h"
+#include "cli/exit_status.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+
+namespace sched::cli {
+
+namespace {
+
+std::string Fixed(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  std::string fixed = text;
+  // A value that rounds to zero reads as 0, whatever its sign.
+  if (fixed.front() == '-' && fixed.find_first_not_of("-0.") == std::string::npos) fixed.erase(0, 1);
+  return fixed;
+}
+
+std::string Maybe(const std::optional<double>& value, int decimals) {
+  return value ? Fixed(*value, decimals) : "-";
+}
+
+// The settings that differ between configurations, as columns: name and value.
+std::vector<std::pair<std::string, std::function<std::string(const GaSettings&)>>> VariedSettings(
+    const StudySummary& summary) {
+  std::vector<std::pair<std::string, std::function<std::string(const GaSettings&)>>> all{
+      {"population", [](const GaSettings& s) { return std::to_string(s.populationSize); }},
+      {"generations", [](const GaSettings& s) { return std::to_string(s.generationCount); }},
+      {"pool", [](const GaSettings& s) { return std::to_string(s.parentPoolSize); }},
+      {"pmx", [](const GaSettings& s) { return std::to_string(s.pmxFrom) + "-" + std::to_string(s.pmxTo); }},
+      {"mutation", [](const GaSettings& s) { return std::to_string(s.mutationPerMille); }}};
+  std::erase_if(all, [&summary](const auto& setting) {
+    return std::all_of(summary.rows.begin(), summary.rows.end(), [&](const ConfigurationSummary& row) {
+      return setting.second(row.settings) == setting.second(summary.rows.front().settings);
+    });
+  });
+  return all;
+}
+
+// One row per configuration and method, columns aligned: settings and the
+// method left, numbers right. Cmax and gap as mean, sd, min, median, max.
+std::string SummaryText(const StudySummary& summary) {
+  const auto settings = VariedSettings(summary);
+  std::vector<std::string> head{"config"};
+  for (const auto& setting : settings) head.push_back(setting.first);
+  const std::size_t leftColumns = head.size() + 1;
+  for (const char* name : {"method", "runs", "errors", "Cmax mean", "sd", "min", "median", "max", "gap% mean", "sd",
+                           "min", "median", "max", "at opt%", "mean s", "vs best p"}) {
+    head.emplace_back(name);
+  }
+  std::vector<std::vector<std::string>> table{head};
+  for (const ConfigurationSummary& row : summary.rows) {
+    std::vector<std::string> cells{std::to_string(row.configuration)};
+    for (const auto& setting : settings) cells.push_back(setting.second(row.settings));
+    cells.push_back(row.method);
+    cells.push_back(std::to_string(row.runs));
+    cells.push_back(std::to_string(row.errors));
+    for (const auto& [d, decimals] : {std::pair{row.cmax, 2}, std::pair{row.gap, 3}}) {
+      if (!d) {
+        cells.insert(cells.end(), 5, "-");
+        continue;
+      }
+      for (const double value : {d->mean, d->standardDeviation.value_or(NAN), d->minimum, d->median, d->maximum}) {
+        cells.push_back(std::isnan(value) ? "-" : Fixed(value, decimals));
+      }
+    }
+    cells.push_back(row.optimumShare ? Fixed(100 * *row.optimumShare, 1) : "-");
+    cells.push_back(Maybe(row.meanSeconds, 3));
+    if (row.best) {
+      cells.emplace_back("best");
+    } else if (row.versusBest) {
+      char p[32];
+      std::snprintf(p, sizeof p, "%.3g", row.versusBest->pValue);
+      cells.emplace_back(p);
+    } else {
+      cells.emplace_back("-");
+    }
+    table.push_back(std::move(cells));
+  }
+  std::vector<std::size_t> width(head.size(), 0);
+  for (const auto& cells : table) {
+    for (std::size_t i = 0; i < cells.size(); ++i) width[i] = std::max(width[i], cells[i].size());
+  }
+  std::string text = summary.name + ": " + std::to_string(summary.finishedRuns) + " of " +
+                     std::to_string(summary.totalRuns) + " runs\n";
+  for (const auto& cells : table) {
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const std::string pad(width[i] - cells[i].size(), ' ');
+      line += (i > 0 ? "  " : "") + (i < leftColumns ? cells[i] + pad : pad + cells[i]);
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += line + "\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+int RunSummarize(const SummarizeOptions& options) {
+  std::vector<std::filesystem::path> files(options.files.begin(), options.files.end());
+  MergedResults merged;
+  try {
+    merged = SummarizeResultFiles(files);
+  } catch (const StudyError& e) {
+    std::cerr << "shortsched-cli: " << e.what() << "\n";
+    return kUsage;
+  }
+  if (options.format == "csv") {
+    std::cout << SummaryCsv(merged.summary);
+  } else if (options.format == "json") {
+    std::cout << SummaryJson(merged.summary).dump(2) << "\n";
+  } else {
+    std::cout << SummaryText(merged.summary);
+  }
+  std::cout.flush();
+  return std::cout ? kSuccess : kFailure;
+}
+
+}  // namespace sched::cli

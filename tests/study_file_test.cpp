@@ -66,6 +66,7 @@ StudyDefinition RichStudy() {
   study.seed = (std::uint64_t{1} << 63) + 5;
   study.replicates = 7;
   study.methods = {true, false, true, true};
+  study.recordGenerations = true;
   ConfigurationGrid grid;
   grid.populationSize = std::vector<std::int32_t>{400};
   grid.parentPoolSize = std::vector<std::int32_t>{20, 40, 80};
@@ -121,6 +122,7 @@ TEST(StudyFile, ShortFormsReadAsTheirLongForms) {
   EXPECT_EQ(read.seed, 1u);
   EXPECT_EQ(read.replicates, 1);
   EXPECT_EQ(read.methods, (StudyMethods{true, true, true, true}));
+  EXPECT_FALSE(read.recordGenerations);
   const auto& list = std::get<std::vector<GaSettings>>(read.configurations);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].pmxFrom, 3);
@@ -157,6 +159,7 @@ TEST(StudyFile, BadFilesAreRefusedWithWhatIsWrong) {
       {"{" + instances + R"(, "replicates": 2.5})", "replicates: 2.5 is not a whole number"},
       {"{" + instances + R"(, "seed": -1})", "seed: -1 is not a whole number from 0 to 2^64 - 1"},
       {"{" + instances + R"(, "methods": ["ga", "tabu"]})", "methods[1]: unknown method tabu"},
+      {"{" + instances + R"(, "recordGenerations": 1})", "recordGenerations: must be true or false"},
       {"{" + instances + R"(, "methods": ["heuristic", "optimum"]})", "methods: needs \"ga\" or \"hybrid\""},
       {"{" + instances + R"(, "configurations": {"grid": {"parentPoolSize": {"from": 10, "to": 5}}}})",
        "configurations.grid.parentPoolSize: the range's \"from\" lies above its \"to\""},

@@ -10,6 +10,7 @@
 #include "app/study/study_file.h"
 #include "app/study/study_resolution.h"
 #include "app/study/study_runs.h"
+#include "app/study/values_text.h"
 
 #include <gtest/gtest.h>
 
@@ -376,6 +377,40 @@ TEST(StudyRuns, NumberingAndShardsCoverEveryRunOnce) {
   }
   for (const char* bad : {"0/3", "4/3", "1", "1/0", "a/b", "1/3x", "-1/3", "/3", "1/", " 1/3"}) {
     EXPECT_NE(ErrorOf([&] { ParseShard(bad); }).find("expected K/M"), std::string::npos) << bad;
+  }
+}
+
+TEST(ValuesText, ListsAndRangesAsTypedInTheEditor) {
+  using List = std::vector<std::int32_t>;
+  const struct {
+    const char* text;
+    std::optional<IntegerValues> expected;
+  } cases[] = {
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"500, 750, 1000", List{500, 750, 1000}},
+      {"500 750;1000", List{500, 750, 1000}},
+      {" -3 ", List{-3}},
+      {"0:50:25", IntegerRange{0, 50, 25}},
+      {"0 : 50", IntegerRange{0, 50, 1}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseValuesText(c.text, "x"), c.expected) << c.text;
+    if (c.expected) EXPECT_EQ(ParseValuesText(ValuesText(*c.expected), "x"), c.expected) << c.text;
+  }
+  const struct {
+    const char* text;
+    const char* error;
+  } bad[] = {
+      {"5, x", "pool: \"x\" is not a whole number"},
+      {"1:2:3:4", "a range is from:to or from:to:step"},
+      {"10:5", "\"from\" lies above"},
+      {"0:10:0", "step must be at least 1"},
+      {"3000000000", "is not a whole number"},
+      {"1.5", "is not a whole number"},
+  };
+  for (const auto& c : bad) {
+    EXPECT_NE(ErrorOf([&] { ParseValuesText(c.text, "pool"); }).find(c.error), std::string::npos) << c.text;
   }
 }
 

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libjpeg-dev
+  qt6-base-dev libgl-dev libjpeg-dev qt6-charts-dev qt6-svg-dev
   googletest libgtest-dev
   dpkg-dev file man-db desktop-file-utils appstream
   libhwy-dev

@@ -249,6 +249,10 @@ void TForm1::CreateMenu() {
     this->*kPresetControls[k].item = preset;
   }
 
+  Badania1 = MainMenu1->addMenu(QStringLiteral("Badania"));
+  name(Badania1, "Badania1");
+  badanie1 = item(Badania1, "badanie1", "Badanie parametrów…");
+
   // "Info" stands on the menu bar with nothing below it and no command.
   info1 = MainMenu1->addAction(QStringLiteral("Info"));
   info1->setObjectName(QStringLiteral("info1"));
@@ -295,6 +299,7 @@ void TForm1::BindEvents() {
   OnClick(Button1, [this](QObject* s) { Button1Click(s); });
   OnClick(Button2, [this](QObject* s) { Button2Click(s); });
   OnClick(koniec1, [this](QObject* s) { koniec1Click(s); });
+  OnClick(badanie1, [this](QObject* s) { badanie1Click(s); });
 }
 
 void TForm1::WriteFields(const FieldWrites& writes) {

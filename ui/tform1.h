@@ -23,6 +23,8 @@
 
 namespace sched {
 
+class StudyWindow;
+
 class TForm1 : public Form {
   Q_OBJECT
 
@@ -171,7 +173,12 @@ class TForm1 : public Form {
   QAction* par2;
   QAction* par3;
   QAction* par4;
+  QMenu* Badania1;
+  QAction* badanie1;
   QAction* info1;
+
+  // "Badanie parametrów", made when first opened.
+  StudyWindow* studyWindow = nullptr;
 
   // Event handlers.
   void FormShow(QObject* sender);
@@ -231,6 +238,7 @@ class TForm1 : public Form {
   void Button1Click(QObject* sender);
   void Button2Click(QObject* sender);
   void koniec1Click(QObject* sender);
+  void badanie1Click(QObject* sender);
 
   // The display steps of the two compute commands: write the result labels
   // for what the computation produced; labels of results it did not reach

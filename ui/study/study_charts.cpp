@@ -1,0 +1,143 @@
+#include "ui/study/study_charts.h"
+
+#include "app/study/box_plot_values.h"
+
+#include <QBarCategoryAxis>
+#include <QBoxPlotSeries>
+#include <QBoxSet>
+#include <QChart>
+#include <QFileInfo>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgGenerator>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace sched {
+
+namespace {
+
+// The rows of one method: ga when recorded, else the first method.
+std::vector<const ConfigurationSummary*> RowsOfOneMethod(const StudySummary& summary) {
+  std::string method = "ga";
+  if (std::none_of(summary.rows.begin(), summary.rows.end(), [](const auto& r) { return r.method == "ga"; }) &&
+      !summary.rows.empty()) {
+    method = summary.rows.front().method;
+  }
+  std::vector<const ConfigurationSummary*> rows;
+  for (const ConfigurationSummary& row : summary.rows) {
+    if (row.method == method) rows.push_back(&row);
+  }
+  return rows;
+}
+
+QChart* FreshChart(QChartView& view, const QString& title) {
+  auto* chart = new QChart;
+  chart->setTitle(title);
+  chart->setAnimationOptions(QChart::NoAnimation);
+  QChart* old = view.chart();
+  view.setChart(chart);
+  delete old;
+  return chart;
+}
+
+}  // namespace
+
+QString ConfigurationLabel(std::size_t configuration, const GaSettings& s) {
+  return QStringLiteral("%1: %2/%3/%4/%5/%6")
+      .arg(configuration)
+      .arg(s.populationSize)
+      .arg(s.generationCount)
+      .arg(s.parentPoolSize)
+      .arg(s.pmxFrom)
+      .arg(s.mutationPerMille);
+}
+
+void ShowGapBoxes(QChartView& view, const StudySummary& summary, const std::vector<std::vector<double>>& gaps) {
+  QChart* chart = FreshChart(view, QStringLiteral("Odstęp od optimum [%] (konfiguracja: populacja/pokolenia/pula/PMX od/mutacja)"));
+  auto* series = new QBoxPlotSeries;
+  series->setName(QStringLiteral("odstęp"));
+  QStringList categories;
+  double low = 0, high = 0;
+  for (const ConfigurationSummary* row : RowsOfOneMethod(summary)) {
+    if (row->configuration >= gaps.size()) continue;
+    const std::optional<BoxPlotValues> box = BoxPlotOf(gaps[row->configuration]);
+    if (!box) continue;
+    const QString label = ConfigurationLabel(row->configuration, row->settings);
+    auto* set = new QBoxSet(box->minimum, box->lowerQuartile, box->median, box->upperQuartile, box->maximum, label);
+    series->append(set);
+    categories << label;
+    low = std::min(low, box->minimum);
+    high = std::max(high, box->maximum);
+  }
+  chart->addSeries(series);
+  chart->legend()->hide();
+  auto* x = new QBarCategoryAxis;
+  x->append(categories);
+  x->setLabelsAngle(-60);
+  chart->addAxis(x, Qt::AlignBottom);
+  series->attachAxis(x);
+  auto* y = new QValueAxis;
+  y->setRange(low, high > low ? high * 1.05 : low + 1);
+  y->setTitleText(QStringLiteral("odstęp [%]"));
+  chart->addAxis(y, Qt::AlignLeft);
+  series->attachAxis(y);
+}
+
+void ShowConvergence(QChartView& view, const StudySummary& summary) {
+  QChart* chart = FreshChart(view, QStringLiteral("Zbieżność: średni najlepszy Cmax w pokoleniu"));
+  auto* x = new QValueAxis;
+  x->setTitleText(QStringLiteral("pokolenie"));
+  x->setLabelFormat(QStringLiteral("%d"));
+  auto* y = new QValueAxis;
+  y->setTitleText(QStringLiteral("Cmax"));
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  double low = 0, high = 0, last = 1;
+  bool any = false;
+  for (const ConfigurationSummary* row : RowsOfOneMethod(summary)) {
+    if (row->convergence.empty()) continue;
+    auto* series = new QLineSeries;
+    series->setName(ConfigurationLabel(row->configuration, row->settings));
+    for (std::size_t g = 0; g < row->convergence.size(); ++g) {
+      const double best = row->convergence[g].best;
+      series->append(static_cast<double>(g), best);
+      low = any ? std::min(low, best) : best;
+      high = any ? std::max(high, best) : best;
+      any = true;
+    }
+    last = std::max(last, static_cast<double>(row->convergence.size() - 1));
+    chart->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+  }
+  x->setRange(0, last);
+  const double margin = high > low ? (high - low) * 0.05 : 1;
+  y->setRange(low - margin, high + margin);
+  chart->legend()->setAlignment(Qt::AlignRight);
+}
+
+void ExportChartPng(QChartView& view, const QString& path) {
+  const QPixmap picture = view.grab();
+  if (!picture.save(path, "PNG")) throw std::runtime_error("Nie można zapisać pliku " + path.toStdString());
+}
+
+void ExportChartSvg(QChartView& view, const QString& path) {
+  QSvgGenerator generator;
+  generator.setFileName(path);
+  generator.setSize(view.size());
+  generator.setViewBox(QRect(QPoint(0, 0), view.size()));
+  generator.setTitle(view.chart() ? view.chart()->title() : QString());
+  QPainter painter;
+  if (!painter.begin(&generator)) throw std::runtime_error("Nie można zapisać pliku " + path.toStdString());
+  view.render(&painter);
+  painter.end();
+  if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0) {
+    throw std::runtime_error("Nie można zapisać pliku " + path.toStdString());
+  }
+}
+
+}  // namespace sched

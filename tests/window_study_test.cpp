@@ -225,6 +225,15 @@ void WindowStudyTest::GridRunFillsTheTablesAsTheLibrarySummarisesTheResults() {
     QVERIFY(line->at(0).y() >= line->at(3).y());
   }
 
+  // tools/study-window-screenshot.sh: the window as it stands now.
+  if (const QString shot = qEnvironmentVariable("SCHED_STUDY_SCREENSHOT"); !shot.isEmpty()) {
+    window.resultTabs->setCurrentIndex(1);
+    QVERIFY(window.grab().save(shot));
+    window.resultTabs->setCurrentIndex(2);
+    QVERIFY(window.grab().save(QString(shot).replace(QStringLiteral(".png"), QStringLiteral("-convergence.png"))));
+    window.resultTabs->setCurrentIndex(0);
+  }
+
   // Exports: the table as the library writes it; the charts as pictures.
   const QString csv = folder_.filePath(QStringLiteral("table.csv"));
   answers_ = {csv};
@@ -259,7 +268,7 @@ void WindowStudyTest::CancelKeepsFinishedRunsAndARerunResumes() {
   StudyWindow& window = *window_;
   // Runs long enough to cancel between them: 2 x 2 configurations on 2
   // instances, 4 replicates.
-  DefineStudy(window, QStringLiteral("2000, 3000"), QStringLiteral("40"), QStringLiteral("100"),
+  DefineStudy(window, QStringLiteral("4000, 5000"), QStringLiteral("600"), QStringLiteral("400"),
               QStringLiteral("0, 20"), 2, 4);
   answers_ = {folder_.filePath(QStringLiteral("cancel.json"))};
   QSignalSpy ended(&window, &StudyWindow::StudyEnded);

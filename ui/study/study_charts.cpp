@@ -14,6 +14,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace sched {
@@ -44,6 +45,40 @@ QChart* FreshChart(QChartView& view, const QString& title) {
   return chart;
 }
 
+// The values of the settings that differ between the study's configurations,
+// joined by "/"; the configuration's number when none differs.
+QString VariedLabel(const ConfigurationSummary& row, const std::vector<const ConfigurationSummary*>& rows) {
+  using Member = std::int32_t GaSettings::*;
+  static constexpr Member kMembers[] = {&GaSettings::populationSize, &GaSettings::generationCount,
+                                        &GaSettings::parentPoolSize, &GaSettings::pmxFrom,
+                                        &GaSettings::mutationPerMille};
+  QStringList parts;
+  for (const Member member : kMembers) {
+    const bool varies = std::any_of(rows.begin(), rows.end(), [&](const ConfigurationSummary* other) {
+      return other->settings.*member != rows.front()->settings.*member;
+    });
+    if (varies) parts << QString::number(row.settings.*member);
+  }
+  return parts.isEmpty() ? QString::number(row.configuration) : parts.join(QLatin1Char('/'));
+}
+
+// The names of the settings VariedLabel shows.
+QString VariedNames(const std::vector<const ConfigurationSummary*>& rows) {
+  using Member = std::int32_t GaSettings::*;
+  static constexpr std::pair<Member, const char*> kMembers[] = {
+      {&GaSettings::populationSize, "populacja"}, {&GaSettings::generationCount, "pokolenia"},
+      {&GaSettings::parentPoolSize, "pula"},      {&GaSettings::pmxFrom, "PMX od"},
+      {&GaSettings::mutationPerMille, "mutacja ‰"}};
+  QStringList names;
+  for (const auto& [member, name] : kMembers) {
+    const bool varies = std::any_of(rows.begin(), rows.end(), [&](const ConfigurationSummary* other) {
+      return other->settings.*member != rows.front()->settings.*member;
+    });
+    if (varies) names << QString::fromUtf8(name);
+  }
+  return names.isEmpty() ? QStringLiteral("konfiguracja") : names.join(QLatin1Char('/'));
+}
+
 }  // namespace
 
 QString ConfigurationLabel(std::size_t configuration, const GaSettings& s) {
@@ -57,16 +92,17 @@ QString ConfigurationLabel(std::size_t configuration, const GaSettings& s) {
 }
 
 void ShowGapBoxes(QChartView& view, const StudySummary& summary, const std::vector<std::vector<double>>& gaps) {
-  QChart* chart = FreshChart(view, QStringLiteral("Odstęp od optimum [%] (konfiguracja: populacja/pokolenia/pula/PMX od/mutacja)"));
+  const std::vector<const ConfigurationSummary*> rows = RowsOfOneMethod(summary);
+  QChart* chart = FreshChart(view, QStringLiteral("Odstęp od optimum w procentach według: ") + VariedNames(rows));
   auto* series = new QBoxPlotSeries;
   series->setName(QStringLiteral("odstęp"));
   QStringList categories;
   double low = 0, high = 0;
-  for (const ConfigurationSummary* row : RowsOfOneMethod(summary)) {
+  for (const ConfigurationSummary* row : rows) {
     if (row->configuration >= gaps.size()) continue;
     const std::optional<BoxPlotValues> box = BoxPlotOf(gaps[row->configuration]);
     if (!box) continue;
-    const QString label = ConfigurationLabel(row->configuration, row->settings);
+    const QString label = VariedLabel(*row, rows);
     auto* set = new QBoxSet(box->minimum, box->lowerQuartile, box->median, box->upperQuartile, box->maximum, label);
     series->append(set);
     categories << label;
@@ -77,12 +113,10 @@ void ShowGapBoxes(QChartView& view, const StudySummary& summary, const std::vect
   chart->legend()->hide();
   auto* x = new QBarCategoryAxis;
   x->append(categories);
-  x->setLabelsAngle(-60);
   chart->addAxis(x, Qt::AlignBottom);
   series->attachAxis(x);
   auto* y = new QValueAxis;
   y->setRange(low, high > low ? high * 1.05 : low + 1);
-  y->setTitleText(QStringLiteral("odstęp [%]"));
   chart->addAxis(y, Qt::AlignLeft);
   series->attachAxis(y);
 }
@@ -93,7 +127,6 @@ void ShowConvergence(QChartView& view, const StudySummary& summary) {
   x->setTitleText(QStringLiteral("pokolenie"));
   x->setLabelFormat(QStringLiteral("%d"));
   auto* y = new QValueAxis;
-  y->setTitleText(QStringLiteral("Cmax"));
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   double low = 0, high = 0, last = 1;
@@ -115,6 +148,8 @@ void ShowConvergence(QChartView& view, const StudySummary& summary) {
     series->attachAxis(y);
   }
   x->setRange(0, last);
+  x->setTickType(QValueAxis::TicksDynamic);
+  x->setTickInterval(std::max(1.0, std::ceil(last / 10)));
   const double margin = high > low ? (high - low) * 0.05 : 1;
   y->setRange(low - margin, high + margin);
   chart->legend()->setAlignment(Qt::AlignRight);

@@ -260,6 +260,23 @@ void WindowStudyTest::GridRunFillsTheTablesAsTheLibrarySummarisesTheResults() {
     QVERIFY(svgText.contains(QStringLiteral("</svg>")));
     QVERIFY(svgText.contains(QStringLiteral("<path")) || svgText.contains(QStringLiteral("<polyline")));
   }
+
+  // The saved study loads back into the editor, and running it finds every
+  // run in its results file.
+  Type(window.populationSizeValues, QStringLiteral("300"));
+  answers_ = {studyPath};
+  Click(window.loadStudy);
+  QCOMPARE(window.populationSizeValues->text(), QStringLiteral("100, 150, 200"));
+  QCOMPARE(window.mutationPerMilleValues->text(), QStringLiteral("0:50:25"));
+  QCOMPARE(window.replicates->value(), 3);
+  QVERIFY(answers_.empty());
+  Click(window.runStudy);
+  QVERIFY(ended.wait(30000) || ended.count() == 2);
+  QVERIFY(answers_.empty());
+  QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Zakończono: 81 przebiegów (81 wcześniej")),
+           qPrintable(window.studyStatus->text()));
+  QCOMPARE(Lines(results).size(), std::size_t{1 + 81});
+  QCOMPARE(window.tableModel->Summary().rows.size(), summary.rows.size());
 }
 
 void WindowStudyTest::CancelKeepsFinishedRunsAndARerunResumes() {

@@ -272,7 +272,12 @@ StudyDefinition StudyWindow::EditorStudy() const {
   }
   study.configurations = grid;
 
-  if (useCurrentInstance->isChecked()) study.instances.push_back(InlineInstance{"bieżące", jobInstance});
+  if (useCurrentInstance->isChecked()) {
+    InlineInstance current;
+    current.name = "bieżące";
+    current.instance = jobInstance;
+    study.instances.emplace_back(std::in_place_type<InlineInstance>, std::move(current));
+  }
   if (useRandomInstances->isChecked()) {
     RandomInstances random;
     const std::optional<IntegerValues> counts = ParseValuesText(randomJobCounts->text().toStdString(), "jobCounts");

@@ -144,8 +144,7 @@ void WindowStudyTest::GridRunFillsTheTablesAsTheLibrarySummarisesTheResults() {
   answers_ = {studyPath};
   QSignalSpy ended(&window, &StudyWindow::StudyEnded);
   Click(window.runStudy);
-  QVERIFY(window.Running() || ended.count() == 1);
-  QVERIFY(ended.wait(30000) || ended.count() == 1);
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
   QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Zakończono")), qPrintable(window.studyStatus->text()));
   QCOMPARE(window.StudyPath(), studyPath);
 
@@ -271,7 +270,7 @@ void WindowStudyTest::GridRunFillsTheTablesAsTheLibrarySummarisesTheResults() {
   QCOMPARE(window.replicates->value(), 3);
   QVERIFY(answers_.empty());
   Click(window.runStudy);
-  QVERIFY(ended.wait(30000) || ended.count() == 2);
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 30000);
   QVERIFY(answers_.empty());
   QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Zakończono: 81 przebiegów (81 wcześniej")),
            qPrintable(window.studyStatus->text()));
@@ -293,7 +292,7 @@ void WindowStudyTest::CancelKeepsFinishedRunsAndARerunResumes() {
   QTRY_VERIFY_WITH_TIMEOUT(window.studyProgress->value() >= 2, 20000);
   QVERIFY(window.cancelStudy->isEnabled());
   Click(window.cancelStudy);
-  QVERIFY(ended.wait(20000) || ended.count() == 1);
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
   QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Anulowano")), qPrintable(window.studyStatus->text()));
 
   // The finished runs are in the file and in the table.
@@ -312,8 +311,7 @@ void WindowStudyTest::CancelKeepsFinishedRunsAndARerunResumes() {
   // unchanged.
   answers_.clear();
   Click(window.runStudy);
-  QVERIFY(ended.wait(60000) || ended.count() == 2);
-  QCOMPARE(ended.count(), 2);
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 60000);
   QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Zakończono")), qPrintable(window.studyStatus->text()));
   const std::vector<std::string> all = Lines(window.ResultsPath());
   QCOMPARE(all.size(), std::size_t{33});

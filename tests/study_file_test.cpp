@@ -10,6 +10,7 @@
 #include "app/study/study_file.h"
 #include "app/study/study_resolution.h"
 #include "app/study/study_runs.h"
+#include "app/study/values_text.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,7 @@ StudyDefinition RichStudy() {
   study.seed = (std::uint64_t{1} << 63) + 5;
   study.replicates = 7;
   study.methods = {true, false, true, true};
+  study.recordGenerations = true;
   ConfigurationGrid grid;
   grid.populationSize = std::vector<std::int32_t>{400};
   grid.parentPoolSize = std::vector<std::int32_t>{20, 40, 80};
@@ -121,6 +123,7 @@ TEST(StudyFile, ShortFormsReadAsTheirLongForms) {
   EXPECT_EQ(read.seed, 1u);
   EXPECT_EQ(read.replicates, 1);
   EXPECT_EQ(read.methods, (StudyMethods{true, true, true, true}));
+  EXPECT_FALSE(read.recordGenerations);
   const auto& list = std::get<std::vector<GaSettings>>(read.configurations);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].pmxFrom, 3);
@@ -157,6 +160,7 @@ TEST(StudyFile, BadFilesAreRefusedWithWhatIsWrong) {
       {"{" + instances + R"(, "replicates": 2.5})", "replicates: 2.5 is not a whole number"},
       {"{" + instances + R"(, "seed": -1})", "seed: -1 is not a whole number from 0 to 2^64 - 1"},
       {"{" + instances + R"(, "methods": ["ga", "tabu"]})", "methods[1]: unknown method tabu"},
+      {"{" + instances + R"(, "recordGenerations": 1})", "recordGenerations: must be true or false"},
       {"{" + instances + R"(, "methods": ["heuristic", "optimum"]})", "methods: needs \"ga\" or \"hybrid\""},
       {"{" + instances + R"(, "configurations": {"grid": {"parentPoolSize": {"from": 10, "to": 5}}}})",
        "configurations.grid.parentPoolSize: the range's \"from\" lies above its \"to\""},
@@ -374,6 +378,40 @@ TEST(StudyRuns, NumberingAndShardsCoverEveryRunOnce) {
   }
   for (const char* bad : {"0/3", "4/3", "1", "1/0", "a/b", "1/3x", "-1/3", "/3", "1/", " 1/3"}) {
     EXPECT_NE(ErrorOf([&] { ParseShard(bad); }).find("expected K/M"), std::string::npos) << bad;
+  }
+}
+
+TEST(ValuesText, ListsAndRangesAsTypedInTheEditor) {
+  using List = std::vector<std::int32_t>;
+  const struct {
+    const char* text;
+    std::optional<IntegerValues> expected;
+  } cases[] = {
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"500, 750, 1000", List{500, 750, 1000}},
+      {"500 750;1000", List{500, 750, 1000}},
+      {" -3 ", List{-3}},
+      {"0:50:25", IntegerRange{0, 50, 25}},
+      {"0 : 50", IntegerRange{0, 50, 1}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseValuesText(c.text, "x"), c.expected) << c.text;
+    if (c.expected) EXPECT_EQ(ParseValuesText(ValuesText(*c.expected), "x"), c.expected) << c.text;
+  }
+  const struct {
+    const char* text;
+    const char* error;
+  } bad[] = {
+      {"5, x", "pool: \"x\" is not a whole number"},
+      {"1:2:3:4", "a range is from:to or from:to:step"},
+      {"10:5", "\"from\" lies above"},
+      {"0:10:0", "step must be at least 1"},
+      {"3000000000", "is not a whole number"},
+      {"1.5", "is not a whole number"},
+  };
+  for (const auto& c : bad) {
+    EXPECT_NE(ErrorOf([&] { ParseValuesText(c.text, "pool"); }).find(c.error), std::string::npos) << c.text;
   }
 }
 

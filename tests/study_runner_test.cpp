@@ -13,6 +13,7 @@
 #include "app/study/summary_tables.h"
 #include "solvers/exhaustive_search.h"
 #include "solvers/exhaustive_search_literal.h"
+#include "solvers/generation_record.h"
 #include "solvers/genetic_algorithm.h"
 #include "solvers/memory_probe.h"
 #include "solvers/population.h"
@@ -185,6 +186,41 @@ TEST_F(StudyRunner, ALineHoldsWhatEachMethodGivesForTheRunsSeed) {
     EXPECT_EQ(record.heuristic, RunRatioHeuristic(instance, keys, order)) << line;
     EXPECT_GE(*record.ga, *record.optimum);
     EXPECT_EQ(ParseRunRecord(line).key.configuration, run % 3);
+  }
+}
+
+TEST_F(StudyRunner, RecordedGenerationsChangeNoResultAndKeepTheLinesTheSameOnAnyThreadCount) {
+  ResolvedStudy recording = *study_;
+  recording.recordGenerations = true;
+  const fs::path one = TempPath("generations1.jsonl");
+  const fs::path two = TempPath("generations2.jsonl");
+  ASSERT_EQ(RunStudy(recording, one, Options(1)).finished, 36);
+  ASSERT_EQ(RunStudy(recording, two, Options(2)).finished, 36);
+  const ResultLines oneLines = ReadLines(one);
+  EXPECT_EQ(ReadLines(two).runs, oneLines.runs);
+  EXPECT_NE(oneLines.header, wholeLines_->header);  // a file of the other study is refused on resume
+  ASSERT_EQ(oneLines.runs.size(), 36u);
+  for (const auto& [run, line] : oneLines.runs) {
+    RunRecord record = ParseRunRecord(line);
+    const GaSettings& settings = recording.configurations[record.key.configuration];
+    Rand15 random = SeededSource(record.seed);
+    JobOrder candidate = IdentityOrder(), best = IdentityOrder();
+    GaReport report;
+    GenerationLog log;
+    GaContext context{recording.instances[record.key.instance].instance, settings, random, candidate, best,
+                      FixedClock};
+    context.log = &log;
+    RunGeneticAlgorithm(context, report);
+    ASSERT_EQ(record.generations.size(), static_cast<std::size_t>(settings.generationCount) + 1) << line;
+    ASSERT_EQ(log.size(), record.generations.size());
+    for (std::size_t g = 0; g < log.size(); ++g) {
+      EXPECT_EQ(record.generations[g].best, log[g].best);
+      EXPECT_EQ(record.generations[g].mean, static_cast<double>(log[g].mean));
+      EXPECT_EQ(record.generations[g].worst, log[g].worst);
+    }
+    EXPECT_EQ(record.generations.back().best, *record.ga);
+    record.generations.clear();
+    EXPECT_EQ(RunRecordLine(record), wholeLines_->runs.at(run));
   }
 }
 

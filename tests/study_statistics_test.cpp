@@ -2,6 +2,7 @@
 // descriptive statistics, the Wilcoxon signed-rank test (exact and normal,
 // with zeros and shared ranks), and a summary built from hand-made runs.
 
+#include "app/study/box_plot_values.h"
 #include "app/study/descriptive_statistics.h"
 #include "app/study/run_seed.h"
 #include "app/study/study_error.h"
@@ -250,6 +251,21 @@ TEST(StudySummary, WithoutTheOptimumTheBestHasTheLeastMeanCmax) {
   // Cmax differences 0, 1, 1, 2, 2, 3: the zero is dropped, five remain, all positive.
   EXPECT_EQ(summary.rows[0].versusBest->nonZero, 5);
   EXPECT_EQ(summary.rows[0].versusBest->pValue, 0.0625);
+}
+
+TEST(BoxPlot, QuartilesInterpolateBetweenSortedValues) {
+  const struct {
+    std::vector<double> sample;
+    BoxPlotValues expected;
+  } cases[] = {
+      {{4}, {4, 4, 4, 4, 4}},
+      {{3, 1}, {1, 1.5, 2, 2.5, 3}},
+      {{5, 1, 3, 2, 4}, {1, 2, 3, 4, 5}},
+      {{7, 1, 3, 5}, {1, 2.5, 4, 5.5, 7}},  // positions 0.75, 1.5, 2.25
+      {{0, 0, 10, 10, 10, 10}, {0, 2.5, 10, 10, 10}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BoxPlotOf(c.sample), c.expected);
+  EXPECT_FALSE(BoxPlotOf({}).has_value());
 }
 
 }  // namespace

@@ -262,6 +262,10 @@ void TForm1::CreateMenu() {
 
   CreateViewMenu();
 
+  Badania1 = MainMenu1->addMenu(QStringLiteral("Badania"));
+  name(Badania1, "Badania1");
+  badanie1 = item(Badania1, "badanie1", "Badanie parametrów…");
+
   // "Info" stands on the menu bar with nothing below it and no command.
   info1 = MainMenu1->addAction(QStringLiteral("Info"));
   info1->setObjectName(QStringLiteral("info1"));
@@ -312,6 +316,7 @@ void TForm1::BindEvents() {
   OnClick(otworz1, [this](QObject* s) { otworz1Click(s); });
   OnClick(zapisz1, [this](QObject* s) { zapisz1Click(s); });
   OnClick(zapiszWyniki1, [this](QObject* s) { zapiszWyniki1Click(s); });
+  OnClick(badanie1, [this](QObject* s) { badanie1Click(s); });
 }
 
 void TForm1::WriteFields(const FieldWrites& writes) {

@@ -26,6 +26,8 @@
 
 namespace sched {
 
+class StudyWindow;
+
 class TForm1 : public Form {
   Q_OBJECT
 
@@ -183,10 +185,15 @@ class TForm1 : public Form {
   QAction* harmonogram1;
   QAction* instancja1;
   QAction* porownanie1;
-  QAction* info1;
 
   // The windows of the "Widok" menu.
   ResultViews* views;
+  QMenu* Badania1;
+  QAction* badanie1;
+  QAction* info1;
+
+  // "Badanie parametrów", made when first opened.
+  StudyWindow* studyWindow = nullptr;
 
   // Event handlers.
   void FormShow(QObject* sender);
@@ -275,6 +282,7 @@ class TForm1 : public Form {
   void harmonogram1Click(QObject* sender);
   void instancja1Click(QObject* sender);
   void porownanie1Click(QObject* sender);
+  void badanie1Click(QObject* sender);
 
   // The display steps of the two compute commands: write the result labels
   // for what the computation produced; labels of results it did not reach

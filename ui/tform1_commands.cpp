@@ -11,6 +11,7 @@
 #include "app/result_text.h"
 #include "app/runtime_clock.h"
 #include "app/shown_results.h"
+#include "ui/study/study_window.h"
 #include "ui/tform1.h"
 #include "ui/toolkit/progress_runner.h"
 
@@ -102,6 +103,14 @@ void TForm1::koniec1Click(QObject*) {
   // Ends the process at once: functions registered for the end run and open
   // streams are flushed; the window is neither closed nor destroyed first.
   std::exit(0);
+}
+
+void TForm1::badanie1Click(QObject*) {
+  // One study window, not modal: the main window stays usable beside it.
+  if (studyWindow == nullptr) studyWindow = new StudyWindow(this);
+  studyWindow->show();
+  studyWindow->raise();
+  studyWindow->activateWindow();
 }
 
 }  // namespace sched

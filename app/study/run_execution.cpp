@@ -29,9 +29,11 @@ RunRecord ExecuteRun(const ResolvedStudy& study, std::int64_t run, ReferenceCach
   JobOrder candidateOrder = IdentityOrder();
   JobOrder bestOrder = IdentityOrder();
   GaReport report;
-  // The per-generation record hooks in here: once the run's context can carry
-  // a generation log, it points at record.generations.
-  const GaContext context{instance, settings, random, candidateOrder, bestOrder, clock, control};
+  // The per-generation record, when the study asks for it; recording reads
+  // the population only, so the run's other values stay the same.
+  GenerationLog log;
+  GaContext context{instance, settings, random, candidateOrder, bestOrder, clock, control};
+  if (study.recordGenerations) context.log = &log;
   try {
     RunGeneticAlgorithm(context, report);
   } catch (const OutOfMemoryError&) {
@@ -44,6 +46,9 @@ RunRecord ExecuteRun(const ResolvedStudy& study, std::int64_t run, ReferenceCach
     record.seconds = static_cast<double>(report.summary->gaElapsedSeconds);
   }
   if (report.hybrid && study.methods.hybrid) record.hybrid = report.hybrid->hybridCmax;
+  for (const GenerationRecord& g : log) {
+    record.generations.push_back({g.best, static_cast<double>(g.mean), g.worst, g.milliseconds});
+  }
   return record;
 }
 

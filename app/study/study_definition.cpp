@@ -30,7 +30,8 @@ bool RandomInstances::operator==(const RandomInstances& other) const {
 
 bool StudyDefinition::operator==(const StudyDefinition& other) const {
   return name == other.name && seed == other.seed && replicates == other.replicates &&
-         methods == other.methods && configurations == other.configurations && instances == other.instances;
+         methods == other.methods && configurations == other.configurations && instances == other.instances &&
+         recordGenerations == other.recordGenerations;
 }
 
 std::vector<std::int32_t> ExpandValues(const IntegerValues& values, const std::string& what, std::size_t limit) {

@@ -99,6 +99,7 @@ struct StudyDefinition {
   StudyMethods methods;
   ConfigurationSpace configurations = std::vector<GaSettings>(1);  // the defaults
   std::vector<InstanceSource> instances;
+  bool recordGenerations = false;  // each run keeps its per-generation record
   bool operator==(const StudyDefinition&) const;
 };
 

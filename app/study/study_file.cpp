@@ -316,7 +316,7 @@ std::string ParseErrorText(const json::parse_error& error) {
 StudyDefinition StudyFromJson(const json& object) {
   RequireObject(object, "the study");
   RefuseUnknownKeys(object, "the study",
-                    {"name", "seed", "replicates", "methods", "configurations", "instances"});
+                    {"name", "seed", "replicates", "methods", "configurations", "instances", "recordGenerations"});
   StudyDefinition study;
   if (object.contains("name")) {
     if (!object["name"].is_string()) throw StudyError("name: must be a text");
@@ -327,6 +327,10 @@ StudyDefinition StudyFromJson(const json& object) {
     study.replicates = static_cast<std::int32_t>(ReadInteger(object["replicates"], "replicates", 1, 1000000));
   }
   if (object.contains("methods")) study.methods = ReadMethods(object["methods"], "methods");
+  if (object.contains("recordGenerations")) {
+    if (!object["recordGenerations"].is_boolean()) throw StudyError("recordGenerations: must be true or false");
+    study.recordGenerations = object["recordGenerations"].get<bool>();
+  }
   if (object.contains("configurations")) {
     study.configurations = ReadConfigurations(object["configurations"], "configurations");
   }
@@ -345,6 +349,7 @@ json StudyToJson(const StudyDefinition& study) {
   object["seed"] = study.seed;
   object["replicates"] = study.replicates;
   object["methods"] = MethodsToJson(study.methods);
+  if (study.recordGenerations) object["recordGenerations"] = true;
   if (const auto* list = std::get_if<std::vector<GaSettings>>(&study.configurations)) {
     json configurations = json::array();
     for (const GaSettings& settings : *list) configurations.push_back(ConfigurationToJson(settings));

@@ -6,6 +6,7 @@
 //     "seed": 1,                                 base seed, 0 .. 2^64-1 (default 1)
 //     "replicates": 10,                          runs per configuration and instance (default 1)
 //     "methods": ["ga", "hybrid", "heuristic", "optimum"],     (default: all four)
+//     "recordGenerations": true,                 per-generation record in each run line (default false)
 //     "configurations": {"grid": {
 //         "populationSize": 5000,                one value,
 //         "parentPoolSize": [500, 750, 1000],    a list,

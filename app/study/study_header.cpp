@@ -26,6 +26,7 @@ ResolvedStudy HeaderFromJson(const json& header) {
   study.name = written.name;
   study.seed = written.seed;
   study.replicates = written.replicates;
+  study.recordGenerations = written.recordGenerations;
   study.methods = written.methods;
   const auto* configurations = std::get_if<std::vector<GaSettings>>(&written.configurations);
   if (configurations == nullptr) throw StudyError("the header's configurations must be listed");
@@ -47,6 +48,7 @@ std::string StudyHeaderLine(const ResolvedStudy& study) {
   written.name = study.name;
   written.seed = study.seed;
   written.replicates = study.replicates;
+  written.recordGenerations = study.recordGenerations;
   written.methods = study.methods;
   written.configurations = study.configurations;
   for (const NamedInstance& named : study.instances) {

@@ -35,6 +35,7 @@ ResolvedStudy ResolveStudy(const StudyDefinition& study, const std::filesystem::
   resolved.name = study.name;
   resolved.seed = study.seed;
   resolved.replicates = study.replicates;
+  resolved.recordGenerations = study.recordGenerations;
   resolved.methods = study.methods;
   if (study.replicates < 1) throw StudyError("replicates: must be at least 1");
   if (!study.methods.ga && !study.methods.hybrid) throw StudyError("methods: needs \"ga\" or \"hybrid\"");

@@ -22,6 +22,7 @@ struct ResolvedStudy {
   StudyMethods methods;
   std::vector<GaSettings> configurations;
   std::vector<NamedInstance> instances;
+  bool recordGenerations = false;
 };
 
 // Reads an instance file. The default reads the program's instance files

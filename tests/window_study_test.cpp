@@ -1,0 +1,326 @@
+// The study window driven as a person drives it, through the window system:
+// opened from the menu, a 3 x 3 grid typed into its editor, run on its worker
+// with the table, the box plot and the convergence filling in; the table
+// checked against the library's tables of the results file; sorting by a
+// column header; a cancel that keeps the finished runs and a rerun that
+// resumes; exports to CSV, PNG and SVG.
+
+#include "app/study/run_record.h"
+#include "app/study/summarize_results.h"
+#include "app/study/summary_tables.h"
+#include "ui/study/study_table_model.h"
+#include "ui/study/study_window.h"
+#include "ui/tform1.h"
+#include "window_test_support.h"
+
+#include <QBoxPlotSeries>
+#include <QBoxSet>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineSeries>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <deque>
+#include <set>
+
+using namespace sched;
+
+namespace {
+
+QWindow* WindowOf(QWidget* widget) { return widget->window()->windowHandle(); }
+
+void Click(QWidget* widget, QPoint at) {
+  QTest::mouseClick(WindowOf(widget), Qt::LeftButton, {}, widget->mapTo(widget->window(), at));
+}
+using sched::Click;
+
+// Clicks into the field, selects what it holds and types `text` over it.
+void Type(QWidget* field, const QString& text) {
+  Click(field);
+  QTRY_VERIFY(field->hasFocus());
+  QWindow* window = WindowOf(field);
+  QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(window, Qt::Key_Delete);
+  for (const QChar c : text) QTest::keyClick(window, c.toLatin1());
+}
+
+std::vector<std::string> Lines(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  std::vector<std::string> lines;
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    if (!line.isEmpty()) lines.push_back(line.toStdString());
+  }
+  return lines;
+}
+
+QString FileText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+double SortValue(const StudyWindow& window, int row, int column) {
+  return window.sortedTable->index(row, column).data(StudyTableModel::kSortRole).toDouble();
+}
+
+}  // namespace
+
+class WindowStudyTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    ResetProgramState();
+    form_ = std::make_unique<TForm1>();
+    QVERIFY(ShowActive(*form_));
+  }
+  void cleanup() {
+    window_ = nullptr;
+    form_.reset();
+  }
+
+  void GridRunFillsTheTablesAsTheLibrarySummarisesTheResults();
+  void CancelKeepsFinishedRunsAndARerunResumes();
+
+ private:
+  // Badania › Badanie parametrów…, with the mouse; sets window_.
+  void OpenStudyWindow() {
+    TForm1& form = *form_;
+    QTest::mouseClick(WindowOf(form.MainMenu1), Qt::LeftButton, {},
+                      form.MainMenu1->mapTo(&form, form.MainMenu1->actionGeometry(form.Badania1->menuAction()).center()));
+    QTRY_VERIFY_WITH_TIMEOUT(form.Badania1->isVisible(), 5000);
+    QVERIFY(form.Badania1->windowHandle() != nullptr);
+    QTest::mouseClick(form.Badania1->windowHandle(), Qt::LeftButton, {},
+                      form.Badania1->actionGeometry(form.badanie1).center());
+    QTRY_VERIFY(form.studyWindow != nullptr && form.studyWindow->isVisible());
+    window_ = form.findChild<StudyWindow*>(QStringLiteral("studyWindow"));
+    QCOMPARE(window_, form.studyWindow);
+    QVERIFY(ShowActive(*window_));
+    window_->chooseFile = [this](const QString&, const QString&, bool) {
+      if (answers_.empty()) return QString();
+      const QString answer = answers_.front();
+      answers_.pop_front();
+      return answer;
+    };
+  }
+
+  // Types the study: the given grid settings on `count` random 7-job
+  // instances, `replicates` replicates, two threads.
+  void DefineStudy(StudyWindow& window, const QString& population, const QString& generations,
+                   const QString& pool, const QString& mutation, int count, int replicates) {
+    Type(window.populationSizeValues, population);
+    Type(window.generationCountValues, generations);
+    Type(window.parentPoolSizeValues, pool);
+    Type(window.pmxFromValues, QStringLiteral("2"));
+    Type(window.mutationPerMilleValues, mutation);
+    Type(window.randomCount, QString::number(count));
+    Type(window.randomJobCounts, QStringLiteral("7"));
+    Type(window.randomSeed, QStringLiteral("5"));
+    Type(window.replicates, QString::number(replicates));
+    Type(window.threads, QStringLiteral("2"));
+  }
+
+  std::unique_ptr<TForm1> form_;
+  StudyWindow* window_ = nullptr;
+  std::deque<QString> answers_;  // the file dialogs' answers, in order
+  QTemporaryDir folder_;
+};
+
+void WindowStudyTest::GridRunFillsTheTablesAsTheLibrarySummarisesTheResults() {
+  OpenStudyWindow();
+  if (QTest::currentTestFailed()) return;
+  StudyWindow& window = *window_;
+  QVERIFY(window.windowTitle() == QStringLiteral("Badanie parametrów"));
+  QVERIFY(!window.isModal());
+  DefineStudy(window, QStringLiteral("100, 150, 200"), QStringLiteral("3"), QStringLiteral("20"),
+              QStringLiteral("0:50:25"), 3, 3);
+
+  const QString studyPath = folder_.filePath(QStringLiteral("grid.json"));
+  answers_ = {studyPath};
+  QSignalSpy ended(&window, &StudyWindow::StudyEnded);
+  Click(window.runStudy);
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
+  QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Zakończono")), qPrintable(window.studyStatus->text()));
+  QCOMPARE(window.StudyPath(), studyPath);
+
+  // 9 configurations x 3 instances x 3 replicates, all in the file.
+  const QString results = window.ResultsPath();
+  QCOMPARE(Lines(results).size(), std::size_t{1 + 81});
+  QCOMPARE(window.studyProgress->value(), 81);
+  const MergedResults library = SummarizeResultFiles({results.toStdString()});
+  const StudySummary& summary = library.summary;
+  QCOMPARE(library.study.configurations.size(), std::size_t{9});
+  QCOMPARE(library.study.configurations[5].populationSize, 150);
+  QCOMPARE(library.study.configurations[5].mutationPerMille, 50);
+
+  // Each row of the table shows the library's row of the same configuration
+  // and method.
+  QCOMPARE(window.sortedTable->rowCount(), static_cast<int>(summary.rows.size()));
+  QCOMPARE(summary.rows.size(), std::size_t{18});  // ga and hybrid
+  for (int row = 0; row < window.sortedTable->rowCount(); ++row) {
+    const auto configuration = static_cast<std::size_t>(SortValue(window, row, StudyTableModel::kConfiguration));
+    const QString method = window.sortedTable->index(row, StudyTableModel::kMethod).data().toString();
+    const auto expected = std::find_if(summary.rows.begin(), summary.rows.end(), [&](const ConfigurationSummary& r) {
+      return r.configuration == configuration && QString::fromStdString(r.method) == method;
+    });
+    QVERIFY(expected != summary.rows.end());
+    QCOMPARE(SortValue(window, row, StudyTableModel::kPopulationSize), double(expected->settings.populationSize));
+    QCOMPARE(SortValue(window, row, StudyTableModel::kMutationPerMille), double(expected->settings.mutationPerMille));
+    QCOMPARE(SortValue(window, row, StudyTableModel::kRuns), 9.0);
+    QCOMPARE(SortValue(window, row, StudyTableModel::kCmaxMean), expected->cmax->mean);
+    QCOMPARE(SortValue(window, row, StudyTableModel::kGapMean), expected->gap->mean);
+    QCOMPARE(SortValue(window, row, StudyTableModel::kGapMedian), expected->gap->median);
+    QCOMPARE(SortValue(window, row, StudyTableModel::kOptimumShare), 100 * *expected->optimumShare);
+    const QString pText = window.sortedTable->index(row, StudyTableModel::kPValue).data().toString();
+    if (expected->best) {
+      QCOMPARE(pText, QStringLiteral("najlepsza"));
+    } else {
+      QCOMPARE(SortValue(window, row, StudyTableModel::kPValue), expected->versusBest->pValue);
+    }
+  }
+
+  // A click on a column's header sorts by it; a second click turns the order.
+  QHeaderView* header = window.configurationTable->horizontalHeader();
+  const int column = StudyTableModel::kGapMean;
+  window.configurationTable->scrollTo(window.sortedTable->index(0, column));
+  const auto clickHeader = [&] {
+    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+    QVERIFY(x > 0 && x < header->viewport()->width());
+    Click(header->viewport(), QPoint(x, header->viewport()->height() / 2));
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    clickHeader();
+    QCOMPARE(header->sortIndicatorSection(), column);
+    const bool ascending = header->sortIndicatorOrder() == Qt::AscendingOrder;
+    for (int row = 1; row < window.sortedTable->rowCount(); ++row) {
+      const double before = SortValue(window, row - 1, column), after = SortValue(window, row, column);
+      QVERIFY2(ascending ? before <= after : before >= after, qPrintable(QStringLiteral("row %1").arg(row)));
+    }
+    QVERIFY(SortValue(window, 0, column) != SortValue(window, window.sortedTable->rowCount() - 1, column));
+  }
+
+  // The box plot: a box per configuration with the gaps' median of the
+  // ga rows. The convergence: a line per configuration, one point per
+  // generation, ending at the mean Cmax of the final populations' best.
+  const auto* boxes = qobject_cast<QBoxPlotSeries*>(window.gapChart->chart()->series().value(0));
+  QVERIFY(boxes != nullptr);
+  QCOMPARE(boxes->count(), 9);
+  const auto lines = window.convergenceChart->chart()->series();
+  QCOMPARE(lines.size(), 9);
+  for (const ConfigurationSummary& row : summary.rows) {
+    if (row.method != "ga") continue;
+    const int c = static_cast<int>(row.configuration);
+    QVERIFY(std::abs(boxes->boxSets()[c]->at(QBoxSet::Median) - row.gap->median) < 1e-12);
+    QVERIFY(boxes->boxSets()[c]->at(QBoxSet::LowerExtreme) == row.gap->minimum);
+    QVERIFY(boxes->boxSets()[c]->at(QBoxSet::UpperExtreme) == row.gap->maximum);
+    const auto* line = qobject_cast<QLineSeries*>(lines[c]);
+    QCOMPARE(line->count(), 4);  // the initial population and 3 generations
+    QVERIFY(std::abs(line->at(3).y() - row.cmax->mean) < 1e-9 * row.cmax->mean);
+    QVERIFY(line->at(0).y() >= line->at(3).y());
+  }
+
+  // tools/study-window-screenshot.sh: the window as it stands now.
+  if (const QString shot = qEnvironmentVariable("SCHED_STUDY_SCREENSHOT"); !shot.isEmpty()) {
+    window.resultTabs->setCurrentIndex(1);
+    QVERIFY(window.grab().save(shot));
+    window.resultTabs->setCurrentIndex(2);
+    QVERIFY(window.grab().save(QString(shot).replace(QStringLiteral(".png"), QStringLiteral("-convergence.png"))));
+    window.resultTabs->setCurrentIndex(0);
+  }
+
+  // Exports: the table as the library writes it; the charts as pictures.
+  const QString csv = folder_.filePath(QStringLiteral("table.csv"));
+  answers_ = {csv};
+  Click(window.exportCsv);
+  QCOMPARE(FileText(csv), QString::fromStdString(SummaryCsv(summary)));
+
+  QTabBar* tabs = window.resultTabs->tabBar();
+  QVERIFY(!window.exportPng->isEnabled());
+  for (const int tab : {1, 2}) {
+    Click(tabs, tabs->tabRect(tab).center());
+    QCOMPARE(window.resultTabs->currentIndex(), tab);
+    QVERIFY(window.exportPng->isEnabled());
+    const QString png = folder_.filePath(QStringLiteral("chart%1.png").arg(tab));
+    const QString svg = folder_.filePath(QStringLiteral("chart%1.svg").arg(tab));
+    answers_ = {png};
+    Click(window.exportPng);
+    const QImage picture(png);
+    QVERIFY(!picture.isNull());
+    QVERIFY(picture.width() >= window.gapChart->width());
+    answers_ = {svg};
+    Click(window.exportSvg);
+    const QString svgText = FileText(svg);
+    QVERIFY(svgText.contains(QStringLiteral("<svg")));
+    QVERIFY(svgText.contains(QStringLiteral("</svg>")));
+    QVERIFY(svgText.contains(QStringLiteral("<path")) || svgText.contains(QStringLiteral("<polyline")));
+  }
+
+  // The saved study loads back into the editor, and running it finds every
+  // run in its results file.
+  Type(window.populationSizeValues, QStringLiteral("300"));
+  answers_ = {studyPath};
+  Click(window.loadStudy);
+  QCOMPARE(window.populationSizeValues->text(), QStringLiteral("100, 150, 200"));
+  QCOMPARE(window.mutationPerMilleValues->text(), QStringLiteral("0:50:25"));
+  QCOMPARE(window.replicates->value(), 3);
+  QVERIFY(answers_.empty());
+  Click(window.runStudy);
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 30000);
+  QVERIFY(answers_.empty());
+  QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Zakończono: 81 przebiegów (81 wcześniej")),
+           qPrintable(window.studyStatus->text()));
+  QCOMPARE(Lines(results).size(), std::size_t{1 + 81});
+  QCOMPARE(window.tableModel->Summary().rows.size(), summary.rows.size());
+}
+
+void WindowStudyTest::CancelKeepsFinishedRunsAndARerunResumes() {
+  OpenStudyWindow();
+  if (QTest::currentTestFailed()) return;
+  StudyWindow& window = *window_;
+  // Runs long enough to cancel between them: 2 x 2 configurations on 2
+  // instances, 4 replicates.
+  DefineStudy(window, QStringLiteral("4000, 5000"), QStringLiteral("600"), QStringLiteral("400"),
+              QStringLiteral("0, 20"), 2, 4);
+  answers_ = {folder_.filePath(QStringLiteral("cancel.json"))};
+  QSignalSpy ended(&window, &StudyWindow::StudyEnded);
+  Click(window.runStudy);
+  QTRY_VERIFY_WITH_TIMEOUT(window.studyProgress->value() >= 2, 20000);
+  QVERIFY(window.cancelStudy->isEnabled());
+  Click(window.cancelStudy);
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+  QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Anulowano")), qPrintable(window.studyStatus->text()));
+
+  // The finished runs are in the file and in the table.
+  const std::vector<std::string> kept = Lines(window.ResultsPath());
+  const std::int64_t done = static_cast<std::int64_t>(kept.size()) - 1;
+  QVERIFY(done >= 2);
+  QVERIFY2(done < 32, "the study ended before the cancel");
+  QCOMPARE(window.studyProgress->value(), static_cast<int>(done));
+  std::int64_t shown = 0;
+  for (const ConfigurationSummary& row : window.tableModel->Summary().rows) {
+    if (row.method == "ga") shown += row.runs;
+  }
+  QCOMPARE(shown, done);
+
+  // "Uruchom" again runs the same file on: every run once, the kept lines
+  // unchanged.
+  answers_.clear();
+  Click(window.runStudy);
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 60000);
+  QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Zakończono")), qPrintable(window.studyStatus->text()));
+  const std::vector<std::string> all = Lines(window.ResultsPath());
+  QCOMPARE(all.size(), std::size_t{33});
+  for (std::size_t i = 0; i < kept.size(); ++i) QCOMPARE(all[i], kept[i]);
+  std::set<std::int64_t> runs;
+  for (std::size_t i = 1; i < all.size(); ++i) runs.insert(ParseRunRecord(all[i]).run);
+  QCOMPARE(runs.size(), std::size_t{32});
+  QCOMPARE(window.studyProgress->value(), 32);
+}
+
+SCHED_WINDOW_TEST_MAIN(WindowStudyTest)
+#include "window_study_test.moc"

@@ -1,0 +1,158 @@
+#pragma once
+// "Badanie parametrów": a window that defines or loads a tuning study, runs
+// it on a worker thread with progress, the time left and a cancel, and shows
+// the table of configurations, a box plot of the gap and the mean
+// convergence per configuration as the runs finish; it exports the table as
+// CSV and the charts as PNG and SVG.
+//
+// The worker runs the study library (app/study/); every finished run goes
+// into the results file next to the study file, so a cancelled or closed
+// study keeps its finished runs and a later run of the same file resumes.
+// The worker hands each finished run over under a lock and posts a queued
+// call; the window folds the runs into its tables at most every 200 ms.
+
+#include "app/study/study_control.h"
+#include "app/study/study_definition.h"
+#include "app/study/study_resolution.h"
+#include "app/study/study_runner.h"
+#include "app/study/study_summary.h"
+
+#include <QCheckBox>
+#include <QChartView>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace sched {
+
+class StudyTableModel;
+
+class StudyWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit StudyWindow(QWidget* parent = nullptr);
+  ~StudyWindow() override;
+
+  // Asks for a file name: `save` for a file to write. Empty: cancelled.
+  // Tests put their own in place of the file dialogs.
+  using FileChooser = std::function<QString(const QString& caption, const QString& filter, bool save)>;
+  FileChooser chooseFile;
+
+  bool Running() const { return worker_.joinable(); }
+  QString StudyPath() const { return studyPath_; }
+  QString ResultsPath() const;
+
+  // The editor: one field per setting of the genetic algorithm (a list or a
+  // range; empty: the main window's current value).
+  QLineEdit* populationSizeValues;
+  QLineEdit* generationCountValues;
+  QLineEdit* parentPoolSizeValues;
+  QLineEdit* pmxFromValues;
+  QLineEdit* pmxToValues;
+  QLineEdit* mutationPerMilleValues;
+  QCheckBox* useCurrentInstance;
+  QCheckBox* useRandomInstances;
+  QSpinBox* randomCount;
+  QLineEdit* randomJobCounts;
+  QComboBox* randomPreset;
+  QLineEdit* randomSeed;
+  QSpinBox* replicates;
+  QLineEdit* studySeed;
+  QCheckBox* methodGa;
+  QCheckBox* methodHybrid;
+  QCheckBox* methodHeuristic;
+  QCheckBox* methodOptimum;
+  QCheckBox* recordGenerations;
+  QSpinBox* threads;
+
+  QPushButton* loadStudy;
+  QPushButton* saveStudy;
+  QPushButton* runStudy;
+  QPushButton* cancelStudy;
+  QPushButton* exportCsv;
+  QPushButton* exportPng;
+  QPushButton* exportSvg;
+
+  QProgressBar* studyProgress;
+  QLabel* progressText;
+  QLabel* studyStatus;
+
+  QTabWidget* resultTabs;
+  QTableView* configurationTable;
+  QChartView* gapChart;
+  QChartView* convergenceChart;
+
+  StudyTableModel* tableModel;
+  QSortFilterProxyModel* sortedTable;
+
+ signals:
+  void StudyEnded();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void EditorChanged();
+  StudyDefinition EditorStudy() const;
+  void ShowInEditor(const StudyDefinition& study);
+  StudyDefinition CurrentStudy() const;
+
+  void LoadClicked();
+  void SaveClicked();
+  void RunClicked();
+  void CancelClicked();
+  void ExportCsvClicked();
+  void ExportChartClicked(bool svg);
+
+  void Start(const ResolvedStudy& study, const QString& resultsPath);
+  void TakeRun(const RunRecord& record);  // worker threads
+  void RefreshSoon();
+  void Refresh();
+  void ShowProgress();
+  void Finished(const StudyRunResult& result, const QString& error);
+  void SetRunning(bool running);
+  void ShowStatus(const QString& text, bool error = false);
+
+  std::optional<StudyDefinition> loaded_;  // the study of studyPath_, as written
+  bool edited_ = true;                     // the editor differs from loaded_
+  QString studyPath_;
+
+  // The study being run or last run.
+  std::optional<ResolvedStudy> study_;
+  QString resultsPath_;
+  std::optional<SummaryAccumulator> accumulator_;
+  std::vector<std::vector<double>> gaps_;  // per configuration, of the charts' method
+  std::int64_t totalRuns_ = 0;
+
+  std::unique_ptr<StudyControl> control_;
+  std::thread worker_;
+  std::mutex pendingMutex_;
+  std::vector<RunRecord> pending_;
+  bool refreshPosted_ = false;  // under pendingMutex_
+  std::atomic<std::int64_t> alreadyDone_{0};
+
+  QTimer refreshTimer_;
+  QTimer progressTimer_;
+  QElapsedTimer lastRefresh_;
+  QElapsedTimer runClock_;
+};
+
+}  // namespace sched

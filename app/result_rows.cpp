@@ -2,15 +2,6 @@
 
 namespace sched {
 
-namespace {
-
-template <typename Index, std::size_t Size>
-std::vector<int> FirstJobs(const std::array<Index, Size>& order, int jobCount) {
-  return std::vector<int>(order.begin(), order.begin() + jobCount);
-}
-
-}  // namespace
-
 std::vector<ResultRow> MainRunRows(const MainRunResult& result) {
   const int n = result.jobCount;
   std::vector<ResultRow> rows;

@@ -15,11 +15,18 @@
 #include "app/shown_results.h"
 #include "model/extended_precision.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace sched {
+
+// The first jobCount job numbers of an order, first job first.
+template <typename Index, std::size_t Size>
+std::vector<int> FirstJobs(const std::array<Index, Size>& order, int jobCount) {
+  return std::vector<int>(order.begin(), order.begin() + jobCount);
+}
 
 struct ResultRow {
   std::string method;

@@ -1,18 +1,11 @@
 #include "app/shown_result_list.h"
 
+#include "app/result_rows.h"
+
 #include <bit>
 #include <cstdint>
 
 namespace sched {
-
-namespace {
-
-template <typename Index, std::size_t Size>
-std::vector<int> FirstJobs(const std::array<Index, Size>& order, int jobCount) {
-  return std::vector<int>(order.begin(), order.begin() + jobCount);
-}
-
-}  // namespace
 
 std::vector<ShownResult> ShownResultList(const ShownResults& shown) {
   std::vector<ShownResult> list;

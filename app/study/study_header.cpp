@@ -22,12 +22,7 @@ ResolvedStudy HeaderFromJson(const json& header) {
     throw StudyError("results of an unknown version");
   }
   const StudyDefinition written = StudyFromJson(header["study"]);
-  ResolvedStudy study;
-  study.name = written.name;
-  study.seed = written.seed;
-  study.replicates = written.replicates;
-  study.recordGenerations = written.recordGenerations;
-  study.methods = written.methods;
+  ResolvedStudy study = ResolvedHead(written);
   const auto* configurations = std::get_if<std::vector<GaSettings>>(&written.configurations);
   if (configurations == nullptr) throw StudyError("the header's configurations must be listed");
   study.configurations = *configurations;

@@ -29,14 +29,19 @@ NamedInstance ReadInstanceJsonFile(const std::filesystem::path& path) {
   }
 }
 
+ResolvedStudy ResolvedHead(const StudyDefinition& study) {
+  ResolvedStudy head;
+  head.name = study.name;
+  head.seed = study.seed;
+  head.replicates = study.replicates;
+  head.recordGenerations = study.recordGenerations;
+  head.methods = study.methods;
+  return head;
+}
+
 ResolvedStudy ResolveStudy(const StudyDefinition& study, const std::filesystem::path& studyFolder,
                            const InstanceLoader& loadInstance) {
-  ResolvedStudy resolved;
-  resolved.name = study.name;
-  resolved.seed = study.seed;
-  resolved.replicates = study.replicates;
-  resolved.recordGenerations = study.recordGenerations;
-  resolved.methods = study.methods;
+  ResolvedStudy resolved = ResolvedHead(study);
   if (study.replicates < 1) throw StudyError("replicates: must be at least 1");
   if (!study.methods.ga && !study.methods.hybrid) throw StudyError("methods: needs \"ga\" or \"hybrid\"");
 

@@ -37,6 +37,10 @@ NamedInstance ReadInstanceJsonFile(const std::filesystem::path& path);
 ResolvedStudy ResolveStudy(const StudyDefinition& study, const std::filesystem::path& studyFolder,
                            const InstanceLoader& loadInstance = ReadInstanceJsonFile);
 
+// The study's name, seed, replicates, methods and whether generations are
+// recorded, with no configuration or instance yet.
+ResolvedStudy ResolvedHead(const StudyDefinition& study);
+
 // Runs in the study: configurations x instances x replicates. Throws
 // StudyError above 2^31 - 1 runs.
 std::int64_t RunCount(const ResolvedStudy& study);

@@ -292,6 +292,8 @@ TEST(StudyEdit, RelativeInstanceFilesAreRebasedToTheNewFolder) {
       {"/w/a/", "/w/b", "./x.json", "../a/x.json"},
       {"/w/a", "/w/a/", "./x.json", "./x.json"},  // the same folder: as written
       {"/w/a", "/w/b/c", "/data/x.json", "/data/x.json"},
+      {"", "sub", "x.json", "../x.json"},  // folders relative to the working folder
+      {"a", "b", "x.json", "../a/x.json"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

@@ -101,7 +101,7 @@ StudyDefinition Checked(StudyDefinition study) {
 }
 
 fs::path Folder(const fs::path& folder) {
-  fs::path normal = fs::absolute(folder).lexically_normal();
+  fs::path normal = fs::absolute(folder.empty() ? fs::path(".") : folder).lexically_normal();
   if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
   return normal;
 }

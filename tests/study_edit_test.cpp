@@ -71,7 +71,9 @@ std::string ErrorOf(const std::function<void()>& action) {
   return {};
 }
 
-RandomInstances& RandomAt(StudyDefinition& study, std::size_t i) { return std::get<RandomInstances>(study.instances[i]); }
+RandomInstances& RandomAt(StudyDefinition& study, std::size_t i) {
+  return std::get<RandomInstances>(study.instances[i]);
+}
 
 TEST(StudyEdit, FieldsShowWhatTheyCanAndTheRestIsListedAsKept) {
   const StudyInEditor every = ShowStudy(ParseStudy(kEveryEntry));
@@ -167,7 +169,9 @@ TEST(StudyEdit, EachEditChangesOnlyItsPart) {
       {"random entry dropped", kEveryEntry, [](EditorFields& f) { f.useRandomInstances = false; },
        [](StudyDefinition& s) { s.instances.erase(s.instances.begin() + 2); }},
       {"current instance added", kEveryEntry, [](EditorFields& f) { f.useCurrentInstance = true; },
-       [&](StudyDefinition& s) { s.instances.emplace_back(InlineInstance{kCurrentInstanceName, mainWindow.instance}); }},
+       [&](StudyDefinition& s) {
+         s.instances.emplace_back(InlineInstance{kCurrentInstanceName, mainWindow.instance});
+       }},
       {"a setting over a list", kEveryEntry, [](EditorFields& f) { f.settings.populationSize = "100, 200"; },
        [](StudyDefinition& s) {
          ConfigurationGrid grid;  // the fields left empty take the main window's values
@@ -230,8 +234,10 @@ TEST(StudyEdit, NewStudyFromFieldsTakesTheMainWindowsValuesForEmptyFields) {
   EXPECT_EQ(grid.parentPoolSize, IntegerValues(std::vector<std::int32_t>{20, 40}));
   EXPECT_EQ(grid.pmxFrom, IntegerValues(std::vector<std::int32_t>{2}));
   ASSERT_EQ(study.instances.size(), 2u);  // the current instance first, then the random entry
-  EXPECT_EQ(std::get<InlineInstance>(study.instances[0]), (InlineInstance{kCurrentInstanceName, MainWindow().instance}));
-  EXPECT_EQ(std::get<RandomInstances>(study.instances[1]).ranges.baseTimeRange, kInstancePresets[3].ranges.baseTimeRange);
+  EXPECT_EQ(std::get<InlineInstance>(study.instances[0]),
+            (InlineInstance{kCurrentInstanceName, MainWindow().instance}));
+  EXPECT_EQ(std::get<RandomInstances>(study.instances[1]).ranges.baseTimeRange,
+            kInstancePresets[3].ranges.baseTimeRange);
   EXPECT_EQ(study.seed, 77u);
   EXPECT_EQ(study.replicates, 10);
 }

@@ -3,9 +3,13 @@
 // with the table, the box plot and the convergence filling in; the table
 // checked against the library's tables of the results file; sorting by a
 // column header; a cancel that keeps the finished runs and a rerun that
-// resumes; exports to CSV, PNG and SVG.
+// resumes; exports to CSV, PNG and SVG; a loaded study of every kind of
+// entry saved back with only the edited part changed, and into another
+// folder with its instance files still found.
 
 #include "app/study/run_record.h"
+#include "app/study/study_file.h"
+#include "app/study/study_resolution.h"
 #include "app/study/summarize_results.h"
 #include "app/study/summary_tables.h"
 #include "ui/study/study_table_model.h"
@@ -15,7 +19,9 @@
 
 #include <QBoxPlotSeries>
 #include <QBoxSet>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineSeries>
@@ -23,6 +29,8 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
+
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <deque>
@@ -64,6 +72,14 @@ QString FileText(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+void WriteFile(const QString& path, const QString& text) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QVERIFY(file.write(text.toUtf8()) >= 0);
+}
+
+nlohmann::json JsonOf(const QString& path) { return nlohmann::json::parse(FileText(path).toStdString()); }
+
 double SortValue(const StudyWindow& window, int row, int column) {
   return window.sortedTable->index(row, column).data(StudyTableModel::kSortRole).toDouble();
 }
@@ -86,6 +102,7 @@ class WindowStudyTest : public QObject {
 
   void GridRunFillsTheTablesAsTheLibrarySummarisesTheResults();
   void CancelKeepsFinishedRunsAndARerunResumes();
+  void LoadAndSaveKeepEveryEntryAndRebaseInstanceFiles();
 
  private:
   // Badania › Badanie parametrów…, with the mouse; sets window_.
@@ -320,6 +337,94 @@ void WindowStudyTest::CancelKeepsFinishedRunsAndARerunResumes() {
   for (std::size_t i = 1; i < all.size(); ++i) runs.insert(ParseRunRecord(all[i]).run);
   QCOMPARE(runs.size(), std::size_t{32});
   QCOMPARE(window.studyProgress->value(), 32);
+}
+
+void WindowStudyTest::LoadAndSaveKeepEveryEntryAndRebaseInstanceFiles() {
+  OpenStudyWindow();
+  if (QTest::currentTestFailed()) return;
+  StudyWindow& window = *window_;
+  QDir folder(folder_.path());
+  QVERIFY(folder.mkpath(QStringLiteral("keep/instances")) && folder.mkpath(QStringLiteral("keep/other/deeper")));
+  const QString instanceFile = folder.filePath(QStringLiteral("keep/instances/a.json"));
+  WriteFile(instanceFile, QStringLiteral(R"({"name": "plik a", "jobCount": 6, "jobs": [
+      {"a": 40, "b": 0.05}, {"a": 30, "b": 0.02}, {"a": 50, "b": 0.04},
+      {"a": 20, "b": 0.01}, {"a": 60, "b": 0.03}, {"a": 10, "b": 0.06}]})"));
+  // Every kind of entry, in the form the program writes it (so that the
+  // texts' meanings compare equal): a name, an instance written into the
+  // file, an instance file by a relative and by an absolute path, random
+  // entries from presets and with ranges of their own; a list of
+  // configurations, and a grid.
+  const QString instances = QStringLiteral(R"("instances": [
+      {"current": {"name": "z okna", "jobCount": 6, "baseTime": [380, 320, 290, 250, 210, 180],
+                   "shorteningRate": [0.06, 0.02, 0.04, 0.01, 0.05, 0.03]}},
+      {"file": "instances/a.json"},
+      {"file": "%1"},
+      {"random": {"jobCounts": [8, 10], "count": 2, "preset": 2, "seed": 7}},
+      {"random": {"jobCounts": {"from": 6, "to": 9, "step": 1}, "count": 2,
+                  "ranges": {"baseTimeRange": 300, "rateRange": 0.05}, "seed": 3}},
+      {"random": {"jobCounts": 7, "count": 1, "preset": 4, "seed": 9}}])")
+                                .arg(instanceFile);
+  const QString list = QStringLiteral(R"({"name": "pula a mutacja", "seed": 18446744073709551615, "replicates": 4,
+    "methods": ["ga", "heuristic"], "recordGenerations": true,
+    "configurations": [
+      {"populationSize": 100, "generationCount": 2, "parentPoolSize": 20, "pmxFrom": 2, "mutationPerMille": 10},
+      {"populationSize": 150, "generationCount": 3, "parentPoolSize": 30, "pmxFrom": 1, "mutationPerMille": 30}],
+    %1})").arg(instances);
+  const QString grid = QStringLiteral(R"({"name": "siatka", "seed": 3, "replicates": 2, "methods": ["hybrid", "optimum"],
+    "configurations": {"grid": {"populationSize": [100, 150], "generationCount": 2, "parentPoolSize": 20,
+                                "pmxFrom": {"from": 1, "to": 3, "step": 2}, "mutationPerMille": 10}},
+    %1})").arg(instances);
+
+  for (const auto& [name, text] : {std::pair{QStringLiteral("list"), list}, std::pair{QStringLiteral("grid"), grid}}) {
+    const QString loadedPath = folder.filePath(QStringLiteral("keep/%1.json").arg(name));
+    const QString savedPath = folder.filePath(QStringLiteral("keep/%1-saved.json").arg(name));
+    const QString movedPath = folder.filePath(QStringLiteral("keep/other/deeper/%1.json").arg(name));
+    WriteFile(loadedPath, text);
+    answers_ = {loadedPath};
+    Click(window.loadStudy);
+    QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Wczytano")), qPrintable(window.studyStatus->text()));
+
+    // What the editor cannot show, it says it keeps.
+    QVERIFY(window.keptParts->isVisible());
+    const QString kept = window.keptParts->text();
+    QVERIFY2(kept.startsWith(QStringLiteral("Zachowano z wczytanego pliku: ")), qPrintable(kept));
+    for (const QString& part : {QStringLiteral("„z okna”"), QStringLiteral("instances/a.json"), instanceFile,
+                                QStringLiteral("a(0,300), b(0,0.05)"), QStringLiteral("ziarno 9")}) {
+      QVERIFY2(kept.contains(part), qPrintable(part + QStringLiteral(" in ") + kept));
+    }
+    QCOMPARE(kept.contains(QStringLiteral("lista konfiguracji (2")), name == QStringLiteral("list"));
+    QCOMPARE(window.randomSeed->text(), QStringLiteral("7"));  // the first random entry from a preset
+
+    // Only the replicates changed, then saved next to it.
+    Type(window.replicates, QStringLiteral("5"));
+    answers_ = {savedPath};
+    Click(window.saveStudy);
+    QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Zapisano")), qPrintable(window.studyStatus->text()));
+    nlohmann::json expected = JsonOf(loadedPath);
+    expected["replicates"] = 5;
+    const nlohmann::json saved = JsonOf(savedPath);
+    QVERIFY2(saved == expected, saved.dump().c_str());
+
+    // Saved into another folder: the relative path names the same file from
+    // there; the absolute one stays.
+    answers_ = {movedPath};
+    Click(window.saveStudy);
+    expected["instances"][1]["file"] = "../../instances/a.json";
+    const nlohmann::json moved = JsonOf(movedPath);
+    QVERIFY2(moved == expected, moved.dump().c_str());
+    QVERIFY(window.keptParts->text().contains(QStringLiteral("../../instances/a.json")));
+    const ResolvedStudy there = ResolveStudy(ReadStudyFile(movedPath.toStdString()),
+                                             QFileInfo(movedPath).absolutePath().toStdString());
+    const ResolvedStudy here = ResolveStudy(ReadStudyFile(loadedPath.toStdString()),
+                                            QFileInfo(loadedPath).absolutePath().toStdString());
+    QCOMPARE(there.instances.size(), here.instances.size());
+    for (std::size_t i = 0; i < here.instances.size(); ++i) {
+      QCOMPARE(there.instances[i].instance.jobCount, here.instances[i].instance.jobCount);
+      QVERIFY(there.instances[i].instance.baseTime == here.instances[i].instance.baseTime);
+      QVERIFY(there.instances[i].instance.shorteningRate == here.instances[i].instance.shorteningRate);
+    }
+    QCOMPARE(there.instances[1].instance.baseTime[0], 40.0f);  // from the instance file
+  }
 }
 
 SCHED_WINDOW_TEST_MAIN(WindowStudyTest)

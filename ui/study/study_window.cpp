@@ -1,9 +1,9 @@
 #include "ui/study/study_window.h"
 
+#include "app/float_text.h"
 #include "app/instance_ranges.h"
 #include "app/program_state.h"
 #include "app/study/run_record.h"
-#include "app/study/study_error.h"
 #include "app/study/study_file.h"
 #include "app/study/summary_tables.h"
 #include "app/study/values_text.h"
@@ -41,11 +41,39 @@ QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), st
 
 std::filesystem::path PathOf(const QString& path) { return std::filesystem::path(path.toStdString()); }
 
-std::uint64_t ReadSeedText(const QString& text, const char* what) {
-  bool ok = false;
-  const qulonglong value = text.trimmed().toULongLong(&ok);
-  if (!ok) throw StudyError(std::string(what) + ": \"" + text.toStdString() + "\" is not a whole number from 0");
-  return value;
+// "Zachowano z wczytanego pliku: nazwa „…”; pliki zadań: a.json; …", or empty.
+QString KeptText(const KeptParts& kept) {
+  if (kept.Empty()) return {};
+  QStringList parts;
+  if (!kept.name.empty()) parts << QStringLiteral("nazwa „%1”").arg(Utf8(kept.name));
+  if (kept.listedConfigurations > 0) {
+    parts << QStringLiteral("lista konfiguracji (%1; wpisane wartości zastąpią ją siatką)").arg(kept.listedConfigurations);
+  }
+  if (!kept.inlineInstances.empty()) {
+    QStringList names;
+    for (const std::string& name : kept.inlineInstances) {
+      names << (name.empty() ? QStringLiteral("bez nazwy") : QStringLiteral("„%1”").arg(Utf8(name)));
+    }
+    parts << QStringLiteral("zadania zapisane w pliku: %1").arg(names.join(QStringLiteral(", ")));
+  }
+  if (!kept.instanceFiles.empty()) {
+    QStringList files;
+    for (const std::string& file : kept.instanceFiles) files << Utf8(file);
+    parts << QStringLiteral("pliki zadań: %1").arg(files.join(QStringLiteral(", ")));
+  }
+  for (const RandomInstances& random : kept.randomEntries) {
+    const QString ranges =
+        random.preset ? Utf8(std::string(kInstancePresets[static_cast<std::size_t>(*random.preset - 1)].caption))
+                      : QStringLiteral("a(0,%1), b(0,%2)")
+                            .arg(random.ranges.baseTimeRange)
+                            .arg(Utf8(ShortestFloatText(random.ranges.rateRange)));
+    parts << QStringLiteral("losowe zadania: po %1 dla n = %2, zakresy %3, ziarno %4")
+                 .arg(random.count)
+                 .arg(Utf8(ValuesText(random.jobCounts)))
+                 .arg(ranges)
+                 .arg(random.seed);
+  }
+  return QStringLiteral("Zachowano z wczytanego pliku: %1.").arg(parts.join(QStringLiteral("; ")));
 }
 
 QString DurationText(double seconds) {
@@ -82,7 +110,6 @@ void StudyWindow::BuildControls() {
   const auto valuesField = [&](const char* name, const char* caption) {
     auto* field = Named(new QLineEdit, name);
     settingsForm->addRow(QString::fromUtf8(caption), field);
-    connect(field, &QLineEdit::textEdited, this, [this] { EditorChanged(); });
     return field;
   };
   populationSizeValues = valuesField("populationSizeValues", "Wielkość populacji");
@@ -143,17 +170,10 @@ void StudyWindow::BuildControls() {
   threads->setValue(std::max(1, QThread::idealThreadCount()));
   runsForm->addRow(QStringLiteral("Wątki"), threads);
 
-  for (QCheckBox* box : {useCurrentInstance, useRandomInstances, methodGa, methodHybrid, methodHeuristic,
-                         methodOptimum, recordGenerations}) {
-    connect(box, &QCheckBox::clicked, this, [this] { EditorChanged(); });
-  }
-  for (QLineEdit* field : {randomJobCounts, randomSeed, studySeed}) {
-    connect(field, &QLineEdit::textEdited, this, [this] { EditorChanged(); });
-  }
-  for (QSpinBox* box : {randomCount, replicates}) {
-    connect(box, &QSpinBox::valueChanged, this, [this] { EditorChanged(); });
-  }
-  connect(randomPreset, &QComboBox::activated, this, [this] { EditorChanged(); });
+  keptParts = Named(new QLabel, "keptParts");
+  keptParts->setWordWrap(true);
+  keptParts->setToolTip(QStringLiteral("Tych części wczytanego badania edytor nie pokazuje; zapis zachowuje je bez zmian."));
+  keptParts->hide();
 
   loadStudy = Named(new QPushButton(QStringLiteral("Wczytaj…")), "loadStudy");
   saveStudy = Named(new QPushButton(QStringLiteral("Zapisz…")), "saveStudy");
@@ -179,6 +199,7 @@ void StudyWindow::BuildControls() {
 
   auto* editor = new QVBoxLayout;
   editor->addLayout(fileButtons);
+  editor->addWidget(keptParts);
   editor->addWidget(settings);
   editor->addWidget(instances);
   editor->addWidget(runs);
@@ -241,102 +262,73 @@ QString StudyWindow::ResultsPath() const {
   return QString::fromStdString(DefaultResultsPath(PathOf(studyPath_), Shard{}).string());
 }
 
-void StudyWindow::EditorChanged() { edited_ = true; }
-
-StudyDefinition StudyWindow::EditorStudy() const {
-  StudyDefinition study;
-  ConfigurationGrid grid;
-  const GaSettings& current = gaSettings;
-  const auto take = [](QLineEdit* field, const char* what, std::int32_t fallback) {
-    const std::optional<IntegerValues> values = ParseValuesText(field->text().toStdString(), what);
-    return values ? *values : IntegerValues(std::vector<std::int32_t>{fallback});
-  };
-  grid.populationSize = take(populationSizeValues, "populationSize", current.populationSize);
-  grid.generationCount = take(generationCountValues, "generationCount", current.generationCount);
-  grid.parentPoolSize = take(parentPoolSizeValues, "parentPoolSize", current.parentPoolSize);
-  grid.mutationPerMille = take(mutationPerMilleValues, "mutationPerMille", current.mutationPerMille);
-  const std::optional<IntegerValues> from = ParseValuesText(pmxFromValues->text().toStdString(), "pmxFrom");
-  const std::optional<IntegerValues> to = ParseValuesText(pmxToValues->text().toStdString(), "pmxTo");
-  if (from && to) throw StudyError("pmxFrom, pmxTo: give one of them, not both (pmxTo is always pmxFrom + 2)");
-  if (to) {
-    // pmxTo is always pmxFrom + 2: the grid varies pmxFrom.
-    if (const auto* range = std::get_if<IntegerRange>(&*to)) {
-      grid.pmxFrom = IntegerRange{range->from - 2, range->to - 2, range->step};
-    } else {
-      std::vector<std::int32_t> values;
-      for (const std::int32_t value : std::get<std::vector<std::int32_t>>(*to)) values.push_back(value - 2);
-      grid.pmxFrom = values;
-    }
-  } else {
-    grid.pmxFrom = from ? *from : IntegerValues(std::vector<std::int32_t>{current.pmxFrom});
-  }
-  study.configurations = grid;
-
-  if (useCurrentInstance->isChecked()) {
-    InlineInstance current;
-    current.name = "bieżące";
-    current.instance = jobInstance;
-    study.instances.emplace_back(std::in_place_type<InlineInstance>, std::move(current));
-  }
-  if (useRandomInstances->isChecked()) {
-    RandomInstances random;
-    const std::optional<IntegerValues> counts = ParseValuesText(randomJobCounts->text().toStdString(), "jobCounts");
-    if (!counts) throw StudyError("jobCounts: give the job counts of the random instances");
-    random.jobCounts = *counts;
-    random.count = randomCount->value();
-    random.preset = randomPreset->currentIndex() + 1;
-    random.ranges = kInstancePresets[static_cast<std::size_t>(randomPreset->currentIndex())].ranges;
-    const std::uint64_t seed = ReadSeedText(randomSeed->text(), "random seed");
-    if (seed > 0xFFFFFFFFu) throw StudyError("random seed: lies outside 0 to 4294967295");
-    random.seed = static_cast<std::uint32_t>(seed);
-    study.instances.push_back(random);
-  }
-  if (study.instances.empty()) throw StudyError("instances: choose the current instance or random ones");
-  study.replicates = replicates->value();
-  study.seed = ReadSeedText(studySeed->text(), "seed");
-  study.methods = {methodGa->isChecked(), methodHybrid->isChecked(), methodHeuristic->isChecked(),
-                   methodOptimum->isChecked()};
-  if (!study.methods.ga && !study.methods.hybrid) throw StudyError("methods: needs \"ga\" or \"hybrid\"");
-  study.recordGenerations = recordGenerations->isChecked();
-  // A round trip through the file's text checks the study as a file would be.
-  return ParseStudy(StudyText(study));
+EditorFields StudyWindow::ReadEditor() const {
+  EditorFields fields;
+  fields.settings = {populationSizeValues->text().toStdString(),   generationCountValues->text().toStdString(),
+                     parentPoolSizeValues->text().toStdString(),   pmxFromValues->text().toStdString(),
+                     pmxToValues->text().toStdString(),            mutationPerMilleValues->text().toStdString()};
+  fields.useCurrentInstance = useCurrentInstance->isChecked();
+  fields.useRandomInstances = useRandomInstances->isChecked();
+  fields.randomCount = randomCount->value();
+  fields.randomJobCounts = randomJobCounts->text().toStdString();
+  fields.randomPreset = randomPreset->currentIndex() + 1;
+  fields.randomSeed = randomSeed->text().toStdString();
+  fields.replicates = replicates->value();
+  fields.seed = studySeed->text().toStdString();
+  fields.methods = {methodGa->isChecked(), methodHybrid->isChecked(), methodHeuristic->isChecked(),
+                    methodOptimum->isChecked()};
+  fields.recordGenerations = recordGenerations->isChecked();
+  return fields;
 }
 
+// Shows `study` as the one loaded: what the fields cannot show is kept and
+// said to be kept, and later edits are measured against what they show.
 void StudyWindow::ShowInEditor(const StudyDefinition& study) {
-  const QSignalBlocker blockers[] = {QSignalBlocker(randomCount), QSignalBlocker(replicates)};
-  if (const auto* grid = std::get_if<ConfigurationGrid>(&study.configurations)) {
-    populationSizeValues->setText(Utf8(ValuesText(grid->populationSize)));
-    generationCountValues->setText(Utf8(ValuesText(grid->generationCount)));
-    parentPoolSizeValues->setText(Utf8(ValuesText(grid->parentPoolSize)));
-    pmxFromValues->setText(Utf8(ValuesText(grid->pmxFrom)));
-    pmxToValues->clear();
-    mutationPerMilleValues->setText(Utf8(ValuesText(grid->mutationPerMille)));
-  }
-  useCurrentInstance->setChecked(false);
-  useRandomInstances->setChecked(false);
-  for (const InstanceSource& source : study.instances) {
-    if (const auto* random = std::get_if<RandomInstances>(&source)) {
-      useRandomInstances->setChecked(true);
-      randomCount->setValue(random->count);
-      randomJobCounts->setText(Utf8(ValuesText(random->jobCounts)));
-      if (random->preset) randomPreset->setCurrentIndex(*random->preset - 1);
-      randomSeed->setText(QString::number(random->seed));
-    } else if (std::holds_alternative<InlineInstance>(source)) {
-      useCurrentInstance->setChecked(true);
-    }
-  }
-  replicates->setValue(study.replicates);
-  studySeed->setText(QString::number(study.seed));
-  methodGa->setChecked(study.methods.ga);
-  methodHybrid->setChecked(study.methods.hybrid);
-  methodHeuristic->setChecked(study.methods.heuristic);
-  methodOptimum->setChecked(study.methods.optimum);
-  recordGenerations->setChecked(study.recordGenerations);
+  StudyInEditor shown = ShowStudy(study);
+  const EditorFields& fields = shown.fields;
+  populationSizeValues->setText(Utf8(fields.settings.populationSize));
+  generationCountValues->setText(Utf8(fields.settings.generationCount));
+  parentPoolSizeValues->setText(Utf8(fields.settings.parentPoolSize));
+  pmxFromValues->setText(Utf8(fields.settings.pmxFrom));
+  pmxToValues->setText(Utf8(fields.settings.pmxTo));
+  mutationPerMilleValues->setText(Utf8(fields.settings.mutationPerMille));
+  useCurrentInstance->setChecked(fields.useCurrentInstance);
+  useRandomInstances->setChecked(fields.useRandomInstances);
+  randomCount->setValue(fields.randomCount);
+  randomJobCounts->setText(Utf8(fields.randomJobCounts));
+  randomPreset->setCurrentIndex(fields.randomPreset - 1);
+  randomSeed->setText(Utf8(fields.randomSeed));
+  replicates->setValue(fields.replicates);
+  studySeed->setText(Utf8(fields.seed));
+  methodGa->setChecked(fields.methods.ga);
+  methodHybrid->setChecked(fields.methods.hybrid);
+  methodHeuristic->setChecked(fields.methods.heuristic);
+  methodOptimum->setChecked(fields.methods.optimum);
+  recordGenerations->setChecked(fields.recordGenerations);
+  // A field that cannot hold a value (a spin box's limit) reads back
+  // otherwise: what it reads back counts as unchanged.
+  shown.fields = ReadEditor();
+  keptParts->setText(KeptText(shown.kept));
+  keptParts->setVisible(!shown.kept.Empty());
+  loaded_ = study;
+  shown_ = std::move(shown);
 }
 
 StudyDefinition StudyWindow::CurrentStudy() const {
-  if (loaded_ && !edited_) return *loaded_;
-  return EditorStudy();
+  const MainWindowValues mainWindow{gaSettings, jobInstance};
+  if (loaded_ && shown_) return EditedStudy(*loaded_, *shown_, ReadEditor(), mainWindow);
+  return StudyFromFields(ReadEditor(), mainWindow);
+}
+
+// Writes the study to `path`, its instance files rebased from the folder of
+// the study it came from, and shows it as the one loaded.
+void StudyWindow::SaveStudyAs(const QString& path, const StudyDefinition& study) {
+  const StudyDefinition saved =
+      studyPath_.isEmpty() ? study
+                           : RebaseInstanceFiles(study, PathOf(studyPath_).parent_path(), PathOf(path).parent_path());
+  WriteStudyFile(PathOf(path), saved);
+  studyPath_ = path;
+  ShowInEditor(saved);
 }
 
 void StudyWindow::ShowStatus(const QString& text, bool error) {
@@ -349,10 +341,8 @@ void StudyWindow::LoadClicked() {
   if (path.isEmpty()) return;
   try {
     const StudyDefinition study = ReadStudyFile(PathOf(path));
-    loaded_ = study;
     studyPath_ = path;
     ShowInEditor(study);
-    edited_ = false;
     ShowStatus(QStringLiteral("Wczytano %1").arg(path));
   } catch (const std::exception& error) {
     ShowStatus(Utf8(error.what()), true);
@@ -364,10 +354,7 @@ void StudyWindow::SaveClicked() {
     const StudyDefinition study = CurrentStudy();
     const QString path = chooseFile(QStringLiteral("Zapisz badanie"), QStringLiteral("Badania (*.json)"), true);
     if (path.isEmpty()) return;
-    WriteStudyFile(PathOf(path), study);
-    loaded_ = study;
-    edited_ = false;
-    studyPath_ = path;
+    SaveStudyAs(path, study);
     ShowStatus(QStringLiteral("Zapisano %1").arg(path));
   } catch (const std::exception& error) {
     ShowStatus(Utf8(error.what()), true);
@@ -378,17 +365,14 @@ void StudyWindow::RunClicked() {
   if (Running()) return;
   try {
     const StudyDefinition study = CurrentStudy();
-    if (studyPath_.isEmpty() || edited_) {
+    if (studyPath_.isEmpty() || !loaded_ || study != *loaded_) {
       // The runs stream into a file next to the study file: save it first.
       const QString path = chooseFile(QStringLiteral("Zapisz badanie przed uruchomieniem"),
                                       QStringLiteral("Badania (*.json)"), true);
       if (path.isEmpty()) return;
-      WriteStudyFile(PathOf(path), study);
-      loaded_ = study;
-      edited_ = false;
-      studyPath_ = path;
+      SaveStudyAs(path, study);
     }
-    const ResolvedStudy resolved = ResolveStudy(study, PathOf(studyPath_).parent_path());
+    const ResolvedStudy resolved = ResolveStudy(*loaded_, PathOf(studyPath_).parent_path());
     Start(resolved, ResultsPath());
   } catch (const std::exception& error) {
     ShowStatus(Utf8(error.what()), true);

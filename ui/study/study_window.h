@@ -13,6 +13,7 @@
 
 #include "app/study/study_control.h"
 #include "app/study/study_definition.h"
+#include "app/study/study_edit.h"
 #include "app/study/study_resolution.h"
 #include "app/study/study_runner.h"
 #include "app/study/study_summary.h"
@@ -67,6 +68,8 @@ class StudyWindow : public QWidget {
   QLineEdit* pmxFromValues;
   QLineEdit* pmxToValues;
   QLineEdit* mutationPerMilleValues;
+  // The parts of a loaded study that the editor cannot show, kept as loaded.
+  QLabel* keptParts;
   QCheckBox* useCurrentInstance;
   QCheckBox* useRandomInstances;
   QSpinBox* randomCount;
@@ -110,10 +113,10 @@ class StudyWindow : public QWidget {
 
  private:
   void BuildControls();
-  void EditorChanged();
-  StudyDefinition EditorStudy() const;
+  EditorFields ReadEditor() const;
   void ShowInEditor(const StudyDefinition& study);
   StudyDefinition CurrentStudy() const;
+  void SaveStudyAs(const QString& path, const StudyDefinition& study);
 
   void LoadClicked();
   void SaveClicked();
@@ -132,7 +135,7 @@ class StudyWindow : public QWidget {
   void ShowStatus(const QString& text, bool error = false);
 
   std::optional<StudyDefinition> loaded_;  // the study of studyPath_, as written
-  bool edited_ = true;                     // the editor differs from loaded_
+  std::optional<StudyInEditor> shown_;     // what the editor showed of it
   QString studyPath_;
 
   // The study being run or last run.

@@ -1,0 +1,315 @@
+// The study editor's model: what its fields show of a loaded study, what it
+// keeps without showing, a save without edits that gives the loaded study,
+// each edit changing only its part, and instance-file paths rebased for a
+// study saved into another folder.
+
+#include "app/instance_ranges.h"
+#include "app/study/study_edit.h"
+#include "app/study/study_error.h"
+#include "app/study/study_file.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace sched {
+namespace {
+
+// Every kind of entry a study file holds: a name, a list of two
+// configurations, an instance written into the file, an instance file, a
+// random entry from a preset, one with ranges of its own and a second one
+// from a preset.
+constexpr const char* kEveryEntry = R"({
+  "name": "pula a mutacja",
+  "seed": 18446744073709551615,
+  "replicates": 4,
+  "methods": ["ga", "heuristic"],
+  "recordGenerations": true,
+  "configurations": [
+    {"populationSize": 300, "generationCount": 5, "parentPoolSize": 60, "pmxFrom": 2, "mutationPerMille": 10},
+    {"populationSize": 400, "generationCount": 5, "parentPoolSize": 80, "pmxTo": 5, "mutationPerMille": 30}
+  ],
+  "instances": [
+    {"current": {"name": "z okna", "jobCount": 6, "baseTime": [380, 320, 290, 250, 210, 180],
+                 "shorteningRate": [0.06, 0.02, 0.04, 0.01, 0.05, 0.03]}},
+    {"file": "instances/a.json"},
+    {"random": {"jobCounts": [8, 10], "count": 5, "preset": 2, "seed": 7}},
+    {"random": {"jobCounts": {"from": 6, "to": 9}, "count": 2,
+                "ranges": {"baseTimeRange": 300, "rateRange": 0.05}, "seed": 3}},
+    {"random": {"jobCounts": 7, "count": 1, "preset": 4, "seed": 9}}
+  ]
+})";
+
+// A grid and a random entry of ranges of its own only.
+constexpr const char* kGrid = R"({
+  "configurations": {"grid": {"populationSize": [100, 200], "generationCount": 4, "parentPoolSize": 20,
+                              "pmxFrom": 3, "mutationPerMille": {"from": 0, "to": 50, "step": 25}}},
+  "instances": [{"random": {"jobCounts": 6, "count": 2, "ranges": {"baseTimeRange": 50, "rateRange": 0.2},
+                            "seed": 4}}]
+})";
+
+MainWindowValues MainWindow() {
+  MainWindowValues values;
+  values.settings.populationSize = 700;
+  values.settings.generationCount = 9;
+  values.settings.parentPoolSize = 70;
+  values.settings.pmxFrom = 1;
+  values.settings.pmxTo = 3;
+  values.settings.mutationPerMille = 5;
+  values.instance = DefaultJobInstance();
+  values.instance.baseTime[0] = 123;
+  return values;
+}
+
+std::string ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const StudyError& error) {
+    return error.what();
+  }
+  return {};
+}
+
+RandomInstances& RandomAt(StudyDefinition& study, std::size_t i) {
+  return std::get<RandomInstances>(study.instances[i]);
+}
+
+TEST(StudyEdit, FieldsShowWhatTheyCanAndTheRestIsListedAsKept) {
+  const StudyInEditor every = ShowStudy(ParseStudy(kEveryEntry));
+  EXPECT_EQ(every.fields.settings, SettingsTexts{});  // two configurations: no grid to show
+  EXPECT_EQ(every.kept.listedConfigurations, 2u);
+  EXPECT_EQ(every.kept.name, "pula a mutacja");
+  EXPECT_EQ(every.kept.inlineInstances, std::vector<std::string>{"z okna"});
+  EXPECT_EQ(every.kept.instanceFiles, std::vector<std::string>{"instances/a.json"});
+  ASSERT_EQ(every.randomEntry, std::optional<std::size_t>(2));  // the first one with a preset
+  EXPECT_TRUE(every.fields.useRandomInstances);
+  EXPECT_FALSE(every.fields.useCurrentInstance);
+  EXPECT_EQ(every.fields.randomCount, 5);
+  EXPECT_EQ(every.fields.randomJobCounts, "8, 10");
+  EXPECT_EQ(every.fields.randomPreset, 2);
+  EXPECT_EQ(every.fields.randomSeed, "7");
+  ASSERT_EQ(every.kept.randomEntries.size(), 2u);
+  EXPECT_EQ(every.kept.randomEntries[0].ranges.baseTimeRange, 300);
+  EXPECT_EQ(every.kept.randomEntries[1].preset, std::optional<int>(4));
+  EXPECT_EQ(every.fields.replicates, 4);
+  EXPECT_EQ(every.fields.seed, "18446744073709551615");
+  EXPECT_EQ(every.fields.methods, (StudyMethods{true, false, true, false}));
+  EXPECT_TRUE(every.fields.recordGenerations);
+  EXPECT_FALSE(every.kept.Empty());
+
+  const StudyInEditor grid = ShowStudy(ParseStudy(kGrid));
+  EXPECT_EQ(grid.fields.settings, (SettingsTexts{"100, 200", "4", "20", "3", "", "0:50:25"}));
+  EXPECT_FALSE(grid.randomEntry);  // ranges of its own: the preset list cannot show them
+  EXPECT_FALSE(grid.fields.useRandomInstances);
+  EXPECT_EQ(grid.kept.randomEntries.size(), 1u);
+  EXPECT_EQ(grid.kept.listedConfigurations, 0u);
+
+  // A list of one configuration shows as single values.
+  StudyDefinition one = ParseStudy(kGrid);
+  one.configurations = std::vector<GaSettings>{MainWindow().settings};
+  EXPECT_EQ(ShowStudy(one).fields.settings, (SettingsTexts{"700", "9", "70", "1", "", "5"}));
+  EXPECT_EQ(ShowStudy(one).kept.listedConfigurations, 0u);
+
+  // A study the fields made shows whole.
+  EXPECT_TRUE(ShowStudy(StudyFromFields(EditorFields{}, MainWindow())).kept.Empty());
+}
+
+TEST(StudyEdit, UnchangedFieldsSaveTheLoadedStudy) {
+  for (const char* text : {kEveryEntry, kGrid}) {
+    SCOPED_TRACE(text);
+    const StudyDefinition loaded = ParseStudy(text);
+    const StudyInEditor shown = ShowStudy(loaded);
+    const StudyDefinition saved = EditedStudy(loaded, shown, shown.fields, MainWindow());
+    EXPECT_EQ(saved, loaded);
+    EXPECT_EQ(StudyText(saved), StudyText(loaded));
+    // and the saved file loads as the same study again
+    EXPECT_EQ(ParseStudy(StudyText(saved)), loaded);
+  }
+  // The fields as the window read them back may differ from what was shown
+  // (a spin box's limit): the part then stays as loaded all the same.
+  const StudyDefinition loaded = ParseStudy(kEveryEntry);
+  StudyInEditor shown = ShowStudy(loaded);
+  shown.fields.randomCount = 3;
+  EXPECT_EQ(EditedStudy(loaded, shown, shown.fields, MainWindow()), loaded);
+}
+
+TEST(StudyEdit, EachEditChangesOnlyItsPart) {
+  const MainWindowValues mainWindow = MainWindow();
+  struct Case {
+    const char* what;
+    const char* study;
+    std::function<void(EditorFields&)> edit;
+    std::function<void(StudyDefinition&)> expect;
+  };
+  const Case cases[] = {
+      {"replicates", kEveryEntry, [](EditorFields& f) { f.replicates = 9; },
+       [](StudyDefinition& s) { s.replicates = 9; }},
+      {"seed", kEveryEntry, [](EditorFields& f) { f.seed = " 5 "; }, [](StudyDefinition& s) { s.seed = 5; }},
+      {"methods", kEveryEntry, [](EditorFields& f) { f.methods.hybrid = true; },
+       [](StudyDefinition& s) { s.methods.hybrid = true; }},
+      {"generations", kEveryEntry, [](EditorFields& f) { f.recordGenerations = false; },
+       [](StudyDefinition& s) { s.recordGenerations = false; }},
+      {"random count", kEveryEntry, [](EditorFields& f) { f.randomCount = 6; },
+       [](StudyDefinition& s) { RandomAt(s, 2).count = 6; }},
+      {"random preset", kEveryEntry, [](EditorFields& f) { f.randomPreset = 3; },
+       [](StudyDefinition& s) {
+         RandomAt(s, 2).preset = 3;
+         RandomAt(s, 2).ranges = kInstancePresets[2].ranges;
+       }},
+      {"random job counts and seed", kEveryEntry,
+       [](EditorFields& f) {
+         f.randomJobCounts = "6:8";
+         f.randomSeed = "4294967295";
+       },
+       [](StudyDefinition& s) {
+         RandomAt(s, 2).jobCounts = IntegerRange{6, 8, 1};
+         RandomAt(s, 2).seed = 4294967295u;
+       }},
+      {"random entry dropped", kEveryEntry, [](EditorFields& f) { f.useRandomInstances = false; },
+       [](StudyDefinition& s) { s.instances.erase(s.instances.begin() + 2); }},
+      {"current instance added", kEveryEntry, [](EditorFields& f) { f.useCurrentInstance = true; },
+       [&](StudyDefinition& s) {
+         s.instances.emplace_back(InlineInstance{kCurrentInstanceName, mainWindow.instance});
+       }},
+      {"a setting over a list", kEveryEntry, [](EditorFields& f) { f.settings.populationSize = "100, 200"; },
+       [](StudyDefinition& s) {
+         ConfigurationGrid grid;  // the fields left empty take the main window's values
+         grid.populationSize = std::vector<std::int32_t>{100, 200};
+         grid.generationCount = std::vector<std::int32_t>{9};
+         grid.parentPoolSize = std::vector<std::int32_t>{70};
+         grid.pmxFrom = std::vector<std::int32_t>{1};
+         grid.mutationPerMille = std::vector<std::int32_t>{5};
+         s.configurations = grid;
+       }},
+      {"a setting of a grid", kGrid, [](EditorFields& f) { f.settings.mutationPerMille = "0:20:10"; },
+       [](StudyDefinition& s) {
+         std::get<ConfigurationGrid>(s.configurations).mutationPerMille = IntegerRange{0, 20, 10};
+       }},
+      {"pmxTo in place of pmxFrom", kGrid,
+       [](EditorFields& f) {
+         f.settings.pmxFrom.clear();
+         f.settings.pmxTo = "5, 7";
+       },
+       [](StudyDefinition& s) {
+         std::get<ConfigurationGrid>(s.configurations).pmxFrom = std::vector<std::int32_t>{3, 5};
+       }},
+      {"random entry added after the kept one", kGrid,
+       [](EditorFields& f) {
+         f.useRandomInstances = true;
+         f.randomJobCounts = "12";
+       },
+       [](StudyDefinition& s) {
+         RandomInstances random;
+         random.jobCounts = std::vector<std::int32_t>{12};
+         random.count = 5;
+         random.preset = 1;
+         random.ranges = kInstancePresets[0].ranges;
+         random.seed = 1;
+         s.instances.emplace_back(random);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const StudyDefinition loaded = ParseStudy(c.study);
+    const StudyInEditor shown = ShowStudy(loaded);
+    EditorFields now = shown.fields;
+    c.edit(now);
+    StudyDefinition expected = loaded;
+    c.expect(expected);
+    EXPECT_EQ(EditedStudy(loaded, shown, now, mainWindow), expected);
+  }
+}
+
+TEST(StudyEdit, NewStudyFromFieldsTakesTheMainWindowsValuesForEmptyFields) {
+  EditorFields fields;
+  fields.settings.parentPoolSize = "20, 40";
+  fields.settings.pmxTo = "4";
+  fields.useCurrentInstance = true;
+  fields.randomPreset = 4;
+  fields.seed = "77";
+  const StudyDefinition study = StudyFromFields(fields, MainWindow());
+  const auto& grid = std::get<ConfigurationGrid>(study.configurations);
+  EXPECT_EQ(grid.populationSize, IntegerValues(std::vector<std::int32_t>{700}));
+  EXPECT_EQ(grid.parentPoolSize, IntegerValues(std::vector<std::int32_t>{20, 40}));
+  EXPECT_EQ(grid.pmxFrom, IntegerValues(std::vector<std::int32_t>{2}));
+  ASSERT_EQ(study.instances.size(), 2u);  // the current instance first, then the random entry
+  EXPECT_EQ(std::get<InlineInstance>(study.instances[0]),
+            (InlineInstance{kCurrentInstanceName, MainWindow().instance}));
+  EXPECT_EQ(std::get<RandomInstances>(study.instances[1]).ranges.baseTimeRange,
+            kInstancePresets[3].ranges.baseTimeRange);
+  EXPECT_EQ(study.seed, 77u);
+  EXPECT_EQ(study.replicates, 10);
+}
+
+TEST(StudyEdit, FieldsTheFileWouldRefuseAreRefused) {
+  const StudyDefinition loaded = ParseStudy(kGrid);
+  const StudyInEditor shown = ShowStudy(loaded);
+  struct Case {
+    std::function<void(EditorFields&)> edit;
+    const char* error;
+  };
+  const Case cases[] = {
+      {[](EditorFields& f) { f.seed = "x"; }, "seed: \"x\" is not a whole number from 0 to 18446744073709551615"},
+      {[](EditorFields& f) { f.seed = "-1"; }, "seed: \"-1\" is not a whole number"},
+      {[](EditorFields& f) {
+         f.useRandomInstances = true;
+         f.randomSeed = "4294967296";
+       },
+       "random seed: \"4294967296\" is not a whole number from 0 to 4294967295"},
+      {[](EditorFields& f) { f.settings.pmxTo = "5"; }, "pmxFrom, pmxTo: give one of them, not both"},
+      {[](EditorFields& f) { f.settings.populationSize = "a"; }, "populationSize: \"a\" is not a whole number"},
+      {[](EditorFields& f) {
+         f.useRandomInstances = true;
+         f.randomJobCounts = "";
+       },
+       "jobCounts: give the job counts"},
+      {[](EditorFields& f) { f.methods = {false, false, true, true}; }, "methods: needs \"ga\" or \"hybrid\""},
+  };
+  for (const Case& c : cases) {
+    EditorFields now = shown.fields;
+    c.edit(now);
+    const std::string error = ErrorOf([&] { EditedStudy(loaded, shown, now, MainWindow()); });
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+  }
+  EditorFields none;
+  none.useRandomInstances = false;
+  EXPECT_EQ(ErrorOf([&] { StudyFromFields(none, MainWindow()); }),
+            "instances: choose the current instance or random ones");
+  // The last entry of a loaded study dropped leaves none.
+  const StudyDefinition onlyRandom = ParseStudy(R"({"instances": [{"random": {"jobCounts": 6, "preset": 1}}]})");
+  EditorFields dropped = ShowStudy(onlyRandom).fields;
+  dropped.useRandomInstances = false;
+  EXPECT_EQ(ErrorOf([&] { EditedStudy(onlyRandom, ShowStudy(onlyRandom), dropped, MainWindow()); }),
+            "instances: choose the current instance or random ones");
+}
+
+TEST(StudyEdit, RelativeInstanceFilesAreRebasedToTheNewFolder) {
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* path;
+    const char* rebased;
+  };
+  const Case cases[] = {
+      {"/w/a", "/w/b", "instances/x.json", "../a/instances/x.json"},
+      {"/w/a", "/w/a/sub", "x.json", "../x.json"},
+      {"/w/a", "/w", "../shared/x.json", "shared/x.json"},
+      {"/w/a/", "/w/b", "./x.json", "../a/x.json"},
+      {"/w/a", "/w/a/", "./x.json", "./x.json"},  // the same folder: as written
+      {"/w/a", "/w/b/c", "/data/x.json", "/data/x.json"},
+      {"", "sub", "x.json", "../x.json"},  // folders relative to the working folder
+      {"a", "b", "x.json", "../a/x.json"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    StudyDefinition study = ParseStudy(kEveryEntry);
+    std::get<InstanceFileSource>(study.instances[1]).path = c.path;
+    StudyDefinition expected = study;
+    std::get<InstanceFileSource>(expected.instances[1]).path = c.rebased;
+    EXPECT_EQ(RebaseInstanceFiles(study, c.from, c.to), expected);
+  }
+}
+
+}  // namespace
+}  // namespace sched

@@ -282,9 +282,8 @@ TEST_F(CliTest, ExitStatusesAndMessages) {
       {{"generate", "-p", "2", "--rate-range", "0.5"}, 2, "shortsched-cli: --preset excludes --rate-range", ""},
       {{"generate", "--rate-range", "nan"}, 2, "shortsched-cli: --rate-range: 'nan' is no number", ""},
       {{"generate", "--base-time-range", "0"}, 2, "shortsched-cli: --base-time-range: '0' is no whole number", ""},
-      {{"generate", "-o", File("no/such/dir.json").string()}, 1,
-       "shortsched-cli: " + File("no/such/dir.json").string() + ": cannot be written: No such file or directory\n",
-       ""},
+      {{"generate", "-o", File("stdout/i.json").string()}, 1,
+       "shortsched-cli: " + File("stdout").string() + ": cannot be created: ", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -350,6 +349,15 @@ TEST_F(CliTest, GenerateDrawsAsLosujDraws) {
   EXPECT_EQ(RateFieldText(file.instance.shorteningRate[0]), "0.0396728515625");
   EXPECT_EQ(FormatNumber(file.instance.baseTime[2]), "536.956787109375");
   EXPECT_EQ(RateFieldText(file.instance.shorteningRate[2]), "2.17193607240915");
+}
+
+// The folders of the output pattern are made; an instance lands in each.
+TEST_F(CliTest, GenerateMakesTheFolderItWritesInto) {
+  const Outcome outcome = Run({"generate", "-c", "2", "-o", File("train/set {}/i{}.json").string()});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  for (const char* name : {"train/set 1/i1.json", "train/set 2/i2.json"}) {
+    EXPECT_EQ(ReadInstanceFile(File(name)).instance.jobCount, 10) << name;
+  }
 }
 
 TEST_F(CliTest, TheLogChangesNoResult) {

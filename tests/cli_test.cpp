@@ -461,6 +461,34 @@ TEST_F(CliTest, StudyAndSummarizeExitStatusesAndMessages) {
   EXPECT_FALSE(fs::exists(File("s.results.jsonl")));
 }
 
+// Runs that end in a computation error are recorded and the study is
+// complete, but the status tells a script so: 3, also when resumed.
+TEST_F(CliTest, AStudyWithFailedRunsExitsWithThree) {
+  std::ofstream(File("f.json")) << R"({"name": "failing", "seed": 1, "replicates": 2, "methods": ["ga"],
+    "configurations": [{"populationSize": 100, "generationCount": 3, "parentPoolSize": 20, "pmxFrom": 2, "pmxTo": 4}],
+    "instances": [{"current": {"jobCount": 6, "baseTime": [100, 100, 100, 100, 100, 100],
+                               "shorteningRate": [0.01, 0.01, 0.01, -1e30, -1e30, -1e30]}},
+                  {"random": {"jobCounts": [6], "count": 1, "preset": 1, "seed": 5}}]})";
+  const std::string results = File("f.results.jsonl").string();
+  const std::string failed = "shortsched-cli: study: 2 of 4 runs ended in an error, the first: Floating point overflow\n";
+  const Outcome first = Run({"study", File("f.json").string(), "--threads", "2"});
+  EXPECT_EQ(first.status, 3);
+  EXPECT_EQ(first.err, "shortsched-cli: study: 4 runs done, 0 already there, 0 left of 4 runs; results in " + results +
+                           "\n" + failed);
+  const std::vector<std::string> lines = Lines(Slurp(results));
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.find("\"error\":") != std::string::npos; }),
+            2);
+  const Outcome again = Run({"study", File("f.json").string()});
+  EXPECT_EQ(again.status, 3);
+  EXPECT_EQ(again.err, "shortsched-cli: study: 0 runs done, 4 already there, 0 left of 4 runs; results in " + results +
+                           "\n" + failed);
+  // Its second shard holds only the runs on the good instance.
+  const Outcome shard = Run({"study", File("f.json").string(), "--shard", "2/2"});
+  EXPECT_EQ(shard.status, 0) << shard.err;
+}
+
 TEST_F(CliTest, StudyRunsResumesAndSummarizes) {
   std::ofstream(File("s.json")) << kSmallStudy;
   const std::string results = File("s.results.jsonl").string();

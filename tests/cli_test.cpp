@@ -271,7 +271,14 @@ TEST_F(CliTest, ExitStatusesAndMessages) {
       {{"solve", File("missing.json").string()}, 2,
        "shortsched-cli: " + File("missing.json").string() + ": cannot be opened: No such file or directory\n", ""},
       {{"solve", bad}, 2, "shortsched-cli: " + bad + ":4: the field \"b\" is missing from job 1\n", ""},
-      {{"solve", refused}, 2, "shortsched-cli: Nie można uruchomić algorytmu genetycznego: potrójna pula", ""},
+      {{"solve", "-m", "ga", refused}, 2,
+       "shortsched-cli: the genetic algorithm cannot run: three times the parent pool must be less than the "
+       "population (3 * 40 >= 100); change the pool or the population (--pool, --population, or \"ga\" in the "
+       "instance file)\n",
+       ""},
+      // The other methods chosen still run and print their rows.
+      {{"solve", "-m", "all", "-f", "csv", refused}, 2, "shortsched-cli: the genetic algorithm cannot run: ",
+       "method,cmax,seconds,order\nheuristic,6,,0 1 2 3 4 5\noptimum,6,"},
       {{"solve", overflow}, 1, "shortsched-cli: Floating point overflow\n", ""},
       {{"solve", "-m", "ga", overflow}, 1, "shortsched-cli: Floating point overflow\n", ""},
       {{"solve", zero}, 1, "shortsched-cli: Floating point division by zero\n", ""},

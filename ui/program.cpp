@@ -99,7 +99,8 @@ int RunProgram(int& argc, char** argv) { return RunProgram(argc, argv, {}); }
 int RunProgram(int& argc, char** argv, const std::function<void()>& started) {
   if (const std::optional<int> status = AnswerWithoutWindow(argc, argv)) return *status;
   // The program's name and its own arguments, as the toolkit will leave them.
-  const QStringList early = QStringList{QString::fromLocal8Bit(argc > 0 ? argv[0] : "")} + WithoutToolkitOptions(argc, argv);
+  const QStringList early =
+      QStringList{QString::fromLocal8Bit(argc > 0 ? argv[0] : "")} + WithoutToolkitOptions(argc, argv);
   if (const CommandLine mistake = ReadCommandLine(early, nullptr); mistake.exitStatus) return *mistake.exitStatus;
   Application application(argc, argv);
   application.setApplicationVersion(QStringLiteral(SHORTSCHED_VERSION));

@@ -477,7 +477,8 @@ TEST_F(CliTest, AStudyWithFailedRunsExitsWithThree) {
                                "shorteningRate": [0.01, 0.01, 0.01, -1e30, -1e30, -1e30]}},
                   {"random": {"jobCounts": [6], "count": 1, "preset": 1, "seed": 5}}]})";
   const std::string results = File("f.results.jsonl").string();
-  const std::string failed = "shortsched-cli: study: 2 of 4 runs ended in an error, the first: Floating point overflow\n";
+  const std::string failed =
+      "shortsched-cli: study: 2 of 4 runs ended in an error, the first: Floating point overflow\n";
   const Outcome first = Run({"study", File("f.json").string(), "--threads", "2"});
   EXPECT_EQ(first.status, 3);
   EXPECT_EQ(first.err, "shortsched-cli: study: 4 runs done, 0 already there, 0 left of 4 runs; results in " + results +

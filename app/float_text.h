@@ -15,8 +15,10 @@ std::string ShortestFloatText(float value);
 
 // The nearest float of a decimal number text in the grammar
 //   [-|+] digits [. digits] [(e|E) [-|+] digits]   (or . digits)
-// nullopt when the text is no such number or its value lies beyond the
-// float range (rounds to infinity, or a non-zero value rounds to zero).
+// An error when the text is no such number or its value lies beyond the
+// float range (rounds to infinity). A value too small for a float reads as
+// the nearest subnormal, or as zero with the number's sign ("1e-50" is 0,
+// "-1e-50" is -0.0), as the window's job fields store it.
 enum class FloatTextError { kNotANumber, kOutOfRange };
 struct FloatRead {
   float value = 0;

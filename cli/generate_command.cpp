@@ -8,7 +8,9 @@
 #include "model/rand15.h"
 
 #include <charconv>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 namespace sched::cli {
 
@@ -70,8 +72,16 @@ int RunGenerate(const GenerateOptions& options) {
       std::cout << text;
       continue;
     }
+    const std::filesystem::path path = Numbered(options.output, k, options.count);
+    // The folder the file goes into is made, as "-o train/i{}.json" suggests.
+    std::error_code error;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    if (error) {
+      Complain(path.parent_path().string() + ": cannot be created: " + error.message());
+      return kFailure;
+    }
     try {
-      WriteTextFile(Numbered(options.output, k, options.count), text);
+      WriteTextFile(path, text);
     } catch (const FileError& e) {
       Complain(e.what());
       return kFailure;

@@ -37,8 +37,9 @@ int Main(int argc, char** argv) {
   app.set_version_flag("--version", std::string("shortsched-cli " SHORTSCHED_VERSION));
   app.require_subcommand(1);
   app.footer("Exit status: 0 success; 1 a computation failed or output could not be written; 2 bad arguments, "
-             "a bad instance, study or results file, or settings the genetic algorithm cannot use; 128 + the "
-             "signal's number after a study cancelled by SIGINT or SIGTERM.\nSee shortsched-cli(1).");
+             "a bad instance, study or results file, or settings the genetic algorithm cannot use; 3 a study "
+             "complete but with runs that ended in an error (recorded in its results file); 128 + the signal's "
+             "number after a study cancelled by SIGINT or SIGTERM.\nSee shortsched-cli(1).");
 
   SolveOptions solve;
   std::string methods = "heuristic,ga,hybrid";

@@ -9,11 +9,13 @@
 #include "app/result_rows.h"
 #include "app/results_file.h"
 #include "app/runtime_clock.h"
+#include "app/settings_refusal_text.h"
 #include "cli/exit_status.h"
 #include "cli/progress_line.h"
 #include "model/errors.h"
 #include "model/rand15.h"
 #include "solvers/ratio_heuristic.h"
+#include "solvers/run_settings_check.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -63,8 +65,8 @@ bool Wanted(const SolveOptions& options, const std::string& method) {
 int Report(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
-  } catch (const SettingsError& e) {
-    Complain(e.what());
+  } catch (const RunSettingsError& e) {
+    Complain(EnglishRefusalText(e.Refusal()));
     return kUsage;
   } catch (const std::exception& e) {
     Complain(e.what());
@@ -114,7 +116,11 @@ int RunSolve(const SolveOptions& options) {
     return kUsage;
   }
 
-  const bool mainRun = options.geneticAlgorithm || options.hybrid;
+  // Settings the genetic algorithm cannot run with refuse it and the hybrid;
+  // the other methods chosen still run and print their rows.
+  const std::optional<SettingsRefusal> refusal =
+      options.geneticAlgorithm || options.hybrid ? FindSettingsRefusal(gaSettings) : std::nullopt;
+  const bool mainRun = (options.geneticAlgorithm || options.hybrid) && !refusal;
   GenerationLog log;
   std::vector<ResultRow> rows;
   std::exception_ptr error;
@@ -154,7 +160,7 @@ int RunSolve(const SolveOptions& options) {
   header.seed = options.seed;
   if (mainRun) header.settings = gaSettings;
   // Results are printed when there are some, or when nothing failed.
-  if (!rows.empty() || !error) {
+  if (!rows.empty() || (!error && !refusal)) {
     if (options.format == "json") {
       std::cout << ResultsJson(rows, header);
     } else if (options.format == "csv") {
@@ -167,6 +173,12 @@ int RunSolve(const SolveOptions& options) {
   if (!std::cout) {
     Complain("cannot write the results: " + std::string(std::strerror(errno)));
     return kFailure;
+  }
+  if (refusal) {
+    Complain(EnglishRefusalText(*refusal) + "; change the pool or the population (--pool, --population, or \"ga\" "
+             "in the instance file)");
+    if (error) Report(error);
+    return kUsage;
   }
   if (error) {
     try {

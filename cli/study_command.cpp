@@ -63,6 +63,15 @@ int RunStudyCommand(const StudyOptions& options) {
 
   StudyControl control;
   run.control = &control;
+  // The shard's runs that ended in an error, those already in the file included.
+  std::atomic<std::int64_t> failed{0};
+  std::string firstError;
+  const auto count = [&](const RunRecord& record) {
+    if (record.error.empty()) return;
+    if (failed.fetch_add(1) == 0) firstError = record.error;
+  };
+  run.onRunInFile = count;
+  run.onRunFinished = count;
   caughtSignal.store(0);
   const auto oldInt = std::signal(SIGINT, CatchSignal);
   const auto oldTerm = std::signal(SIGTERM, CatchSignal);
@@ -101,6 +110,11 @@ int RunStudyCommand(const StudyOptions& options) {
     std::cerr << "shortsched-cli: study cancelled; the same command resumes it\n";
     const int signal = caughtSignal.load();
     return signal != 0 ? 128 + signal : kFailure;
+  }
+  if (failed.load() > 0) {
+    std::cerr << "shortsched-cli: study: " << failed.load() << " of " << result.shardRuns
+              << " runs ended in an error, the first: " << firstError << "\n";
+    return kRunsFailed;
   }
   return kSuccess;
 }

@@ -2,18 +2,25 @@
 # programs link (Qt with Qt Charts and Qt SVG, libjpeg, Highway, the C++ run
 # time) become its dependencies through dpkg-shlibdeps. The license is
 # GPL-3.0-or-later (Qt Charts is GPL-3 only): LICENSE, and the Debian
-# copyright file in /usr/share/doc/shortsched (data/).
+# copyright file in /usr/share/doc/shortsched (data/), beside the changelog.
+# The package passes Debian's checker lintian without errors or warnings
+# (tests/install_test.sh package).
 set(CPACK_PACKAGE_NAME shortsched)
 set(CPACK_PACKAGE_VENDOR "shortsched")
-set(CPACK_PACKAGE_CONTACT "shortsched developers <shortsched@localhost>")
+# The maintainer: the project under a no-reply address, as Debian's checker
+# (lintian) wants a real mail host.
+set(CPACK_PACKAGE_CONTACT "shortsched developers <shortsched@users.noreply.github.com>")
+# The synopsis, then the long description, each line at most 80 characters;
+# CPack puts the synopsis first itself.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "schedule jobs whose processing times shrink with their start time")
 set(CPACK_PACKAGE_DESCRIPTION
-    "shortsched minimises the makespan of n jobs (6 to 20) on one processor when a job started at time S\n"
-    "takes a - b*S: ratio heuristic, genetic algorithm with PMX crossover, genetic-descent hybrid and\n"
-    "exhaustive search, bit-exact and reproducible. The package holds the Qt window (shortsched) and the\n"
-    "command-line program (shortsched-cli) with an irace tuning example. License: GPL-3.0-or-later.")
+    "shortsched minimises the makespan of n jobs (6 to 20) on one processor when a\n"
+    "job started at time S takes a - b*S: ratio heuristic, genetic algorithm with\n"
+    "PMX crossover, genetic-descent hybrid and exhaustive search, bit-exact and\n"
+    "reproducible. The package holds the Qt window (shortsched) and the\n"
+    "command-line program (shortsched-cli) with an irace tuning example.\n"
+    "License: GPL-3.0-or-later.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

@@ -271,7 +271,14 @@ TEST_F(CliTest, ExitStatusesAndMessages) {
       {{"solve", File("missing.json").string()}, 2,
        "shortsched-cli: " + File("missing.json").string() + ": cannot be opened: No such file or directory\n", ""},
       {{"solve", bad}, 2, "shortsched-cli: " + bad + ":4: the field \"b\" is missing from job 1\n", ""},
-      {{"solve", refused}, 2, "shortsched-cli: Nie można uruchomić algorytmu genetycznego: potrójna pula", ""},
+      {{"solve", "-m", "ga", refused}, 2,
+       "shortsched-cli: the genetic algorithm cannot run: three times the parent pool must be less than the "
+       "population (3 * 40 >= 100); change the pool or the population (--pool, --population, or \"ga\" in the "
+       "instance file)\n",
+       ""},
+      // The other methods chosen still run and print their rows.
+      {{"solve", "-m", "all", "-f", "csv", refused}, 2, "shortsched-cli: the genetic algorithm cannot run: ",
+       "method,cmax,seconds,order\nheuristic,6,,0 1 2 3 4 5\noptimum,6,"},
       {{"solve", overflow}, 1, "shortsched-cli: Floating point overflow\n", ""},
       {{"solve", "-m", "ga", overflow}, 1, "shortsched-cli: Floating point overflow\n", ""},
       {{"solve", zero}, 1, "shortsched-cli: Floating point division by zero\n", ""},
@@ -282,9 +289,8 @@ TEST_F(CliTest, ExitStatusesAndMessages) {
       {{"generate", "-p", "2", "--rate-range", "0.5"}, 2, "shortsched-cli: --preset excludes --rate-range", ""},
       {{"generate", "--rate-range", "nan"}, 2, "shortsched-cli: --rate-range: 'nan' is no number", ""},
       {{"generate", "--base-time-range", "0"}, 2, "shortsched-cli: --base-time-range: '0' is no whole number", ""},
-      {{"generate", "-o", File("no/such/dir.json").string()}, 1,
-       "shortsched-cli: " + File("no/such/dir.json").string() + ": cannot be written: No such file or directory\n",
-       ""},
+      {{"generate", "-o", File("stdout/i.json").string()}, 1,
+       "shortsched-cli: " + File("stdout").string() + ": cannot be created: ", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -350,6 +356,15 @@ TEST_F(CliTest, GenerateDrawsAsLosujDraws) {
   EXPECT_EQ(RateFieldText(file.instance.shorteningRate[0]), "0.0396728515625");
   EXPECT_EQ(FormatNumber(file.instance.baseTime[2]), "536.956787109375");
   EXPECT_EQ(RateFieldText(file.instance.shorteningRate[2]), "2.17193607240915");
+}
+
+// The folders of the output pattern are made; an instance lands in each.
+TEST_F(CliTest, GenerateMakesTheFolderItWritesInto) {
+  const Outcome outcome = Run({"generate", "-c", "2", "-o", File("train/set {}/i{}.json").string()});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  for (const char* name : {"train/set 1/i1.json", "train/set 2/i2.json"}) {
+    EXPECT_EQ(ReadInstanceFile(File(name)).instance.jobCount, 10) << name;
+  }
 }
 
 TEST_F(CliTest, TheLogChangesNoResult) {
@@ -451,6 +466,35 @@ TEST_F(CliTest, StudyAndSummarizeExitStatusesAndMessages) {
     EXPECT_EQ(outcome.out, "");
   }
   EXPECT_FALSE(fs::exists(File("s.results.jsonl")));
+}
+
+// Runs that end in a computation error are recorded and the study is
+// complete, but the status tells a script so: 3, also when resumed.
+TEST_F(CliTest, AStudyWithFailedRunsExitsWithThree) {
+  std::ofstream(File("f.json")) << R"({"name": "failing", "seed": 1, "replicates": 2, "methods": ["ga"],
+    "configurations": [{"populationSize": 100, "generationCount": 3, "parentPoolSize": 20, "pmxFrom": 2, "pmxTo": 4}],
+    "instances": [{"current": {"jobCount": 6, "baseTime": [100, 100, 100, 100, 100, 100],
+                               "shorteningRate": [0.01, 0.01, 0.01, -1e30, -1e30, -1e30]}},
+                  {"random": {"jobCounts": [6], "count": 1, "preset": 1, "seed": 5}}]})";
+  const std::string results = File("f.results.jsonl").string();
+  const std::string failed =
+      "shortsched-cli: study: 2 of 4 runs ended in an error, the first: Floating point overflow\n";
+  const Outcome first = Run({"study", File("f.json").string(), "--threads", "2"});
+  EXPECT_EQ(first.status, 3);
+  EXPECT_EQ(first.err, "shortsched-cli: study: 4 runs done, 0 already there, 0 left of 4 runs; results in " + results +
+                           "\n" + failed);
+  const std::vector<std::string> lines = Lines(Slurp(results));
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.find("\"error\":") != std::string::npos; }),
+            2);
+  const Outcome again = Run({"study", File("f.json").string()});
+  EXPECT_EQ(again.status, 3);
+  EXPECT_EQ(again.err, "shortsched-cli: study: 0 runs done, 4 already there, 0 left of 4 runs; results in " + results +
+                           "\n" + failed);
+  // Its second shard holds only the runs on the good instance.
+  const Outcome shard = Run({"study", File("f.json").string(), "--shard", "2/2"});
+  EXPECT_EQ(shard.status, 0) << shard.err;
 }
 
 TEST_F(CliTest, StudyRunsResumesAndSummarizes) {

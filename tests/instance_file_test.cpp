@@ -136,9 +136,52 @@ TEST(InstanceFile, ShortestFloatTexts) {
   for (const char* text : {"nan", "inf", "-inf", "0x1p3", "1e", "", "+", ".", "1,5", "1.5.2", " 1"}) {
     EXPECT_EQ(ReadFloatText(text).error, FloatTextError::kNotANumber) << text;
   }
-  for (const char* text : {"1e39", "-3.5e38", "1e-50", "3.40282357e38"}) {
+  for (const char* text : {"1e39", "-3.5e38", "3.40282357e38", "1e99999999999", "0.00000001e47"}) {
     EXPECT_EQ(ReadFloatText(text).error, FloatTextError::kOutOfRange) << text;
   }
+}
+
+// A value too small for a float is read as a job field stores it: the
+// nearest subnormal, or zero with its sign; files and fields agree.
+TEST(InstanceFile, TinyValuesReadAsTheFieldsStoreThem) {
+  struct Case {
+    const char* text;
+    float value;
+    bool field;  // a base time field takes it (a value above 0 in extended precision)
+  } cases[] = {
+      {"1e-50", 0.0f, true},
+      {"-1e-50", -0.0f, false},
+      {"7e-46", 0.0f, true},
+      {"123456e-60", 0.0f, true},
+      {"0.0000000001e-40", 0.0f, true},
+      {"-.00001e-45", -0.0f, false},
+      {"7.1e-46", std::numeric_limits<float>::denorm_min(), true},
+      {"1e-40", 9.99994610e-41f, true},
+      {"1e-99999999999", 0.0f, false},  // zero in extended precision too: the field writes "100"
+  };
+  for (const Case& c : cases) {
+    const FloatRead read = ReadFloatText(c.text);
+    EXPECT_FALSE(read.error) << c.text;
+    EXPECT_EQ(Bits(read.value), Bits(c.value)) << c.text;
+    if (c.field) {
+      // The window's base time field ("a1") stores the same float.
+      JobInstance instance = DefaultJobInstance();
+      EXPECT_EQ(BaseTimeFieldRule(1, c.text, instance, U'.'), FieldWrites{}) << c.text;
+      EXPECT_EQ(Bits(instance.baseTime[0]), Bits(c.value)) << c.text;
+    }
+  }
+  // In a file: a table's row and a JSON job alike.
+  std::string table = "1e-50 -1e-50\n";
+  for (int i = 0; i < 5; ++i) table += "100 0.01\n";
+  const InstanceFile fromTable = ParseInstanceText(table, "tiny.txt");
+  EXPECT_EQ(Bits(fromTable.instance.baseTime[0]), Bits(0.0f));
+  EXPECT_EQ(Bits(fromTable.instance.shorteningRate[0]), Bits(-0.0f));
+  const InstanceFile fromJson = ParseInstanceText(
+      R"({"jobCount": 6, "jobs": [{"a": 1e-50, "b": -1e-50}, {"a": 1, "b": 0}, {"a": 1, "b": 0}, {"a": 1, "b": 0},
+          {"a": 1, "b": 0}, {"a": 1, "b": 0}]})",
+      "tiny.json");
+  EXPECT_EQ(Bits(fromJson.instance.baseTime[0]), Bits(0.0f));
+  EXPECT_EQ(Bits(fromJson.instance.shorteningRate[0]), Bits(-0.0f));
 }
 
 TEST(InstanceFile, TextOfAFile) {
@@ -257,8 +300,6 @@ TEST(InstanceFile, BadFilesNameTheFileTheLineAndWhatIsWrong) {
        ":5: job 2: rate \"b\" must be a number, not true or false"},
       {Json("6", Jobs(1) + ",\n  {\"a\": 1e39, \"b\": 0}," + Jobs(4)),
        ":5: job 2: base time \"a\" 1e39 lies beyond the range of a 32-bit float"},
-      {Json("6", Jobs(1) + ",\n  {\"a\": 1, \"b\": -1e-60}," + Jobs(4)),
-       ":5: job 2: rate \"b\" -1e-60 lies beyond the range of a 32-bit float"},
       {Json("6", Jobs(1) + ",\n  {\"a\": 1, \"b\": 1e99999}," + Jobs(4)),
        ":5: the number 1e99999 is too large for any number type"},
       {Json("6", Jobs(1) + ",\n  {\"a\": NaN, \"b\": 0}," + Jobs(4)),

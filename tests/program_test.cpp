@@ -26,13 +26,17 @@ class ProgramTest : public QObject {
 
   // The helper in `mode` with the program's command line `arguments`.
   static Run RunHelper(const QString& mode, const QStringList& arguments, const QString& locale = {},
-                       bool keepErrors = false) {
+                       bool keepErrors = false, bool noDisplay = false) {
     QProcess process;
-    if (!locale.isEmpty()) {
-      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-      environment.insert("LC_ALL", locale);
-      process.setProcessEnvironment(environment);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!locale.isEmpty()) environment.insert("LC_ALL", locale);
+    if (noDisplay) {
+      // The X11 platform with no X server to reach: the toolkit would abort.
+      environment.insert("QT_QPA_PLATFORM", "xcb");
+      environment.remove("DISPLAY");
+      environment.remove("WAYLAND_DISPLAY");
     }
+    process.setProcessEnvironment(environment);
     if (!keepErrors) process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral(SCHED_PROGRAM_TEST_HELPER), QStringList{mode} + arguments);
     Run run;
@@ -178,6 +182,43 @@ class ProgramTest : public QObject {
     if (status != 0) {
       QVERIFY2(errors.contains(err), qPrintable(run.errors));
       QVERIFY2(errors.contains("Usage: shortsched [OPTIONS] [FILE]"), qPrintable(run.errors));
+    }
+  }
+
+  // Where no display is, the arguments are still read before the toolkit
+  // starts: mistakes get the usage and status 2, --help and --version answer.
+  // The toolkit's own options and their values are not the program's.
+  void commandLineIsReadWithoutADisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");  // the first line of stdout
+    QTest::addColumn<QString>("err");  // a line of stderr ("" = stderr empty)
+    const QString usage = "entry point returns 2";
+    QTest::newRow("two files") << QStringList{"a", "b"} << 2 << usage
+                               << "shortsched: one instance file at most, not 2";
+    QTest::newRow("unknown option") << QStringList{"--open", "a.json"} << 2 << usage
+                                    << "shortsched: Unknown option 'open'.";
+    QTest::newRow("toolkit options around two files")
+        << QStringList{"-style", "fusion", "a.json", "--display", ":7", "-reverse", "-platform=xcb", "b.json"} << 2
+        << usage << "shortsched: one instance file at most, not 2";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: shortsched [OPTIONS] [FILE]" << "";
+    QTest::newRow("version") << QStringList{"-v"} << 0 << "shortsched " SHORTSCHED_VERSION << "";
+  }
+  void commandLineIsReadWithoutADisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Run run = RunHelper("show", arguments, {}, true, true);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, status);
+    QVERIFY2(!run.lines.isEmpty() && run.lines.first() == out, qPrintable(run.lines.join('|')));
+    const QStringList errors = run.errors.split('\n', Qt::SkipEmptyParts);
+    if (err.isEmpty()) {
+      QCOMPARE(run.errors, QString());
+    } else {
+      QCOMPARE(errors, (QStringList{err, "Usage: shortsched [OPTIONS] [FILE]",
+                                    "Try 'shortsched --help' for more information."}));
     }
   }
 };

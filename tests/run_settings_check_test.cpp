@@ -3,6 +3,8 @@
 
 #include "solvers/run_settings_check.h"
 
+#include "app/settings_refusal_text.h"
+
 #include "model/errors.h"
 
 #include <gtest/gtest.h>
@@ -32,18 +34,46 @@ TEST(CheckRunSettings, RefusesSettingsThatIndexOutsideThePopulation) {
       EXPECT_NO_THROW(CheckRunSettings(settings)) << c.population << " " << c.pool;
     }
   }
-  GaSettings settings;
-  settings.populationSize = 2000;
-  settings.parentPoolSize = 1000;
-  try {
-    CheckRunSettings(settings);
-    ADD_FAILURE();
-  } catch (const SettingsError& e) {
-    const std::string message = e.what();
-    EXPECT_NE(message.find("pula rodzicielska"), std::string::npos) << message;
-    EXPECT_NE(message.find("liczba osobników"), std::string::npos) << message;
-    EXPECT_NE(message.find("3 · 1000 ≥ 2000"), std::string::npos) << message;
+}
+
+// The refusal names its rule and numbers; the window words it in Polish (the
+// error's message), the command line and study files in English.
+TEST(CheckRunSettings, RefusalIsTypedAndWordedByEachFrontEnd) {
+  using Rule = SettingsRefusal::Rule;
+  struct Case {
+    std::int32_t population, pool;
+    Rule rule;
+    std::string polish, english;
+  } cases[] = {
+      {5000, -2, Rule::poolNotNegative,
+       "Nie można uruchomić algorytmu genetycznego: pula rodzicielska (-2) nie może być ujemna.",
+       "the genetic algorithm cannot run: the parent pool (-2) cannot be negative"},
+      {2000, 1000, Rule::threePoolsBelowPopulation,
+       "Nie można uruchomić algorytmu genetycznego: potrójna pula rodzicielska musi być mniejsza niż początkowa "
+       "liczba osobników (3 · 1000 ≥ 2000). Zmień pulę rodzicielską lub liczbę osobników.",
+       "the genetic algorithm cannot run: three times the parent pool must be less than the population "
+       "(3 * 1000 >= 2000)"},
+      {1, 0, Rule::populationAtLeastTwo,
+       "Nie można uruchomić algorytmu genetycznego: początkowa liczba osobników (1) musi wynosić co najmniej 2.",
+       "the genetic algorithm cannot run: the population (1) must be at least 2"},
+  };
+  for (const Case& c : cases) {
+    GaSettings settings;
+    settings.populationSize = c.population;
+    settings.parentPoolSize = c.pool;
+    const SettingsRefusal expected{c.rule, c.pool, c.population};
+    EXPECT_EQ(FindSettingsRefusal(settings), expected) << c.english;
+    EXPECT_EQ(EnglishRefusalText(expected), c.english);
+    try {
+      CheckRunSettings(settings);
+      ADD_FAILURE() << c.english;
+    } catch (const RunSettingsError& e) {
+      EXPECT_EQ(e.Refusal(), expected);
+      EXPECT_EQ(e.Message(), c.polish);
+    }
   }
+  GaSettings fine;
+  EXPECT_EQ(FindSettingsRefusal(fine), std::nullopt);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ packages=(
   # Qt's OpenGL module, which qt6-charts-dev does not pull in itself.
   qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   googletest libgtest-dev
-  dpkg-dev file man-db desktop-file-utils appstream
+  dpkg-dev file man-db desktop-file-utils appstream lintian
   libhwy-dev
   nlohmann-json3-dev libcli11-dev libboost-dev
   r-cran-irace parallel

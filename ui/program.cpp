@@ -5,6 +5,7 @@
 #include "ui/tform1.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/error_display.h"
+#include "ui/toolkit/toolkit_options.h"
 
 #include <QCommandLineParser>
 #include <QIcon>
@@ -63,7 +64,11 @@ void Print(std::FILE* stream, const QString& text) {
   std::fflush(stream);
 }
 
-CommandLine ReadCommandLine(Application& application) {
+// Reads the program's own arguments (the toolkit's options taken out). With
+// the application object, --help-all is answered too (it lists the
+// toolkit's options and ends the process with status 0); without it, the
+// mistakes are told before the toolkit starts.
+CommandLine ReadCommandLine(const QStringList& arguments, Application* application) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
       "Scheduling jobs whose processing times shrink with their start time, on one processor: the window.\n"
@@ -79,9 +84,8 @@ CommandLine ReadCommandLine(Application& application) {
                       .arg(problem));
     return CommandLine{kUsageStatus, std::nullopt};
   };
-  if (!parser.parse(application.arguments())) return usage(parser.errorText());
-  // --help-all prints with the toolkit's options and ends the process with status 0.
-  parser.process(application);
+  if (!parser.parse(arguments)) return usage(parser.errorText());
+  if (application != nullptr) parser.process(*application);
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) return usage(QStringLiteral("one instance file at most, not %1").arg(files.size()));
   if (files.size() == 1) return {std::nullopt, files.constFirst()};
@@ -94,9 +98,13 @@ int RunProgram(int& argc, char** argv) { return RunProgram(argc, argv, {}); }
 
 int RunProgram(int& argc, char** argv, const std::function<void()>& started) {
   if (const std::optional<int> status = AnswerWithoutWindow(argc, argv)) return *status;
+  // The program's name and its own arguments, as the toolkit will leave them.
+  const QStringList early =
+      QStringList{QString::fromLocal8Bit(argc > 0 ? argv[0] : "")} + WithoutToolkitOptions(argc, argv);
+  if (const CommandLine mistake = ReadCommandLine(early, nullptr); mistake.exitStatus) return *mistake.exitStatus;
   Application application(argc, argv);
   application.setApplicationVersion(QStringLiteral(SHORTSCHED_VERSION));
-  const CommandLine commandLine = ReadCommandLine(application);
+  const CommandLine commandLine = ReadCommandLine(application.arguments(), &application);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
   try {
     application.Initialize();

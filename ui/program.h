@@ -11,7 +11,9 @@
 // window once it is shown; a file that cannot be read is reported in the
 // error box and the window starts with its defaults. --help and --version
 // print and return 0 without a window; anything else (an unknown option, a
-// second file) prints the usage on stderr and returns 2.
+// second file) prints the usage on stderr and returns 2. All three are
+// answered before the toolkit starts, so they work where no display is;
+// --help-all, which lists the toolkit's options, needs the toolkit.
 
 #include <functional>
 

@@ -2,6 +2,7 @@
 
 #include "app/conversions.h"
 #include "app/field_rules.h"
+#include "app/settings_refusal_text.h"
 #include "app/study/study_definition.h"
 #include "app/study/study_error.h"
 #include "solvers/run_settings_check.h"
@@ -60,7 +61,9 @@ void CheckConfiguration(const GaSettings& settings, std::size_t index, const std
   MutationChanceRule(IntToStr(settings.mutationPerMille), window);
   // The rules above keep 3 x pool below the population; the run's own check
   // stays the last word.
-  CheckRunSettings(settings);
+  if (const std::optional<SettingsRefusal> refusal = FindSettingsRefusal(settings)) {
+    throw StudyError(Label(index) + ": " + EnglishRefusalText(*refusal));
+  }
 }
 
 void CheckDistinctConfigurations(const std::vector<GaSettings>& configurations) {

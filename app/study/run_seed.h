@@ -2,7 +2,8 @@
 // The seed of one run, derived from the study's base seed and the run's
 // coordinates alone, so that no run's draws depend on which other runs there
 // are, in which order they ran, or on how many threads or machines shared
-// them. With splitmix64's finaliser
+// them. With one whole splitmix64 step (the increment by the golden gamma,
+// then the finaliser)
 //   Mix(x) = z ^ (z >> 31), where x' = x + 0x9E3779B97F4A7C15,
 //            z = (x' ^ (x' >> 30)) * 0xBF58476D1CE4E5B9,
 //            z = (z  ^ (z  >> 27)) * 0x94D049BB133111EB   (all mod 2^64)

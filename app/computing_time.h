@@ -16,6 +16,9 @@ using ComputingClock = std::chrono::steady_clock;
 // Seconds from `start` to now, rounded to the microsecond.
 double SecondsSince(ComputingClock::time_point start);
 
+// What measures a computation: SecondsSince, or a fixed time in tests.
+using SecondsMeter = double (*)(ComputingClock::time_point start);
+
 // `seconds` rounded to the microsecond (a negative value, from an older file, as 0).
 double WholeMicroseconds(double seconds);
 

@@ -13,7 +13,7 @@ StudyShape ShapeOf(const ResolvedStudy& study) {
 }
 
 RunRecord ExecuteRun(const ResolvedStudy& study, std::int64_t run, ReferenceCache& references,
-                     MillisecondClock clock, RunControl* control) {
+                     MillisecondClock clock, RunControl* control, SecondsMeter seconds) {
   RunRecord record;
   record.run = run;
   record.key = RunKeyOf(ShapeOf(study), run);
@@ -47,10 +47,10 @@ RunRecord ExecuteRun(const ResolvedStudy& study, std::int64_t run, ReferenceCach
   } catch (const Exception& e) {
     error = e.what();
   }
-  const double seconds = SecondsSince(start);
+  const double taken = seconds(start);
   if (report.summary) {
     if (study.methods.ga) record.ga = report.summary->best.cmax;
-    record.seconds = seconds;
+    record.seconds = taken;
   } else if (study.methods.ga) {
     record.errors["ga"] = error;
   }

@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 #include <span>
 #include <sstream>
 #include <vector>
@@ -168,6 +170,33 @@ TEST_F(CliTest, SolveWithTheDefaultsPrintsTheTextsOfTheFirstObliczInAFreshWindow
   // Another seed continues another sequence.
   const Outcome other = Run({"solve", "--seed", "2", "-f", "csv"});
   EXPECT_NE(TextsOfCsv(other.out).at("wynik4"), window.at("wynik4"));
+}
+
+TEST_F(CliTest, SolveTimesArePlainNonNegativeDecimalsInEveryFormat) {
+  const std::regex time(R"([0-9]+\.[0-9]{6})");
+  const std::set<std::string> timed{"ga-best", "ga-second", "ga-pool", "ga-last", "optimum"};
+  const Outcome csv = Run({"solve", "-m", "all", "-f", "csv", "--generations", "2"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const std::map<std::string, CsvRow> rows = ParseCsv(csv.out);
+  ASSERT_EQ(rows.size(), 7u);
+  for (const auto& [method, row] : rows) {
+    EXPECT_EQ(std::regex_match(row.seconds, time), timed.contains(method)) << method << ": " << row.seconds;
+    if (!timed.contains(method)) EXPECT_EQ(row.seconds, "") << method;
+  }
+
+  const Outcome json = Run({"solve", "-m", "all", "-f", "json", "--generations", "2"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  std::size_t count = 0;
+  for (std::size_t at = json.out.find("\"seconds\": "); at != std::string::npos;
+       at = json.out.find("\"seconds\": ", at + 1), ++count) {
+    const std::string value = json.out.substr(at + 11, json.out.find(',', at) - at - 11);
+    EXPECT_TRUE(std::regex_match(value, time)) << value;
+  }
+  EXPECT_EQ(count, 5u) << json.out;
+
+  const Outcome text = Run({"solve", "-m", "optimum"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_TRUE(std::regex_search(text.out, std::regex(R"(\noptimum +[0-9.]+ +[0-9]+\.[0-9]{6}  )"))) << text.out;
 }
 
 TEST_F(CliTest, SolveOnALoadedInstanceIsTheWindowsRunAfterLoadingIt) {

@@ -485,7 +485,8 @@ TEST(RunRecords, ErrorsBelongToTheirMethodsAndLinesOfEarlierVersionsReadSensibly
     EXPECT_EQ(read.errors, c.errors) << c.rest;
     EXPECT_EQ(read.seconds, c.seconds) << c.rest;
   }
-  for (const char* bad : {R"("errors":{"sa":"e"}})", R"("errors":["e"]})", R"("errors":{"ga":1}})"}) {
+  for (const char* bad : {R"("errors":{"sa":"e"}})", R"("errors":["e"]})", R"("errors":{"ga":1}})",
+                          R"("seconds":1e300})"}) {
     EXPECT_THROW(ParseRunRecord(head + bad), StudyError) << bad;
   }
 }

@@ -90,7 +90,10 @@ RunRecord RunRecordFromJson(const json& object) {
   record.heuristic = ReadMakespan(object, "heuristic");
   record.optimum = ReadMakespan(object, "optimum");
   if (const auto it = object.find("seconds"); it != object.end()) {
-    if (!it->is_number()) throw StudyError("run record: \"seconds\" is not a number");
+    // Up to about 31 years, so that sums of times stay finite.
+    if (!it->is_number() || !(it->get<double>() <= 1e9)) {
+      throw StudyError("run record: \"seconds\" is not a number up to 1e9");
+    }
     record.seconds = WholeMicroseconds(it->get<double>());
   }
   if (const auto it = object.find("generations"); it != object.end()) {

@@ -24,12 +24,17 @@ void SummaryAccumulator::Add(const RunRecord& record) {
   CheckRecordBelongs(record, study_);
   if (!seen_.insert(record.run).second) throw StudyError("run " + std::to_string(record.run) + " appears twice");
 
-  // The references are the same for every run on the instance.
+  // The references are the same for every run on the instance; of differing
+  // messages (lines of earlier versions) the first in text order is kept.
   InstanceSummary& instance = instances_[record.key.instance];
   if (record.heuristic) instance.heuristic = record.heuristic;
   if (record.optimum) instance.optimum = record.optimum;
-  if (const std::string* error = record.ErrorOf("heuristic")) instance.heuristicError = *error;
-  if (const std::string* error = record.ErrorOf("optimum")) instance.optimumError = *error;
+  const auto keep = [&record](const char* method, bool recorded, std::string& kept) {
+    const std::string* error = record.ErrorOf(method);
+    if (recorded && error && (kept.empty() || *error < kept)) kept = *error;
+  };
+  keep("heuristic", study_.methods.heuristic, instance.heuristicError);
+  keep("optimum", study_.methods.optimum, instance.optimumError);
 
   ConfigurationValues& values = configurations_[record.key.configuration];
   const std::int64_t pair = std::int64_t{record.key.instance} * study_.replicates + record.key.replicate;

@@ -1,5 +1,6 @@
 #include "app/compute_commands.h"
 
+#include "app/computing_time.h"
 #include "app/program_state.h"
 #include "solvers/run_settings_check.h"
 
@@ -11,6 +12,7 @@ MainRunResult ComputeMainRun(MillisecondClock clock, RunControl* control, Genera
   MainRunResult result;
   result.jobCount = jobInstance.jobCount;
   result.instance = jobInstance;
+  ComputingClock::time_point gaStart;
   try {
     CheckRunSettings(gaSettings);
     ResetJobOrders(jobInstance.jobCount, candidateOrder, bestOrder);
@@ -18,10 +20,12 @@ MainRunResult ComputeMainRun(MillisecondClock clock, RunControl* control, Genera
     const float heuristicCmax = RunRatioHeuristic(jobInstance, heuristicKey, heuristicOrder);
     result.heuristic = HeuristicResult{heuristicCmax, heuristicOrder};
     const GaContext context{jobInstance, gaSettings, randomSource, candidateOrder, bestOrder, clock, control, log};
+    gaStart = ComputingClock::now();
     RunGeneticAlgorithm(context, result.geneticAlgorithm);
   } catch (...) {
     result.error = std::current_exception();
   }
+  if (result.geneticAlgorithm.summary) result.gaSeconds = SecondsSince(gaStart);
   return result;
 }
 
@@ -37,7 +41,9 @@ SearchRunResult ComputeSearchRun(MillisecondClock clock, RunControl* control) {
   result.jobCount = jobInstance.jobCount;
   result.instance = jobInstance;
   try {
+    const ComputingClock::time_point start = ComputingClock::now();
     result.search = RunExhaustiveSearch(jobInstance, bestOrder, clock, control);
+    result.searchSeconds = SecondsSince(start);
     result.bestOrder = bestOrder;
   } catch (...) {
     result.error = std::current_exception();

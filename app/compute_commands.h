@@ -32,6 +32,10 @@ struct MainRunResult {
   std::optional<HeuristicResult> heuristic;
   GaReport geneticAlgorithm;
   GenerationLog generationLog;  // the genetic algorithm's per-generation record (window runs)
+  // The time the genetic algorithm took, its hybrid included, from the
+  // monotonic clock (computing_time.h), when its records are there; the
+  // window's time label keeps the algorithm's own reading (gaElapsedSeconds).
+  std::optional<double> gaSeconds;
   std::exception_ptr error;
 };
 
@@ -50,6 +54,7 @@ struct SearchRunResult {
   JobInstance instance;  // the instance the search ran on
   std::optional<ExhaustiveResult> search;
   JobOrder bestOrder{};
+  std::optional<double> searchSeconds;  // from the monotonic clock, when the search completed
   std::exception_ptr error;
 };
 

@@ -1,5 +1,6 @@
 #include "app/method_comparison.h"
 
+#include "app/computing_time.h"
 #include "app/result_text.h"
 #include "app/results_file.h"
 
@@ -54,7 +55,7 @@ TextTable ComparisonTable(const std::vector<ComparisonRow>& rows, char32_t separ
         row.gapPercent ? FormatNumber(*row.gapPercent, separator) : "",
         row.optimumKnown ? "optimum" : "najlepszy znany",
         OrderList(result),
-        result.seconds ? FormatNumber(*result.seconds, separator) : "",
+        result.seconds ? SecondsText(*result.seconds, static_cast<char>(separator)) : "",
         row.best ? "★" : "",
     };
     if (groups) cells.push_back(FormatNumber(row.instanceGroup, separator));

@@ -39,7 +39,8 @@ int InstanceGroupCount(const std::vector<ComparisonRow>& rows);
 // The comparison as the view shows it ("Metoda", "Cmax", "Luka [%]",
 // "Odniesienie", "Kolejność", "Czas [s]", "Najlepszy", and "Instancja" when
 // the rows come from more than one job set), numbers in the window's format
-// with the given decimal separator; a best row carries "★".
+// and times with six decimals (computing_time.h), with the given decimal
+// separator ('.' or ','); a best row carries "★".
 TextTable ComparisonTable(const std::vector<ComparisonRow>& rows, char32_t separator);
 
 }  // namespace sched

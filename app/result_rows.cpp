@@ -10,7 +10,7 @@ std::vector<ResultRow> MainRunRows(const MainRunResult& result) {
   }
   if (const auto& summary = result.geneticAlgorithm.summary) {
     const auto row = [&](const char* method, const ReportedIndividual& individual) {
-      rows.push_back({method, individual.cmax, FirstJobs(individual.genes, n), summary->gaElapsedSeconds});
+      rows.push_back({method, individual.cmax, FirstJobs(individual.genes, n), result.gaSeconds});
     };
     row("ga-best", summary->best);
     row("ga-second", summary->second);
@@ -26,7 +26,7 @@ std::vector<ResultRow> MainRunRows(const MainRunResult& result) {
 std::vector<ResultRow> SearchRunRows(const SearchRunResult& result) {
   if (!result.search) return {};
   return {{"optimum", result.search->searchCmax, FirstJobs(result.bestOrder, result.jobCount),
-           result.search->searchElapsedSeconds}};
+           result.searchSeconds}};
 }
 
 std::vector<ResultRow> ShownResultRows(const ShownResults& shown) {
@@ -36,6 +36,7 @@ std::vector<ResultRow> ShownResultRows(const ShownResults& shown) {
   MainRunResult geneticAlgorithm;
   geneticAlgorithm.jobCount = shown.geneticAlgorithmInstance.jobCount;
   geneticAlgorithm.geneticAlgorithm.summary = shown.geneticAlgorithm;
+  geneticAlgorithm.gaSeconds = shown.geneticAlgorithmSeconds;
   MainRunResult hybrid;
   hybrid.jobCount = shown.hybridInstance.jobCount;
   hybrid.geneticAlgorithm.hybrid = shown.hybrid;
@@ -43,6 +44,7 @@ std::vector<ResultRow> ShownResultRows(const ShownResults& shown) {
   search.jobCount = shown.searchInstance.jobCount;
   search.search = shown.search;
   search.bestOrder = shown.searchOrder;
+  search.searchSeconds = shown.searchSeconds;
 
   std::vector<ResultRow> rows;
   for (const MainRunResult* part : {&heuristic, &geneticAlgorithm, &hybrid}) {

@@ -4,16 +4,19 @@
 //
 //   method      window labels          time
 //   heuristic   HCmax, wynikh          -
-//   ga-best     GCmax, wynik1          TimeClock (the run's time)
-//   ga-second   G2Cmax, wynik2         TimeClock
-//   ga-pool     G3Cmax, wynik3         TimeClock
-//   ga-last     G4Cmax, wynik4         TimeClock
+//   ga-best     GCmax, wynik1          the genetic algorithm's, its hybrid included
+//   ga-second   G2Cmax, wynik2         the same
+//   ga-pool     G3Cmax, wynik3         the same
+//   ga-last     G4Cmax, wynik4         the same
 //   hybrid      SGCmax, wynikhg        -
-//   optimum     PZCmax, wynikpz        TimeClockPZ
+//   optimum     PZCmax, wynikpz        the exhaustive search's
+//
+// Times come from the monotonic clock (computing_time.h), rounded to the
+// microsecond; the window's time labels (TimeClock, TimeClockPZ) keep their
+// own reading.
 
 #include "app/compute_commands.h"
 #include "app/shown_results.h"
-#include "model/extended_precision.h"
 
 #include <array>
 #include <optional>
@@ -32,7 +35,7 @@ struct ResultRow {
   std::string method;
   float cmax = 0;
   std::vector<int> order;           // 0-based job numbers, first job first
-  std::optional<Extended> seconds;  // computing time, when the method is timed
+  std::optional<double> seconds;  // computing time in seconds, when the method is timed
 };
 
 // The rows of what a main run produced (only the parts that completed).

@@ -1,5 +1,6 @@
 #include "app/results_file.h"
 
+#include "app/computing_time.h"
 #include "app/result_text.h"
 
 #include <nlohmann/json.hpp>
@@ -12,7 +13,7 @@ namespace sched {
 
 std::string CmaxText(const ResultRow& row) { return FormatNumber(row.cmax, U'.'); }
 
-std::string SecondsText(const ResultRow& row) { return row.seconds ? FormatNumber(*row.seconds, U'.') : ""; }
+std::string SecondsText(const ResultRow& row) { return row.seconds ? SecondsText(*row.seconds) : ""; }
 
 std::string OrderList(const ResultRow& row) {
   std::string text;

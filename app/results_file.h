@@ -2,7 +2,9 @@
 // Results as text for people and for scripts. Every number is written in
 // the window's number format (FormatNumber) with "." as the decimal
 // separator, so a script can compare it with what the window shows digit
-// for digit; every such text is also a valid JSON and CSV number.
+// for digit; a time is the seconds of the monotonic clock with six decimals
+// (computing_time.h), never negative. Every such text is also a valid JSON
+// and CSV number.
 //
 // CSV: a header "method,cmax,seconds,order", then one line per row; seconds
 // is empty for an untimed method, order the job numbers separated by single
@@ -39,7 +41,7 @@ std::string ResultsText(const std::vector<ResultRow>& rows);
 
 // The window-format texts of a row's numbers.
 std::string CmaxText(const ResultRow& row);
-std::string SecondsText(const ResultRow& row);  // "" when untimed
+std::string SecondsText(const ResultRow& row);  // six decimals; "" when untimed
 std::string OrderList(const ResultRow& row);    // "7 3 1 ..."
 
 }  // namespace sched

@@ -21,7 +21,7 @@ std::vector<ShownResult> ShownResultList(const ShownResults& shown) {
     const auto record = [&](ShownMethod method, const ReportedIndividual& individual) {
       list.push_back({method,
                       {MethodId(method), individual.cmax, FirstJobs(individual.genes, instance.jobCount),
-                       summary->gaElapsedSeconds},
+                       shown.geneticAlgorithmSeconds},
                       instance});
     };
     record(ShownMethod::gaBest, summary->best);
@@ -40,7 +40,7 @@ std::vector<ShownResult> ShownResultList(const ShownResults& shown) {
     const JobInstance& instance = shown.searchInstance;
     list.push_back({ShownMethod::optimum,
                     {MethodId(ShownMethod::optimum), search->searchCmax, FirstJobs(shown.searchOrder, instance.jobCount),
-                     search->searchElapsedSeconds},
+                     shown.searchSeconds},
                     instance});
   }
   return list;

@@ -11,6 +11,7 @@ void ShownResults::Take(const MainRunResult& result) {
   if (result.geneticAlgorithm.summary) {
     geneticAlgorithmInstance = result.instance;
     geneticAlgorithm = result.geneticAlgorithm.summary;
+    geneticAlgorithmSeconds = result.gaSeconds;
     generationLog = result.generationLog;
   }
   if (result.geneticAlgorithm.hybrid) {
@@ -23,6 +24,7 @@ void ShownResults::Take(const SearchRunResult& result) {
   if (!result.search) return;
   searchInstance = result.instance;
   search = result.search;
+  searchSeconds = result.searchSeconds;
   searchOrder = result.bestOrder;
 }
 

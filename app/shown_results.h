@@ -20,6 +20,7 @@ struct ShownResults {
   std::optional<HeuristicResult> heuristic;
   JobInstance geneticAlgorithmInstance;
   std::optional<GaSummary> geneticAlgorithm;
+  std::optional<double> geneticAlgorithmSeconds;  // MainRunResult::gaSeconds of that run
   GenerationLog generationLog;  // of the run whose summary is kept
   // A run whose hybrid failed keeps the earlier run's hybrid, and with it
   // that run's instance.
@@ -29,6 +30,7 @@ struct ShownResults {
   // Exhaustive search (Button2).
   JobInstance searchInstance;
   std::optional<ExhaustiveResult> search;
+  std::optional<double> searchSeconds;
   JobOrder searchOrder{};
 
   // Each instance's jobCount is the number of jobs its orders hold.

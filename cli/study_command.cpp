@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <iostream>
 #include <thread>
+#include <unordered_set>
 
 namespace sched::cli {
 
@@ -26,13 +27,20 @@ extern "C" void CatchSignal(int signal) { caughtSignal.store(signal); }
 
 void Complain(const std::string& message) { std::cerr << "shortsched-cli: " << message << "\n"; }
 
-// An existing results file must hold runs of this study: checked before any
-// run, so that a wrong file is told as a bad argument.
+// An existing results file must hold runs of this study, each once: checked
+// before any run, so that a wrong file is told as a bad argument.
 void CheckExistingResults(const std::filesystem::path& path, const ResolvedStudy& study) {
   if (!std::filesystem::exists(path)) return;
   const std::string header = StudyHeaderLine(study);
+  std::unordered_set<std::int64_t> seen;
   ScanResultsFile(
-      path, [&study](const RunRecord& record) { CheckRecordBelongs(record, study); },
+      path,
+      [&study, &seen](const RunRecord& record) {
+        CheckRecordBelongs(record, study);
+        if (!seen.insert(record.run).second) {
+          throw StudyError("run " + std::to_string(record.run) + " appears twice");
+        }
+      },
       [&header](const std::string& line) {
         if (line != header) throw StudyError("holds the results of another study (its first line differs)");
       });
@@ -67,8 +75,11 @@ int RunStudyCommand(const StudyOptions& options) {
   std::atomic<std::int64_t> failed{0};
   std::string firstError;
   const auto count = [&](const RunRecord& record) {
-    if (record.error.empty()) return;
-    if (failed.fetch_add(1) == 0) firstError = record.error;
+    if (record.errors.empty()) return;
+    if (failed.fetch_add(1) == 0) {
+      const auto& [method, message] = *record.errors.begin();
+      firstError = method + ": " + message;
+    }
   };
   run.onRunInFile = count;
   run.onRunFinished = count;

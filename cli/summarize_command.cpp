@@ -1,5 +1,6 @@
 #include "cli/summarize_command.h"
 
+#include "app/computing_time.h"
 #include "app/study/study_error.h"
 #include "app/study/summarize_results.h"
 #include "app/study/summary_tables.h"
@@ -23,10 +24,6 @@ std::string Fixed(double value, int decimals) {
   // A value that rounds to zero reads as 0, whatever its sign.
   if (fixed.front() == '-' && fixed.find_first_not_of("-0.") == std::string::npos) fixed.erase(0, 1);
   return fixed;
-}
-
-std::string Maybe(const std::optional<double>& value, int decimals) {
-  return value ? Fixed(*value, decimals) : "-";
 }
 
 // The settings that differ between configurations, as columns: name and value.
@@ -74,7 +71,7 @@ std::string SummaryText(const StudySummary& summary) {
       }
     }
     cells.push_back(row.optimumShare ? Fixed(100 * *row.optimumShare, 1) : "-");
-    cells.push_back(Maybe(row.meanSeconds, 3));
+    cells.push_back(row.meanSeconds ? SecondsText(*row.meanSeconds) : "-");
     if (row.best) {
       cells.emplace_back("best");
     } else if (row.versusBest) {
@@ -115,10 +112,15 @@ int RunSummarize(const SummarizeOptions& options) {
     std::cerr << "shortsched-cli: " << e.what() << "\n";
     return kUsage;
   }
+  const StudySummary& summary = merged.summary;
+  if (summary.finishedRuns < summary.totalRuns) {
+    std::cerr << "shortsched-cli: warning: the results hold " << summary.finishedRuns << " of " << summary.totalRuns
+              << " runs; " << summary.totalRuns - summary.finishedRuns << " runs are missing\n";
+  }
   if (options.format == "csv") {
     std::cout << SummaryCsv(merged.summary);
   } else if (options.format == "json") {
-    std::cout << SummaryJson(merged.summary).dump(2) << "\n";
+    std::cout << SummaryJsonText(merged.summary);
   } else {
     std::cout << SummaryText(merged.summary);
   }

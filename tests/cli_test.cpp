@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 #include <span>
 #include <sstream>
 #include <vector>
@@ -168,6 +170,33 @@ TEST_F(CliTest, SolveWithTheDefaultsPrintsTheTextsOfTheFirstObliczInAFreshWindow
   // Another seed continues another sequence.
   const Outcome other = Run({"solve", "--seed", "2", "-f", "csv"});
   EXPECT_NE(TextsOfCsv(other.out).at("wynik4"), window.at("wynik4"));
+}
+
+TEST_F(CliTest, SolveTimesArePlainNonNegativeDecimalsInEveryFormat) {
+  const std::regex time(R"([0-9]+\.[0-9]{6})");
+  const std::set<std::string> timed{"ga-best", "ga-second", "ga-pool", "ga-last", "optimum"};
+  const Outcome csv = Run({"solve", "-m", "all", "-f", "csv", "--generations", "2"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const std::map<std::string, CsvRow> rows = ParseCsv(csv.out);
+  ASSERT_EQ(rows.size(), 7u);
+  for (const auto& [method, row] : rows) {
+    EXPECT_EQ(std::regex_match(row.seconds, time), timed.contains(method)) << method << ": " << row.seconds;
+    if (!timed.contains(method)) EXPECT_EQ(row.seconds, "") << method;
+  }
+
+  const Outcome json = Run({"solve", "-m", "all", "-f", "json", "--generations", "2"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  std::size_t count = 0;
+  for (std::size_t at = json.out.find("\"seconds\": "); at != std::string::npos;
+       at = json.out.find("\"seconds\": ", at + 1), ++count) {
+    const std::string value = json.out.substr(at + 11, json.out.find(',', at) - at - 11);
+    EXPECT_TRUE(std::regex_match(value, time)) << value;
+  }
+  EXPECT_EQ(count, 5u) << json.out;
+
+  const Outcome text = Run({"solve", "-m", "optimum"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_TRUE(std::regex_search(text.out, std::regex(R"(\noptimum +[0-9.]+ +[0-9]+\.[0-9]{6}  )"))) << text.out;
 }
 
 TEST_F(CliTest, SolveOnALoadedInstanceIsTheWindowsRunAfterLoadingIt) {
@@ -478,7 +507,7 @@ TEST_F(CliTest, AStudyWithFailedRunsExitsWithThree) {
                   {"random": {"jobCounts": [6], "count": 1, "preset": 1, "seed": 5}}]})";
   const std::string results = File("f.results.jsonl").string();
   const std::string failed =
-      "shortsched-cli: study: 2 of 4 runs ended in an error, the first: Floating point overflow\n";
+      "shortsched-cli: study: 2 of 4 runs ended in an error, the first: ga: Floating point overflow\n";
   const Outcome first = Run({"study", File("f.json").string(), "--threads", "2"});
   EXPECT_EQ(first.status, 3);
   EXPECT_EQ(first.err, "shortsched-cli: study: 4 runs done, 0 already there, 0 left of 4 runs; results in " + results +
@@ -486,7 +515,7 @@ TEST_F(CliTest, AStudyWithFailedRunsExitsWithThree) {
   const std::vector<std::string> lines = Lines(Slurp(results));
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& line) { return line.find("\"error\":") != std::string::npos; }),
+                          [](const std::string& line) { return line.find("\"errors\":") != std::string::npos; }),
             2);
   const Outcome again = Run({"study", File("f.json").string()});
   EXPECT_EQ(again.status, 3);
@@ -513,6 +542,16 @@ TEST_F(CliTest, StudyRunsResumesAndSummarizes) {
   EXPECT_EQ(again.err, "shortsched-cli: study: 0 runs done, 12 already there, 0 left of 12 runs; results in " +
                            results + "\n");
   EXPECT_EQ(Slurp(results), written);
+
+  // A run line twice: the file is refused as a bad argument, and kept.
+  const std::string twice = written + Lines(written)[1] + "\n";
+  std::ofstream(File("twice.jsonl"), std::ios::binary) << twice;
+  const Outcome duplicated = Run({"study", File("s.json").string(), "--results", File("twice.jsonl").string()});
+  EXPECT_EQ(duplicated.status, 2);
+  EXPECT_EQ(duplicated.err, "shortsched-cli: " + File("twice.jsonl").string() + ":14: run " +
+                                std::to_string(nlohmann::json::parse(Lines(written)[1])["run"].get<int>()) +
+                                " appears twice\n");
+  EXPECT_EQ(Slurp(File("twice.jsonl")), twice);
 
   const Outcome shard = Run({"study", File("s.json").string(), "--shard", "2/5"});
   EXPECT_EQ(shard.status, 0);
@@ -553,6 +592,76 @@ TEST_F(CliTest, StudyRunsResumesAndSummarizes) {
   const Outcome json = Run({"summarize", "-f", "json", results});
   ASSERT_EQ(json.status, 0);
   EXPECT_NO_THROW((void)nlohmann::json::parse(json.out)) << json.out;
+}
+
+TEST_F(CliTest, SummarizeGivesTheSameBytesForAnyLineOrderAndTellsWhatIsMissing) {
+  // Unnamed, with the mean convergence and an instance whose heuristic fails
+  // (a base time of 0): its ga runs still count.
+  std::ofstream(File("s.json")) << R"({"seed": 4, "replicates": 4, "recordGenerations": true,
+    "configurations": {"grid": {"populationSize": 60, "generationCount": 6, "parentPoolSize": [10, 12],
+                                "pmxFrom": 1}},
+    "instances": [{"random": {"jobCounts": [7], "count": 2, "preset": 1, "seed": 5}},
+                  {"current": {"jobCount": 6, "baseTime": [0, 20, 30, 40, 50, 60],
+                               "shorteningRate": [0.01, 0.02, 0, 0, 0, 0]}}]})";
+  ASSERT_EQ(Run({"study", File("s.json").string(), "--threads", "2"}).status, 0);
+  const std::vector<std::string> lines = Lines(Slurp(File("s.results.jsonl")));
+  ASSERT_EQ(lines.size(), 25u);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const nlohmann::json run = nlohmann::json::parse(lines[i]);
+    const std::string seconds = lines[i].substr(lines[i].find("\"seconds\":") + 10);
+    EXPECT_EQ(seconds.find_first_not_of("0123456789"), 1u) << lines[i];  // 0.dddddd, never negative
+    EXPECT_EQ(seconds.substr(seconds.find_first_of(",}") - 7, 1), ".") << lines[i];
+    if (run["instance"] == 2) {
+      EXPECT_EQ(run["errors"], nlohmann::json({{"heuristic", "Floating point division by zero"}})) << lines[i];
+      EXPECT_TRUE(run.contains("ga")) << lines[i];
+    }
+  }
+
+  // The same lines in other orders, in a file of the same name.
+  fs::create_directories(File("other"));
+  const fs::path shuffled = File("other") / "s.results.jsonl";
+  for (const bool reversed : {true, false}) {
+    std::vector<std::string> order(lines.begin() + 1, lines.end());
+    if (reversed) {
+      std::reverse(order.begin(), order.end());
+    } else {
+      std::rotate(order.begin(), order.begin() + 7, order.end());
+    }
+    {
+      std::ofstream out(shuffled, std::ios::binary);
+      out << lines[0] << "\n";
+      for (const std::string& line : order) out << line << "\n";
+    }
+    for (const char* format : {"text", "csv", "json"}) {
+      SCOPED_TRACE(format);
+      const Outcome original = Run({"summarize", "-f", format, File("s.results.jsonl").string()});
+      ASSERT_EQ(original.status, 0) << original.err;
+      EXPECT_EQ(original.err, "");
+      EXPECT_EQ(Run({"summarize", "-f", format, shuffled.string()}).out, original.out) << reversed;
+    }
+  }
+  const Outcome text = Run({"summarize", File("s.results.jsonl").string()});
+  EXPECT_EQ(Lines(text.out)[0], "s.results.jsonl: 24 of 24 runs");
+  EXPECT_NE(Lines(text.out)[2].find("  12       0  "), std::string::npos) << text.out;  // every ga run counted
+
+  const nlohmann::json json = nlohmann::json::parse(Run({"summarize", "-f", "json", shuffled.string()}).out);
+  EXPECT_EQ(json["name"], "s.results.jsonl");
+  const nlohmann::json& first = json["configurations"][0];
+  EXPECT_EQ(first["runs"], 12);
+  EXPECT_EQ(first["errors"], 0);
+  ASSERT_EQ(first["convergence"].size(), 7u);  // the initial population and 6 generations
+  for (const char* key : {"generation", "best", "mean", "worst", "ms", "runs"}) {
+    EXPECT_TRUE(first["convergence"][6].contains(key)) << key;
+  }
+  EXPECT_EQ(first["convergence"][6]["runs"], 12);
+  EXPECT_EQ(json["instances"][2]["heuristicError"], "Floating point division by zero");
+
+  // A shard missing: the table of the runs there are, and a warning.
+  std::ofstream(File("part.jsonl"), std::ios::binary) << lines[0] << "\n" << lines[3] << "\n" << lines[5] << "\n";
+  const Outcome part = Run({"summarize", File("part.jsonl").string()});
+  EXPECT_EQ(part.status, 0);
+  EXPECT_EQ(Lines(part.out)[0], "part.jsonl: 2 of 24 runs");
+  EXPECT_EQ(part.err, "shortsched-cli: warning: the results hold 2 of 24 runs; 22 runs are missing\n");
 }
 
 TEST_F(CliTest, SignalsCancelAStudyThatThenResumes) {

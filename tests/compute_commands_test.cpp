@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/errors.h"
 #include "model/job_instance.h"
 #include "model/makespan.h"
@@ -48,6 +50,7 @@ TEST_F(ComputeCommandsTest, RefusedSettingsRunNothing) {
   EXPECT_TRUE(Holds<SettingsError>(result.error));
   EXPECT_FALSE(result.heuristic);
   EXPECT_FALSE(result.geneticAlgorithm.summary);
+  EXPECT_FALSE(result.gaSeconds);
   EXPECT_EQ(randomSource.State(), state);
   EXPECT_EQ(bestOrder[0], 4);
   EXPECT_EQ(heuristicOrder[0], 4);
@@ -86,6 +89,10 @@ TEST_F(ComputeCommandsTest, RunsResetTheOrdersButNotTheRandomSource) {
   const MainRunResult first = ComputeMainRun(FixedClock);
   ASSERT_FALSE(first.error);
   ASSERT_TRUE(first.geneticAlgorithm.hybrid);
+  // Timed by the monotonic clock, apart from the stopped clock the algorithm reads.
+  ASSERT_TRUE(first.gaSeconds);
+  EXPECT_GE(*first.gaSeconds, 0);
+  EXPECT_EQ(*first.gaSeconds, std::round(*first.gaSeconds * 1e6) / 1e6);
   EXPECT_EQ(first.jobCount, 10);
   EXPECT_EQ(bestOrder[10], 19);  // entries from jobCount on keep their values
   const MainRunResult second = ComputeMainRun(FixedClock);
@@ -113,6 +120,8 @@ TEST_F(ComputeCommandsTest, SearchHandsBackTheOrderItLeavesInBestOrder) {
   EXPECT_EQ(result.jobCount, 6);
   EXPECT_EQ(result.bestOrder, bestOrder);
   EXPECT_EQ(result.search->searchCmax, MakespanOfOrder(jobInstance, bestOrder));
+  ASSERT_TRUE(result.searchSeconds);
+  EXPECT_GE(*result.searchSeconds, 0);
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ MainRunResult MainRun(const JobInstance& jobs, float heuristic, float best, floa
   run.jobCount = jobs.jobCount;
   run.instance = jobs;
   run.heuristic = HeuristicResult{heuristic, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}};
+  // The window's label reads 0.25; the views show the monotonic clock's time.
   run.geneticAlgorithm.summary = GaSummary{0.25L, Record(best), Record(second), Record(pool), Record(last)};
+  run.gaSeconds = 0.0000074;
   if (hybrid) run.geneticAlgorithm.hybrid = HybridResult{*hybrid, {1, 0, 2, 3, 4, 5, 6, 7, 8, 9}};
   return run;
 }
@@ -40,7 +42,8 @@ SearchRunResult Search(const JobInstance& jobs, float optimum) {
   SearchRunResult run;
   run.jobCount = jobs.jobCount;
   run.instance = jobs;
-  run.search = ExhaustiveResult{optimum, 1.5L};
+  run.search = ExhaustiveResult{optimum, -7.00354575548789E-10L};
+  run.searchSeconds = 1.5;
   run.bestOrder = IdentityOrder();
   return run;
 }
@@ -57,7 +60,8 @@ TEST(ShownResultList, WindowOrderWithEachPartsInstance) {
                                             "optimum"}));
   EXPECT_EQ(list[0].row.order, (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
   EXPECT_EQ(list[4].row.cmax, 120.0f);
-  EXPECT_EQ(list[4].row.seconds, 0.25L);
+  EXPECT_EQ(list[4].row.seconds, 0.0000074);
+  EXPECT_EQ(list[6].row.seconds, 1.5);
   EXPECT_EQ(list[5].row.order, (std::vector<int>{1, 0, 2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(list[5].row.seconds, std::nullopt);
   EXPECT_EQ(list[6].row.order, (std::vector<int>{0, 1, 2, 3, 4, 5}));
@@ -130,7 +134,7 @@ TEST(MethodComparison, WithoutTheOptimumEveryRowReachingTheLeastIsBest) {
   EXPECT_EQ(table.rows[0], (std::vector<std::string>{"Heurystyka", "110", "10", "najlepszy znany",
                                                      "9 8 7 6 5 4 3 2 1 0", "", ""}));
   EXPECT_EQ(table.rows[1], (std::vector<std::string>{"AG: najlepszy osobnik", "100", "0", "najlepszy znany",
-                                                     "0 1 2 3 4 5 6 7 8 9", "0,25", "★"}));
+                                                     "0 1 2 3 4 5 6 7 8 9", "0,000007", "★"}));
 }
 
 TEST(MethodComparison, ResultsOfOtherJobsHaveTheirOwnReference) {
@@ -153,7 +157,7 @@ TEST(MethodComparison, ResultsOfOtherJobsHaveTheirOwnReference) {
   EXPECT_EQ(table.rows[0].back(), "1");
   EXPECT_EQ(table.rows[6].back(), "2");
   EXPECT_EQ(table.rows[6][4], "0 1 2 3 4 5 6 7 8 9");
-  EXPECT_EQ(table.rows[6][5], "1.5");
+  EXPECT_EQ(table.rows[6][5], "1.500000");
 }
 
 TEST(MethodComparison, NoGapAgainstAReferenceOfZeroOrBelow) {

@@ -34,6 +34,7 @@ MainRunResult MainRun(int jobCount, float cmax, Reached through) {
   if (through >= Reached::geneticAlgorithm) {
     result.geneticAlgorithm.summary =
         GaSummary{0.5L, {cmax + 1, genes}, {cmax + 2, genes}, {cmax + 3, genes}, {cmax + 4, genes}};
+    result.gaSeconds = 0.5;
   }
   if (through >= Reached::hybrid) result.geneticAlgorithm.hybrid = HybridResult{cmax + 5, genes};
   if (through != Reached::hybrid) result.error = std::make_exception_ptr(FloatOverflowError());
@@ -72,6 +73,7 @@ TEST(ShownResultsTest, EachPartKeepsTheJobCountItWasComputedFor) {
   search.jobCount = 7;
   search.instance = InstanceOf(7);
   search.search = ExhaustiveResult{90, 1.25L};
+  search.searchSeconds = 1.25;
   search.bestOrder = IdentityOrder();
   shown.Take(search);
   ExpectRows(shown, {{"heuristic", 100, 6, false},

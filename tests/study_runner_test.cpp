@@ -41,6 +41,8 @@ namespace fs = std::filesystem;
 // Every reading the same, so that a run's time, and with it its whole line,
 // is the same wherever it runs.
 std::uint32_t FixedClock() { return 5000; }
+constexpr double kFixedSeconds = 0.012345;
+double FixedSeconds(ComputingClock::time_point) { return kFixedSeconds; }
 
 // A folder of this process's own, removed with everything in it at exit.
 const fs::path& TempFolder() {
@@ -111,6 +113,7 @@ StudyRunOptions Options(int threads, Shard shard = {}) {
   options.threads = threads;
   options.shard = shard;
   options.clock = FixedClock;
+  options.seconds = FixedSeconds;
   return options;
 }
 
@@ -165,7 +168,7 @@ TEST_F(StudyRunner, OneThreadTwoThreadsAndShardsGiveTheSameLines) {
 TEST_F(StudyRunner, ALineHoldsWhatEachMethodGivesForTheRunsSeed) {
   for (const auto& [run, line] : wholeLines_->runs) {
     const RunRecord record = ParseRunRecord(line);
-    ASSERT_TRUE(record.error.empty()) << line;
+    ASSERT_TRUE(record.errors.empty()) << line;
     const JobInstance& instance = study_->instances[record.key.instance].instance;
 
     // The run alone, as the command line repeats it from its seed.
@@ -177,7 +180,8 @@ TEST_F(StudyRunner, ALineHoldsWhatEachMethodGivesForTheRunsSeed) {
                         report);
     EXPECT_EQ(record.ga, report.summary->best.cmax) << line;
     EXPECT_EQ(record.hybrid, report.hybrid->hybridCmax) << line;
-    EXPECT_EQ(record.seconds, static_cast<double>(report.summary->gaElapsedSeconds));
+    EXPECT_EQ(record.seconds, kFixedSeconds);
+    EXPECT_NE(line.find(",\"seconds\":0.012345"), std::string::npos) << line;
 
     JobOrder searched = IdentityOrder();
     EXPECT_EQ(record.optimum, SearchAllOrdersLiteral(instance, searched)) << line;
@@ -403,7 +407,7 @@ TEST_F(StudyRunner, ShardFilesMergeIntoTheTablesOfTheWholeStudy) {
   EXPECT_NE(error.find("holds the results of another study"), std::string::npos) << error;
 }
 
-TEST(StudyRunnerErrors, AComputationErrorIsRecordedOnceAndCounted) {
+TEST(StudyRunnerErrors, AFailingReferenceIsItsOwnErrorAndTheGaRunsCount) {
   // A base time of 0 (which "losuj" can draw) makes the heuristic divide by zero.
   StudyDefinition definition = ParseStudy(R"({
     "replicates": 2,
@@ -419,19 +423,72 @@ TEST(StudyRunnerErrors, AComputationErrorIsRecordedOnceAndCounted) {
   for (const auto& [run, line] : ReadLines(file).runs) {
     const RunRecord record = ParseRunRecord(line);
     if (record.key.instance == 0) {
-      EXPECT_EQ(record.error, "Floating point division by zero") << line;
+      EXPECT_EQ(record.errors, (std::map<std::string, std::string>{{"heuristic", "Floating point division by zero"}}))
+          << line;
+      EXPECT_NE(line.find(R"("errors":{"heuristic":"Floating point division by zero"}})"), std::string::npos);
       EXPECT_FALSE(record.heuristic.has_value());
       EXPECT_TRUE(record.optimum.has_value());
       EXPECT_TRUE(record.ga.has_value());
+      EXPECT_TRUE(record.hybrid.has_value());
     } else {
-      EXPECT_EQ(record.error, "") << line;
+      EXPECT_TRUE(record.errors.empty()) << line;
     }
   }
   EXPECT_EQ(RunStudy(study, file, Options(2)).alreadyDone, 4);
   const StudySummary summary = SummarizeResultFiles({file}).summary;
   ASSERT_EQ(summary.rows.size(), 2u);
-  EXPECT_EQ(summary.rows[0].errors, 2);
-  EXPECT_EQ(summary.rows[0].runs, 2);
+  for (const ConfigurationSummary& row : summary.rows) {
+    EXPECT_EQ(row.errors, 0) << row.method;
+    EXPECT_EQ(row.runs, 4) << row.method;
+    EXPECT_EQ(row.gap->count, 4) << row.method;
+  }
+  EXPECT_EQ(summary.instances[0].heuristicError, "Floating point division by zero");
+  EXPECT_EQ(summary.instances[1].heuristicError, "");
+}
+
+TEST(RunRecords, ErrorsBelongToTheirMethodsAndLinesOfEarlierVersionsReadSensibly) {
+  RunRecord record;
+  record.run = 3;
+  record.key = {0, 1, 1};
+  record.ga = 10.5f;
+  record.optimum = 10.0f;
+  record.seconds = 0.0000071;
+  record.errors = {{"heuristic", "Floating point division by zero"}, {"hybrid", "Floating point overflow"}};
+  const std::string line = RunRecordLine(record);
+  EXPECT_EQ(line,
+            R"({"run":3,"configuration":0,"instance":1,"replicate":1,"seed":0,"ga":10.5,"optimum":10.0,"gapGa":5.0,)"
+            R"("seconds":0.000007,"errors":{"heuristic":"Floating point division by zero",)"
+            R"("hybrid":"Floating point overflow"}})");
+  RunRecord expected = record;
+  expected.seconds = 0.000007;
+  EXPECT_EQ(ParseRunRecord(line), expected);
+
+  const std::string head = R"({"run":3,"configuration":0,"instance":1,"replicate":1,"seed":0,)";
+  const struct {
+    std::string rest;
+    std::map<std::string, std::string> errors;
+    std::optional<double> seconds;
+  } earlier[] = {
+      // The heuristic failed: the error was the run's, the ga's value is there.
+      {R"("ga":10.5,"hybrid":10.0,"optimum":10.0,"seconds":-7.00354575548789E-10,"error":"e"})",
+       {{"heuristic", "e"}},
+       0.0},
+      // The ga failed: no values of its own.
+      {R"("heuristic":11.0,"optimum":10.0,"error":"e"})", {{"ga", "e"}, {"hybrid", "e"}}, std::nullopt},
+      // Every value there: the error goes to the genetic algorithm's methods.
+      {R"("ga":10.5,"hybrid":10.0,"heuristic":11.0,"optimum":10.0,"seconds":1.5e-3,"error":"e"})",
+       {{"ga", "e"}, {"hybrid", "e"}},
+       0.0015},
+  };
+  for (const auto& c : earlier) {
+    const RunRecord read = ParseRunRecord(head + c.rest);
+    EXPECT_EQ(read.errors, c.errors) << c.rest;
+    EXPECT_EQ(read.seconds, c.seconds) << c.rest;
+  }
+  for (const char* bad : {R"("errors":{"sa":"e"}})", R"("errors":["e"]})", R"("errors":{"ga":1}})",
+                          R"("seconds":1e300})"}) {
+    EXPECT_THROW(ParseRunRecord(head + bad), StudyError) << bad;
+  }
 }
 
 TEST(StudyRunnerErrors, APopulationBeyondMemoryStopsTheStudyAndKeepsTheFinishedRuns) {

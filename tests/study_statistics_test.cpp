@@ -4,6 +4,7 @@
 
 #include "app/study/box_plot_values.h"
 #include "app/study/descriptive_statistics.h"
+#include "app/study/exact_sum.h"
 #include "app/study/run_seed.h"
 #include "app/study/study_error.h"
 #include "app/study/study_summary.h"
@@ -12,13 +13,30 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace sched {
 namespace {
+
+// Bytes of address space the process takes now (VmSize).
+std::uint64_t AddressSpaceInUse() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmSize:", 0) == 0) return std::stoull(line.substr(7)) * 1024u;
+  }
+  return 0;
+}
 
 TEST(DescriptiveStatistics, HandCheckedSamples) {
   // 1 2 3 4 100: mean 22; squared deviations 441 + 400 + 361 + 324 + 6084 = 7610, / 4 = 1902.5.
@@ -147,7 +165,10 @@ TEST(StudySummary, TablesOfHandMadeRuns) {
   accumulator.Add(Record(study, 0, 1, 0, 208, 3));
   accumulator.Add(Record(study, 0, 1, 1, 212, 4));
   RunRecord failed = Record(study, 0, 0, 2, 100, 100);
-  failed.error = "Floating point overflow";
+  failed.ga.reset();
+  failed.hybrid.reset();
+  failed.seconds.reset();
+  failed.errors = {{"ga", "Floating point overflow"}, {"hybrid", "Floating point overflow"}};
   accumulator.Add(failed);
   accumulator.Add(Record(study, 1, 0, 0, 101, 1));
   accumulator.Add(Record(study, 1, 0, 1, 101, 1));
@@ -219,11 +240,113 @@ TEST(StudySummary, TablesOfHandMadeRuns) {
   EXPECT_EQ(header.rfind("configuration,populationSize,", 0), 0u);
   EXPECT_EQ(row, "0,5000,20,1000,4,6,10,ga,4,1,156.25," + NumberText(*ga0.cmax->standardDeviation) +
                      ",102,155.5,212,3.75," + NumberText(*ga0.gap->standardDeviation) +
-                     ",2,3.5,6,0,2.5,no,4,4,10,0.125,yes");
+                     ",2,3.5,6,0,2.500000,no,4,4,10,0.125,yes");
   EXPECT_EQ(InstancesCsv(summary),
             "instance,name,jobCount,heuristic,optimum\n0,small,10,105,100\n1,large,10,230,200\n");
   EXPECT_EQ(SummaryJson(summary)["configurations"][2]["versusBest"], nullptr);
   EXPECT_EQ(SummaryJson(summary)["configurations"][0]["versusBest"]["pValue"], 0.125);
+}
+
+TEST(ExactSum, TheExactSumRoundedOnce) {
+  const struct {
+    std::vector<double> terms;
+    double sum;
+  } cases[] = {
+      {{}, 0},
+      {{0.1, 0.2, 0.3}, 0.6},  // added in turn: 0.6000000000000001
+      {{1e16, 1, -1e16}, 1},
+      {{1e100, 1, -1e100, 1e-100, 1e50, -1, -1e50}, 1e-100},
+      // Half an ulp above 1e16 plus a little more: rounds up, not to even.
+      {{1e16, 1, 1e-16}, 1.0000000000000002e16},
+      {{-2.5, 2.5, 7}, 7},
+  };
+  for (const auto& c : cases) {
+    std::vector<double> terms = c.terms;
+    std::sort(terms.begin(), terms.end());
+    do {
+      ExactSum sum;
+      for (const double term : terms) sum.Add(term);
+      EXPECT_EQ(sum.Value(), c.sum) << testing::PrintToString(terms);
+    } while (std::next_permutation(terms.begin(), terms.end()));
+  }
+}
+
+TEST(StudySummary, TheOrderOfTheRecordsChangesNoByte) {
+  // Times and mean makespans of every magnitude, whose plain sums differ in
+  // their last bits from one order to another.
+  ResolvedStudy study = TwoByTwoStudy();
+  study.replicates = 12;
+  std::mt19937_64 draw(5);
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::vector<RunRecord> records;
+  for (int c = 0; c < 2; ++c) {
+    for (int i = 0; i < 2; ++i) {
+      for (int r = 0; r < study.replicates; ++r) {
+        RunRecord record = Record(study, c, i, r, 101.0f + static_cast<float>(r % 5), std::pow(10, -6 * unit(draw)));
+        for (int g = 0; g < 3; ++g) {
+          record.generations.push_back({record.optimum.value() * 1.01f, std::pow(10, 1 + 4 * unit(draw)),
+                                        record.optimum.value() * 1.2f, static_cast<std::uint32_t>(g * 7 + r)});
+        }
+        records.push_back(record);
+      }
+    }
+  }
+  const auto texts = [&](const std::vector<RunRecord>& order) {
+    SummaryAccumulator accumulator(study);
+    for (const RunRecord& record : order) accumulator.Add(record);
+    const StudySummary summary = accumulator.Summarize();
+    return SummaryCsv(summary) + SummaryJsonText(summary) + InstancesCsv(summary);
+  };
+  const std::string inOrder = texts(records);
+  EXPECT_EQ(inOrder.find("e-"), std::string::npos) << "no exponent in a time";
+  for (int k = 0; k < 5; ++k) {
+    std::shuffle(records.begin(), records.end(), draw);
+    EXPECT_EQ(texts(records), inOrder);
+  }
+}
+
+TEST(StudySummary, MemoryFollowsTheRunsPresentNotTheRunsDeclared) {
+  // 2 000 configurations x 1 instance x 500 000 replicates: 10^9 runs
+  // declared, three present. A float per declared run would take gigabytes;
+  // the child's address space may grow by 64 MB.
+  ResolvedStudy study = TwoByTwoStudy();
+  study.instances.resize(1);
+  study.replicates = 500'000;
+  study.configurations.resize(2'000, GaSettings{});
+  int channel[2];
+  ASSERT_EQ(pipe(channel), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    std::string said;
+    const rlimit limit{AddressSpaceInUse() + (64u << 20), RLIM_INFINITY};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) {
+      said = "setrlimit failed";
+    } else {
+      try {
+        SummaryAccumulator accumulator(study);
+        accumulator.Add(Record(study, 0, 0, 0, 102, 1));
+        accumulator.Add(Record(study, 1999, 0, 499'999, 104, 1));
+        accumulator.Add(Record(study, 7, 0, 123'456, 103, 1));
+        const StudySummary summary = accumulator.Summarize();
+        said = std::to_string(summary.totalRuns) + " " + std::to_string(summary.finishedRuns) + " " +
+               std::to_string(summary.rows[0].runs) + " " + std::to_string(summary.rows.size());
+      } catch (const std::bad_alloc&) {
+        said = "out of memory";
+      }
+    }
+    const ssize_t written = write(channel[1], said.data(), said.size());
+    _exit(written == static_cast<ssize_t>(said.size()) ? 0 : 1);
+  }
+  close(channel[1]);
+  std::string heard;
+  char buffer[256];
+  for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) heard.append(buffer, got);
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << heard;
+  EXPECT_EQ(heard, "1000000000 3 1 4000");
 }
 
 TEST(StudySummary, WithoutTheOptimumTheBestHasTheLeastMeanCmax) {

@@ -3,6 +3,7 @@
 // the keyboard and the mouse, all through the window system. Each view is
 // checked against what the window shows and against the makespan rule.
 
+#include "app/computing_time.h"
 #include "app/method_comparison.h"
 #include "app/program_state.h"
 #include "app/result_text.h"
@@ -576,8 +577,13 @@ class ViewsTest : public QObject {
         for (const int job : result.row.order) jobs << QString::number(job);
         QCOMPARE(table->item(r, order)->text(), jobs.join(' '));
         const bool timed = result.method != ShownMethod::heuristic && result.method != ShownMethod::hybrid;
+        // The monotonic clock's time kept with the result, not the label's reading.
         QCOMPARE(table->item(r, time)->text(),
-                 timed ? Label(result.method == ShownMethod::optimum ? "TimeClockPZ" : "TimeClock") : QString());
+                 timed ? QString::fromStdString(SecondsText(result.row.seconds.value_or(-1),
+                                                            static_cast<char>(DecimalSeparator())))
+                       : QString());
+        QVERIFY(timed == result.row.seconds.has_value());
+        QVERIFY(!table->item(r, time)->text().contains('-') && !table->item(r, time)->text().contains('E'));
         const bool isBest = result.row.cmax == least;
         QCOMPARE(table->item(r, best)->text(), isBest ? QStringLiteral("★") : QString());
         QCOMPARE(table->item(r, method)->font().bold(), isBest);
@@ -667,7 +673,7 @@ class ViewsTest : public QObject {
     QCOMPARE(csv.size(), 8);
     QCOMPARE(csv[0], "Metoda,Cmax,Luka [%],Odniesienie,Kolejność,Czas [s],Najlepszy");
     QCOMPARE(csv[7], "Optimum (przegląd zupełny),3519.37646484375,0,optimum,7 3 1 4 9 2 5 8 0 6," +
-                         Label("TimeClockPZ") + ",★");
+                         QString::fromStdString(SecondsText(shownResults.searchSeconds.value_or(-1))) + ",★");
 
     // Cancelled: nothing written. Unwritable: an error box, nothing else.
     next.clear();

@@ -5,6 +5,7 @@
 // or JSON, the desktop's file dialog, and the window's texts reproduced by
 // shortsched-cli from an instance the window saved.
 
+#include "app/computing_time.h"
 #include "app/instance_file.h"
 #include "app/program_state.h"
 #include "app/result_text.h"
@@ -240,15 +241,27 @@ class WindowFileTest : public QObject {
     NewWindow();
   }
 
+  // The time a file gives a method whose label shows one: the monotonic
+  // clock's, kept with the results shown, in six decimals; not the label's.
+  static QString SavedSeconds(const MethodLabels& labels) {
+    if (labels.seconds == nullptr) return {};
+    const std::optional<double>& seconds = QString(labels.method) == "optimum" ? shownResults.searchSeconds
+                                                                              : shownResults.geneticAlgorithmSeconds;
+    return seconds ? QString::fromStdString(SecondsText(*seconds)) : QStringLiteral("(no time kept)");
+  }
+
   // Every result row against the label texts it stands for, digit for digit
-  // (the times too when `withTimes`).
+  // (and its time when `withTimes`).
   void CompareWithLabels(const std::map<QString, Row>& rows, bool withTimes) {
     for (const MethodLabels& labels : kMethodLabels) {
       const auto row = rows.find(labels.method);
       QVERIFY2(row != rows.end(), labels.method);
       QCOMPARE(row->second.cmax, Text(labels.cmax));
       QCOMPARE(row->second.order, Text(labels.order).split(' ', Qt::SkipEmptyParts));
-      if (withTimes) QCOMPARE(row->second.seconds, labels.seconds != nullptr ? Text(labels.seconds) : QString());
+      if (withTimes) {
+        QCOMPARE(row->second.seconds, SavedSeconds(labels));
+        QVERIFY(!row->second.seconds.contains('-') && !row->second.seconds.contains('e', Qt::CaseInsensitive));
+      }
     }
   }
 
@@ -473,7 +486,8 @@ class WindowFileTest : public QObject {
     QCOMPARE(methods, (QStringList{"heuristic", "ga-best", "ga-second", "ga-pool", "ga-last", "hybrid"}));
     QCOMPARE(mainRows.at("heuristic").cmax, "3519.37646484375");
     QCOMPARE(mainRows.at("ga-best").cmax, Text("wynikAG"));
-    QCOMPARE(mainRows.at("ga-last").seconds, Text("TimeClock"));
+    QCOMPARE(mainRows.at("ga-last").seconds,
+             QString::fromStdString(SecondsText(shownResults.geneticAlgorithmSeconds.value_or(-1))));
     QCOMPARE(mainRows.at("hybrid").seconds, QString());
     QCOMPARE(chooser.Requests().back().filters, (QStringList{"CSV (*.csv)", "JSON (*.json)"}));
 
@@ -497,7 +511,7 @@ class WindowFileTest : public QObject {
       for (const int job : row->at("order")) order << QString::number(job);
       QCOMPARE(order, Text(labels.order).split(' ', Qt::SkipEmptyParts));
       QCOMPARE(row->contains("seconds"), labels.seconds != nullptr);
-      if (labels.seconds != nullptr) QCOMPARE(row->at("seconds").get<double>(), Text(labels.seconds).toDouble());
+      if (labels.seconds != nullptr) QCOMPARE(row->at("seconds").get<double>(), SavedSeconds(labels).toDouble());
     }
   }
 

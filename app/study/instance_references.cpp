@@ -11,7 +11,7 @@ InstanceReferences Compute(const JobInstance& instance, const StudyMethods& meth
                            RunControl* control) {
   InstanceReferences references;
   // Each reference on its own: a heuristic that fails (a base time of 0)
-  // leaves the optimum to be computed, and the first error is the one kept.
+  // leaves the optimum to be computed.
   if (methods.heuristic) {
     try {
       HeuristicKeys keys{};
@@ -19,7 +19,7 @@ InstanceReferences Compute(const JobInstance& instance, const StudyMethods& meth
       for (int i = 0; i < kMaxJobs; ++i) order[i] = i;
       references.heuristic = RunRatioHeuristic(instance, keys, order);
     } catch (const FloatError& error) {
-      references.error = error.what();
+      references.heuristicError = error.what();
     }
   }
   if (methods.optimum) {
@@ -27,7 +27,7 @@ InstanceReferences Compute(const JobInstance& instance, const StudyMethods& meth
       JobOrder best = IdentityOrder();
       references.optimum = RunExhaustiveSearch(instance, best, clock, control).searchCmax;
     } catch (const FloatError& error) {
-      if (references.error.empty()) references.error = error.what();
+      references.optimumError = error.what();
     }
   }
   return references;

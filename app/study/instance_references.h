@@ -4,8 +4,9 @@
 // it: the first run that needs an instance's references computes them while
 // runs that need the same instance wait; runs on other instances go on.
 // A computation error (a floating-point error of the instance) is kept as
-// the instance's result, so every run on it records the same error; a cancel
-// leaves the instance to be computed by the next run that asks.
+// that reference's result, so every run on it records the same error for
+// that method; a cancel leaves the instance to be computed by the next run
+// that asks.
 
 #include "app/study/study_resolution.h"
 #include "model/run_control.h"
@@ -21,7 +22,8 @@ namespace sched {
 struct InstanceReferences {
   std::optional<float> heuristic;
   std::optional<float> optimum;  // the exhaustive search's least makespan
-  std::string error;             // empty when both computed as asked
+  std::string heuristicError;    // the message of the error that ended it, or empty
+  std::string optimumError;
 };
 
 class ReferenceCache {

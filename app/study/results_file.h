@@ -7,6 +7,10 @@
 // off when the study resumes. A finished run is therefore never lost (its
 // line is in the file before anything else happens) and never repeated
 // (resuming skips every run the file holds).
+//
+// A run line's "seconds" is a time of the monotonic clock in six decimals
+// ("0.051234", computing_time.h); a method's error is under its name in
+// "errors" (run_record.h).
 
 #include "app/study/run_record.h"
 #include "app/study/study_resolution.h"

@@ -1,5 +1,6 @@
 #include "app/study/run_execution.h"
 
+#include "app/computing_time.h"
 #include "app/study/random_instances.h"
 #include "app/study/run_seed.h"
 #include "solvers/genetic_algorithm.h"
@@ -12,7 +13,7 @@ StudyShape ShapeOf(const ResolvedStudy& study) {
 }
 
 RunRecord ExecuteRun(const ResolvedStudy& study, std::int64_t run, ReferenceCache& references,
-                     MillisecondClock clock, RunControl* control) {
+                     MillisecondClock clock, RunControl* control, SecondsMeter seconds) {
   RunRecord record;
   record.run = run;
   record.key = RunKeyOf(ShapeOf(study), run);
@@ -21,7 +22,8 @@ RunRecord ExecuteRun(const ResolvedStudy& study, std::int64_t run, ReferenceCach
   const InstanceReferences known = references.Get(record.key.instance, control);
   record.heuristic = known.heuristic;
   record.optimum = known.optimum;
-  record.error = known.error;
+  if (!known.heuristicError.empty()) record.errors["heuristic"] = known.heuristicError;
+  if (!known.optimumError.empty()) record.errors["optimum"] = known.optimumError;
 
   const JobInstance instance = study.instances[record.key.instance].instance;
   const GaSettings settings = study.configurations[record.key.configuration];
@@ -34,18 +36,29 @@ RunRecord ExecuteRun(const ResolvedStudy& study, std::int64_t run, ReferenceCach
   GenerationLog log;
   GaContext context{instance, settings, random, candidateOrder, bestOrder, clock, control};
   if (study.recordGenerations) context.log = &log;
+  // An error ends the genetic algorithm, or only its hybrid when the
+  // algorithm's records are there; it is the error of the methods it ended.
+  std::string error;
+  const ComputingClock::time_point start = ComputingClock::now();
   try {
     RunGeneticAlgorithm(context, report);
   } catch (const OutOfMemoryError&) {
     throw;
-  } catch (const Exception& error) {
-    if (record.error.empty()) record.error = error.what();
+  } catch (const Exception& e) {
+    error = e.what();
   }
+  const double taken = seconds(start);
   if (report.summary) {
     if (study.methods.ga) record.ga = report.summary->best.cmax;
-    record.seconds = static_cast<double>(report.summary->gaElapsedSeconds);
+    record.seconds = taken;
+  } else if (study.methods.ga) {
+    record.errors["ga"] = error;
   }
-  if (report.hybrid && study.methods.hybrid) record.hybrid = report.hybrid->hybridCmax;
+  if (report.hybrid) {
+    if (study.methods.hybrid) record.hybrid = report.hybrid->hybridCmax;
+  } else if (study.methods.hybrid) {
+    record.errors["hybrid"] = error;
+  }
   for (const GenerationRecord& g : log) {
     record.generations.push_back({g.best, static_cast<double>(g.mean), g.worst, g.milliseconds});
   }

@@ -6,6 +6,7 @@
 // go on side by side on any number of threads; its result depends on the
 // study and the run's index alone (the measured time aside).
 
+#include "app/computing_time.h"
 #include "app/study/instance_references.h"
 #include "app/study/run_record.h"
 #include "app/study/study_resolution.h"
@@ -18,11 +19,12 @@ namespace sched {
 StudyShape ShapeOf(const ResolvedStudy& study);
 
 // Runs the genetic algorithm and its hybrid when the study records either,
-// and takes the instance's references from `references`. A floating-point
-// error of the computation ends up in the record. Throws RunCancelled when
+// and takes the instance's references from `references`; `seconds` measures
+// the time they take. A floating-point error of a method ends up in the
+// record as that method's error. Throws RunCancelled when
 // cancelled and OutOfMemoryError when the population cannot be had: the run
 // then has not finished and leaves no record.
 RunRecord ExecuteRun(const ResolvedStudy& study, std::int64_t run, ReferenceCache& references,
-                     MillisecondClock clock, RunControl* control);
+                     MillisecondClock clock, RunControl* control, SecondsMeter seconds = SecondsSince);
 
 }  // namespace sched

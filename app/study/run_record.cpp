@@ -1,5 +1,6 @@
 #include "app/study/run_record.h"
 
+#include "app/computing_time.h"
 #include "app/study/instance_json.h"
 #include "app/study/study_error.h"
 
@@ -29,6 +30,11 @@ std::optional<float> ReadMakespan(const json& object, const char* key) {
 
 }  // namespace
 
+const std::string* RunRecord::ErrorOf(const std::string& method) const {
+  const auto it = errors.find(method);
+  return it == errors.end() ? nullptr : &it->second;
+}
+
 double GapPercent(float cmax, float optimum) {
   return 100.0 * (static_cast<double>(cmax) - static_cast<double>(optimum)) / static_cast<double>(optimum);
 }
@@ -49,7 +55,11 @@ std::string RunRecordLine(const RunRecord& record) {
     if (record.hybrid) line["gapHybrid"] = GapPercent(*record.hybrid, *record.optimum);
     if (record.heuristic) line["gapHeuristic"] = GapPercent(*record.heuristic, *record.optimum);
   }
-  if (record.seconds) line["seconds"] = *record.seconds;
+  // "seconds" goes in as text of its own format, between the values and the lists.
+  std::string text = line.dump();
+  text.pop_back();
+  if (record.seconds) text += ",\"seconds\":" + SecondsText(*record.seconds);
+  line = json::object();
   if (!record.generations.empty()) {
     json generations = json::array();
     for (const GenerationPoint& g : record.generations) {
@@ -57,8 +67,13 @@ std::string RunRecordLine(const RunRecord& record) {
     }
     line["generations"] = std::move(generations);
   }
-  if (!record.error.empty()) line["error"] = record.error;
-  return line.dump();
+  if (!record.errors.empty()) line["errors"] = record.errors;
+  if (!line.empty()) {
+    const std::string lists = line.dump();
+    text += ',';
+    text.append(lists, 1, lists.size() - 2);
+  }
+  return text + "}";
 }
 
 RunRecord RunRecordFromJson(const json& object) {
@@ -75,8 +90,11 @@ RunRecord RunRecordFromJson(const json& object) {
   record.heuristic = ReadMakespan(object, "heuristic");
   record.optimum = ReadMakespan(object, "optimum");
   if (const auto it = object.find("seconds"); it != object.end()) {
-    if (!it->is_number()) throw StudyError("run record: \"seconds\" is not a number");
-    record.seconds = it->get<double>();
+    // Up to about 31 years, so that sums of times stay finite.
+    if (!it->is_number() || !(it->get<double>() <= 1e9)) {
+      throw StudyError("run record: \"seconds\" is not a number up to 1e9");
+    }
+    record.seconds = WholeMicroseconds(it->get<double>());
   }
   if (const auto it = object.find("generations"); it != object.end()) {
     if (!it->is_array()) throw StudyError("run record: \"generations\" is not a list");
@@ -89,9 +107,27 @@ RunRecord RunRecordFromJson(const json& object) {
                                     static_cast<std::uint32_t>(g[3].get<std::uint64_t>())});
     }
   }
+  if (const auto it = object.find("errors"); it != object.end()) {
+    if (!it->is_object()) throw StudyError("run record: \"errors\" is not an object");
+    for (const auto& [method, message] : it->items()) {
+      if (method != "ga" && method != "hybrid" && method != "heuristic" && method != "optimum") {
+        throw StudyError("run record: \"errors\" names no method: \"" + method + "\"");
+      }
+      if (!message.is_string()) throw StudyError("run record: the error of \"" + method + "\" is not a text");
+      record.errors[method] = message.get<std::string>();
+    }
+  }
   if (const auto it = object.find("error"); it != object.end()) {
+    // A line of an earlier version: one error for the whole run.
     if (!it->is_string()) throw StudyError("run record: \"error\" is not a text");
-    record.error = it->get<std::string>();
+    const std::pair<const char*, bool> lacking[] = {{"ga", !record.ga},
+                                                    {"hybrid", !record.hybrid},
+                                                    {"heuristic", !record.heuristic},
+                                                    {"optimum", !record.optimum}};
+    for (const auto& [method, lacks] : lacking) {
+      if (lacks) record.errors.emplace(method, it->get<std::string>());
+    }
+    if (record.errors.empty()) record.errors = {{"ga", it->get<std::string>()}, {"hybrid", it->get<std::string>()}};
   }
   return record;
 }

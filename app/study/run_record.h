@@ -4,23 +4,30 @@
 //   {"run":7,"configuration":1,"instance":0,"replicate":2,"seed":3141592653,
 //    "ga":3519.37646484375,"hybrid":3519.37646484375,"heuristic":3519.37646484375,
 //    "optimum":3519.37646484375,"gapGa":0,"gapHybrid":0,"gapHeuristic":0,
-//    "seconds":0.051}
+//    "seconds":0.051234}
 //
 // Makespans are the 32-bit values the methods produced, written exactly. A
 // gap is 100 * (Cmax - optimum) / optimum, in double precision, present when
-// the optimum is recorded. "seconds" is the genetic algorithm's own elapsed
-// time (initial fill and cycles, as the window shows it), the only value that
-// depends on the machine; a run's other values depend on the study alone.
-// "generations" (when recorded) lists [best, mean, worst, ms] per generation.
-// A run that ended in a computation error (a floating-point error of its
-// instance) records the error's message under "error" and its completed
-// values; it counts as finished and is not run again.
+// the optimum is recorded. "seconds" is the time the genetic algorithm and
+// its hybrid took, from a monotonic clock, in the format of computing_time.h
+// (six decimals); it is the only value that depends on the machine, a run's
+// other values depend on the study alone. "generations" (when recorded)
+// lists [best, mean, worst, ms] per generation.
+//
+// A method that ended in a computation error (a floating-point error of the
+// instance) has no value, and its message is recorded under its name in
+// "errors", as in "errors":{"heuristic":"Floating point division by zero"};
+// the run's other methods keep their values. The run counts as finished and
+// is not run again. Lines of earlier versions carry one "error" for the
+// whole run: it is read as the error of each method whose value the line
+// lacks (of "ga" and "hybrid" when it lacks none).
 
 #include "app/study/study_runs.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,8 +55,11 @@ struct RunRecord {
   std::optional<float> optimum;    // reference, the same for every run on the instance
   std::optional<double> seconds;
   std::vector<GenerationPoint> generations;
-  std::string error;  // empty: the run completed
+  std::map<std::string, std::string> errors;  // by method ("ga", "hybrid", "heuristic", "optimum")
   bool operator==(const RunRecord&) const = default;
+
+  // The error that ended `method`, or null.
+  const std::string* ErrorOf(const std::string& method) const;
 };
 
 // 100 * (cmax - optimum) / optimum in double precision.

@@ -37,6 +37,7 @@ StudyRunResult RunStudy(const ResolvedStudy& study, const std::filesystem::path&
   control.Begin(result.shardRuns - result.alreadyDone);
 
   const MillisecondClock clock = options.clock != nullptr ? options.clock : ClockMilliseconds;
+  const SecondsMeter seconds = options.seconds != nullptr ? options.seconds : SecondsSince;
   ReferenceCache references(study, clock);
   std::mutex writerMutex;
   std::atomic<std::int64_t> nextPosition{0};  // the j-th run of the shard is (K - 1) + j * M
@@ -53,7 +54,7 @@ StudyRunResult RunStudy(const ResolvedStudy& study, const std::filesystem::path&
       RunControl runControl;
       control.Attach(&runControl);
       try {
-        const RunRecord record = ExecuteRun(study, run, references, clock, &runControl);
+        const RunRecord record = ExecuteRun(study, run, references, clock, &runControl, seconds);
         const std::lock_guard lock(writerMutex);
         writer.Append(record);
         ++result.finished;

@@ -16,6 +16,7 @@
 // the runs in progress finish and keep their lines, and the error is thrown
 // once every thread has ended.
 
+#include "app/computing_time.h"
 #include "app/study/results_file.h"
 #include "app/study/run_record.h"
 #include "app/study/study_control.h"
@@ -33,6 +34,7 @@ struct StudyRunOptions {
   int threads = 0;  // 0: one per core of the machine
   Shard shard;      // 1/1: the whole study
   MillisecondClock clock = nullptr;  // null: the program's millisecond clock
+  SecondsMeter seconds = nullptr;    // null: SecondsSince, the monotonic clock
   StudyControl* control = nullptr;
   // A run finished and its line is in the file. Called on the worker threads,
   // one call at a time.

@@ -9,83 +9,85 @@
 
 namespace sched {
 
-namespace {
-
-constexpr float kNotYet = std::numeric_limits<float>::quiet_NaN();
-
-}  // namespace
-
-SummaryAccumulator::SummaryAccumulator(const ResolvedStudy& study)
-    : study_(study), seen_(static_cast<std::size_t>(RunCount(study)), false) {
-  const std::size_t pairs = study.instances.size() * static_cast<std::size_t>(study.replicates);
+SummaryAccumulator::SummaryAccumulator(const ResolvedStudy& study) : study_(study) {
   configurations_.resize(study.configurations.size());
   for (ConfigurationValues& values : configurations_) {
-    if (study.methods.ga) values.methods.push_back({"ga", std::vector<float>(pairs, kNotYet)});
-    if (study.methods.hybrid) values.methods.push_back({"hybrid", std::vector<float>(pairs, kNotYet)});
+    if (study.methods.ga) values.methods.push_back({"ga", {}, 0});
+    if (study.methods.hybrid) values.methods.push_back({"hybrid", {}, 0});
   }
   for (const NamedInstance& named : study.instances) {
-    instances_.push_back({named.name, named.instance.jobCount, std::nullopt, std::nullopt});
+    instances_.push_back({named.name, named.instance.jobCount, std::nullopt, std::nullopt, {}, {}});
   }
 }
 
 void SummaryAccumulator::Add(const RunRecord& record) {
   CheckRecordBelongs(record, study_);
-  if (seen_[record.run]) throw StudyError("run " + std::to_string(record.run) + " appears twice");
-  seen_[record.run] = true;
-  ++finished_;
+  if (!seen_.insert(record.run).second) throw StudyError("run " + std::to_string(record.run) + " appears twice");
 
+  // The references are the same for every run on the instance; of differing
+  // messages (lines of earlier versions) the first in text order is kept.
   InstanceSummary& instance = instances_[record.key.instance];
   if (record.heuristic) instance.heuristic = record.heuristic;
   if (record.optimum) instance.optimum = record.optimum;
+  const auto keep = [&record](const char* method, bool recorded, std::string& kept) {
+    const std::string* error = record.ErrorOf(method);
+    if (recorded && error && (kept.empty() || *error < kept)) kept = *error;
+  };
+  keep("heuristic", study_.methods.heuristic, instance.heuristicError);
+  keep("optimum", study_.methods.optimum, instance.optimumError);
 
   ConfigurationValues& values = configurations_[record.key.configuration];
-  if (!record.error.empty()) {
-    ++values.errors;
-    return;
-  }
-  const std::size_t pair = static_cast<std::size_t>(record.key.instance) * static_cast<std::size_t>(study_.replicates) +
-                           static_cast<std::size_t>(record.key.replicate);
+  const std::int64_t pair = std::int64_t{record.key.instance} * study_.replicates + record.key.replicate;
   for (MethodValues& method : values.methods) {
     const std::optional<float>& cmax = method.name == "ga" ? record.ga : record.hybrid;
-    if (cmax) method.cmax[pair] = *cmax;
+    if (record.ErrorOf(method.name)) {
+      ++method.errors;
+    } else if (cmax) {
+      method.cmax.push_back({pair, *cmax});
+    }
   }
   if (record.seconds) {
-    values.secondsSum += *record.seconds;
+    values.seconds.Add(*record.seconds);
     ++values.secondsCount;
   }
-  if (values.convergenceSums.size() < record.generations.size()) {
-    values.convergenceSums.resize(record.generations.size());
-  }
+  if (values.convergence.size() < record.generations.size()) values.convergence.resize(record.generations.size());
   for (std::size_t g = 0; g < record.generations.size(); ++g) {
-    ConvergencePoint& sum = values.convergenceSums[g];
-    sum.best += record.generations[g].best;
-    sum.mean += record.generations[g].mean;
-    sum.worst += record.generations[g].worst;
-    sum.ms += record.generations[g].ms;
-    ++sum.runs;
+    ConvergenceSums& sums = values.convergence[g];
+    sums.best.Add(record.generations[g].best);
+    sums.mean.Add(record.generations[g].mean);
+    sums.worst.Add(record.generations[g].worst);
+    sums.ms += record.generations[g].ms;
+    ++sums.runs;
   }
 }
 
 StudySummary SummaryAccumulator::Summarize() const {
   StudySummary summary;
   summary.name = study_.name;
-  summary.totalRuns = static_cast<std::int64_t>(seen_.size());
-  summary.finishedRuns = finished_;
+  summary.totalRuns = RunCount(study_);
+  summary.finishedRuns = Runs();
   summary.instances = instances_;
 
-  const std::size_t replicates = static_cast<std::size_t>(study_.replicates);
   const bool byGap = study_.methods.optimum;
-  // The value a method is compared on at a pair: its gap, or its Cmax; NaN when missing.
-  const auto measure = [&](const MethodValues& method, std::size_t pair) -> double {
-    const float cmax = method.cmax[pair];
-    if (std::isnan(cmax)) return std::numeric_limits<double>::quiet_NaN();
-    if (!byGap) return cmax;
-    const std::optional<float>& optimum = instances_[pair / replicates].optimum;
-    return optimum ? GapPercent(cmax, *optimum) : std::numeric_limits<double>::quiet_NaN();
+  const auto optimumAt = [&](std::int64_t pair) -> const std::optional<float>& {
+    return instances_[static_cast<std::size_t>(pair / study_.replicates)].optimum;
+  };
+  // The value a method is compared on at a pair: its gap, or its Cmax; NaN without the optimum.
+  const auto measure = [&](const PairValue& value) -> double {
+    if (!byGap) return value.cmax;
+    const std::optional<float>& optimum = optimumAt(value.pair);
+    return optimum ? GapPercent(value.cmax, *optimum) : std::numeric_limits<double>::quiet_NaN();
   };
 
   const std::size_t methodCount = configurations_.empty() ? 0 : configurations_.front().methods.size();
   for (std::size_t m = 0; m < methodCount; ++m) {
+    // Each configuration's values of this method by pair, whatever order they came in.
+    std::vector<std::vector<PairValue>> byPair;
+    for (const ConfigurationValues& values : configurations_) {
+      std::vector<PairValue> sorted = values.methods[m].cmax;
+      std::sort(sorted.begin(), sorted.end(), [](const PairValue& a, const PairValue& b) { return a.pair < b.pair; });
+      byPair.push_back(std::move(sorted));
+    }
     const std::size_t firstRow = summary.rows.size();
     for (std::size_t c = 0; c < configurations_.size(); ++c) {
       const ConfigurationValues& values = configurations_[c];
@@ -94,14 +96,12 @@ StudySummary SummaryAccumulator::Summarize() const {
       row.configuration = c;
       row.settings = study_.configurations[c];
       row.method = method.name;
-      row.errors = values.errors;
+      row.errors = method.errors;
       std::vector<double> cmaxes, gaps;
       std::int64_t withOptimum = 0, atOptimum = 0;
-      for (std::size_t pair = 0; pair < method.cmax.size(); ++pair) {
-        const float cmax = method.cmax[pair];
-        if (std::isnan(cmax)) continue;
+      for (const auto& [pair, cmax] : byPair[c]) {
         cmaxes.push_back(cmax);
-        if (const std::optional<float>& optimum = instances_[pair / replicates].optimum) {
+        if (const std::optional<float>& optimum = optimumAt(pair)) {
           gaps.push_back(GapPercent(cmax, *optimum));
           ++withOptimum;
           if (cmax == *optimum) ++atOptimum;
@@ -111,10 +111,13 @@ StudySummary SummaryAccumulator::Summarize() const {
       row.cmax = Describe(std::move(cmaxes));
       row.gap = Describe(std::move(gaps));
       if (withOptimum > 0) row.optimumShare = static_cast<double>(atOptimum) / static_cast<double>(withOptimum);
-      if (values.secondsCount > 0) row.meanSeconds = values.secondsSum / static_cast<double>(values.secondsCount);
-      for (const ConvergencePoint& sum : values.convergenceSums) {
-        const double k = static_cast<double>(sum.runs);
-        row.convergence.push_back({sum.best / k, sum.mean / k, sum.worst / k, sum.ms / k, sum.runs});
+      if (values.secondsCount > 0) {
+        row.meanSeconds = values.seconds.Value() / static_cast<double>(values.secondsCount);
+      }
+      for (const ConvergenceSums& sums : values.convergence) {
+        const double k = static_cast<double>(sums.runs);
+        row.convergence.push_back({sums.best.Value() / k, sums.mean.Value() / k, sums.worst.Value() / k,
+                                   static_cast<double>(sums.ms) / k, sums.runs});
       }
       summary.rows.push_back(std::move(row));
     }
@@ -132,15 +135,18 @@ StudySummary SummaryAccumulator::Summarize() const {
     }
     if (!best) continue;
     summary.rows[firstRow + *best].best = true;
-    const MethodValues& bestValues = configurations_[*best].methods[m];
+    const std::vector<PairValue>& bestValues = byPair[*best];
     for (std::size_t c = 0; c < configurations_.size(); ++c) {
       ConfigurationSummary& row = summary.rows[firstRow + c];
       if (c == *best || row.runs == 0) continue;
-      const MethodValues& method = configurations_[c].methods[m];
+      // The pairs both have, in order.
       std::vector<double> x, y;
-      for (std::size_t pair = 0; pair < method.cmax.size(); ++pair) {
-        const double a = measure(method, pair);
-        const double b = measure(bestValues, pair);
+      auto other = bestValues.begin();
+      for (const PairValue& value : byPair[c]) {
+        while (other != bestValues.end() && other->pair < value.pair) ++other;
+        if (other == bestValues.end() || other->pair != value.pair) continue;
+        const double a = measure(value);
+        const double b = measure(*other);
         if (std::isnan(a) || std::isnan(b)) continue;
         x.push_back(a);
         y.push_back(b);

@@ -1,12 +1,19 @@
 #pragma once
 // The tables of a study, built from its run records one at a time, so that a
 // live view and a merge of shard files make the same tables as a finished
-// run. Memory holds a few numbers per run (each configuration's makespans by
-// instance and replicate, for medians and paired tests), never the records.
+// run. Memory holds a few numbers per run present (each configuration's
+// makespans by instance and replicate, for medians and paired tests), never
+// the records, and nothing for the runs a study declares but has not run.
+//
+// The tables do not depend on the order in which the records come, to the
+// last bit: the makespans are taken in the order of (instance, replicate),
+// and the sums behind the mean time and the mean convergence are exact
+// (exact_sum.h), rounded once.
 //
 // Per configuration and per recorded method of the genetic algorithm (ga,
-// hybrid): the runs, the runs that ended in an error (left out of every
-// statistic), mean, standard deviation, minimum, median and maximum of the
+// hybrid): the runs, the runs in which the method ended in an error (left
+// out of every statistic; an error of a reference leaves the method's value
+// counted), mean, standard deviation, minimum, median and maximum of the
 // Cmax and, where the optimum is recorded, of the gap; the share of runs
 // that reach the optimum; the mean time; and the paired Wilcoxon test
 // against the method's best configuration.
@@ -18,6 +25,7 @@
 // of different size weigh alike.
 
 #include "app/study/descriptive_statistics.h"
+#include "app/study/exact_sum.h"
 #include "app/study/run_record.h"
 #include "app/study/study_resolution.h"
 #include "app/study/wilcoxon_signed_rank.h"
@@ -25,6 +33,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace sched {
@@ -41,8 +50,8 @@ struct ConfigurationSummary {
   std::size_t configuration = 0;
   GaSettings settings;
   std::string method;  // "ga" or "hybrid"
-  std::int64_t runs = 0;    // finished without an error
-  std::int64_t errors = 0;  // finished with a computation error
+  std::int64_t runs = 0;    // with the method's value
+  std::int64_t errors = 0;  // in which the method ended in a computation error
   std::optional<Description> cmax;
   std::optional<Description> gap;
   std::optional<double> optimumShare;
@@ -57,6 +66,8 @@ struct InstanceSummary {
   std::int32_t jobCount = 0;
   std::optional<float> heuristic;
   std::optional<float> optimum;
+  std::string heuristicError;  // the message of the error that ended it, or empty
+  std::string optimumError;
 };
 
 struct StudySummary {
@@ -73,26 +84,34 @@ class SummaryAccumulator {
 
   // Throws StudyError for a run outside the study or one added before.
   void Add(const RunRecord& record);
-  std::int64_t Runs() const { return finished_; }
+  std::int64_t Runs() const { return static_cast<std::int64_t>(seen_.size()); }
 
   StudySummary Summarize() const;
 
  private:
+  struct PairValue {
+    std::int64_t pair;  // instance * replicates + replicate
+    float cmax;
+  };
   struct MethodValues {
     std::string name;
-    std::vector<float> cmax;  // by pair (instance * replicates + replicate); NaN: not yet
+    std::vector<PairValue> cmax;  // in the order added
+    std::int64_t errors = 0;
+  };
+  struct ConvergenceSums {
+    ExactSum best, mean, worst;
+    std::int64_t ms = 0;
+    std::int64_t runs = 0;
   };
   struct ConfigurationValues {
     std::vector<MethodValues> methods;
-    std::int64_t errors = 0;
-    double secondsSum = 0;
+    ExactSum seconds;
     std::int64_t secondsCount = 0;
-    std::vector<ConvergencePoint> convergenceSums;
+    std::vector<ConvergenceSums> convergence;
   };
 
   ResolvedStudy study_;
-  std::int64_t finished_ = 0;
-  std::vector<bool> seen_;
+  std::unordered_set<std::int64_t> seen_;
   std::vector<ConfigurationValues> configurations_;
   std::vector<InstanceSummary> instances_;
 };

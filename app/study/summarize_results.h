@@ -5,7 +5,8 @@
 // are read line by line (results_file.h), so a study of any size is
 // summarised in memory that holds a few numbers per run.
 // The whole of `summarize RESULTS...`: call it, then print SummaryCsv or
-// SummaryJson.
+// SummaryJson. A study without a name is named after the first file (its
+// name without the folder).
 
 #include "app/study/study_resolution.h"
 #include "app/study/study_summary.h"

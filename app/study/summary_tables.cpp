@@ -1,5 +1,7 @@
 #include "app/study/summary_tables.h"
 
+#include "app/computing_time.h"
+
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -87,7 +89,7 @@ std::string SummaryCsv(const StudySummary& summary) {
     DescriptionCells(cells, row.cmax);
     DescriptionCells(cells, row.gap);
     cells.push_back(Optional(row.optimumShare));
-    cells.push_back(Optional(row.meanSeconds));
+    cells.push_back(row.meanSeconds ? SecondsText(*row.meanSeconds) : std::string());
     cells.push_back(row.best ? "yes" : "no");
     if (row.versusBest) {
       const WilcoxonResult& w = *row.versusBest;
@@ -133,7 +135,7 @@ json SummaryJson(const StudySummary& summary) {
     object["cmax"] = DescriptionJson(row.cmax);
     object["gap"] = DescriptionJson(row.gap);
     object["optimumShare"] = OptionalJson(row.optimumShare);
-    object["meanSeconds"] = OptionalJson(row.meanSeconds);
+    object["meanSeconds"] = row.meanSeconds ? json(WholeMicroseconds(*row.meanSeconds)) : json(nullptr);
     object["best"] = row.best;
     if (row.versusBest) {
       const WilcoxonResult& w = *row.versusBest;
@@ -144,7 +146,12 @@ json SummaryJson(const StudySummary& summary) {
     }
     json convergence = json::array();
     for (const ConvergencePoint& point : row.convergence) {
-      convergence.push_back(json::array({point.best, point.mean, point.worst, point.ms, point.runs}));
+      convergence.push_back(json{{"generation", convergence.size()},
+                                 {"best", point.best},
+                                 {"mean", point.mean},
+                                 {"worst", point.worst},
+                                 {"ms", point.ms},
+                                 {"runs", point.runs}});
     }
     object["convergence"] = std::move(convergence);
     rows.push_back(std::move(object));
@@ -155,10 +162,31 @@ json SummaryJson(const StudySummary& summary) {
     instances.push_back(json{{"name", instance.name},
                              {"jobCount", instance.jobCount},
                              {"heuristic", instance.heuristic ? json(*instance.heuristic) : json(nullptr)},
-                             {"optimum", instance.optimum ? json(*instance.optimum) : json(nullptr)}});
+                             {"optimum", instance.optimum ? json(*instance.optimum) : json(nullptr)},
+                             {"heuristicError", instance.heuristicError.empty() ? json(nullptr)
+                                                                                : json(instance.heuristicError)},
+                             {"optimumError", instance.optimumError.empty() ? json(nullptr)
+                                                                            : json(instance.optimumError)}});
   }
   root["instances"] = std::move(instances);
   return root;
+}
+
+std::string SummaryJsonText(const StudySummary& summary) {
+  std::string text = SummaryJson(summary).dump(2);
+  // Each row's "meanSeconds" number, as the JSON library wrote it, becomes the
+  // time's own text. The rows come in order; a key inside a string value
+  // would have its quotes escaped, so the search finds keys only.
+  const std::string key = "\"meanSeconds\": ";
+  std::size_t at = 0;
+  for (const ConfigurationSummary& row : summary.rows) {
+    at = text.find(key, at);
+    if (at == std::string::npos) break;
+    at += key.size();
+    const std::size_t end = text.find_first_of(",\n}", at);
+    if (row.meanSeconds) text.replace(at, end - at, SecondsText(*row.meanSeconds));
+  }
+  return text + "\n";
 }
 
 }  // namespace sched

@@ -1,12 +1,15 @@
 #pragma once
 // A study's tables as text: CSV for spreadsheets (one row per configuration
 // and method; a header row names the columns) and JSON for programs (the
-// same rows, the instances' references and the mean convergence). Numbers
-// are written in their shortest form that reads back to the same double;
-// a value that does not exist (a standard deviation of one run, a gap
-// without the optimum, the test of the best configuration) is left empty in
-// CSV and null in JSON. Configurations are numbered from 0, as in the
-// results file.
+// same rows, the instances' references and the errors that ended them, and
+// the mean convergence, one object per generation: "generation" (0 for the
+// initial population), "best", "mean", "worst", "ms" and the "runs" that
+// recorded it). Numbers are written in their shortest form that reads back
+// to the same double, the mean time in seconds rounded to the microsecond
+// (computing_time.h: six decimals in CSV and in SummaryJsonText); a value that does not exist (a
+// standard deviation of one run, a gap without the optimum, the test of the
+// best configuration) is left empty in CSV and null in JSON. Configurations
+// are numbered from 0, as in the results file.
 //
 // CSV columns:
 //   configuration, populationSize, generationCount, parentPoolSize, pmxFrom,
@@ -26,6 +29,9 @@ namespace sched {
 std::string SummaryCsv(const StudySummary& summary);
 std::string InstancesCsv(const StudySummary& summary);  // instance, name, jobCount, heuristic, optimum
 nlohmann::ordered_json SummaryJson(const StudySummary& summary);
+// SummaryJson as text, indented by 2, with a final line break; its mean
+// times written as plain decimals with six decimals, as in CSV.
+std::string SummaryJsonText(const StudySummary& summary);
 
 // Shortest text that reads back to the same double ("" for NaN).
 std::string NumberText(double value);

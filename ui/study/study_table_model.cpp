@@ -1,5 +1,7 @@
 #include "ui/study/study_table_model.h"
 
+#include "app/computing_time.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -64,7 +66,7 @@ QString Text(const ConfigurationSummary& row, int column) {
     case StudyTableModel::kGapMax:
       return QString::number(*value, 'f', 4);
     case StudyTableModel::kOptimumShare: return QString::number(*value, 'f', 1);
-    case StudyTableModel::kMeanSeconds: return QString::number(*value, 'f', 3);
+    case StudyTableModel::kMeanSeconds: return QString::fromStdString(SecondsText(*value));
     case StudyTableModel::kPValue: return QString::number(*value, 'g', 3);
     default: return QString::number(*value, 'f', 0);
   }

@@ -450,7 +450,7 @@ void StudyWindow::Refresh() {
   for (const RunRecord& record : records) {
     accumulator_->Add(record);
     const std::optional<float>& cmax = gaOnChart ? record.ga : record.hybrid;
-    if (record.error.empty() && cmax && record.optimum) {
+    if (cmax && record.optimum && !record.ErrorOf(gaOnChart ? "ga" : "hybrid")) {
       gaps_[static_cast<std::size_t>(record.key.configuration)].push_back(GapPercent(*cmax, *record.optimum));
     }
   }

@@ -220,6 +220,7 @@ TEST_F(StudyRunner, RecordedGenerationsChangeNoResultAndKeepTheLinesTheSameOnAny
     }
     EXPECT_EQ(record.generations.back().best, *record.ga);
     record.generations.clear();
+    record.study = StudyFingerprint(wholeLines_->header);  // the study without the recording
     EXPECT_EQ(RunRecordLine(record), wholeLines_->runs.at(run));
   }
 }

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 std::string Reason(int error) { return std::generic_category().message(error); }
 
 [[noreturn]] void Fail(const fs::path& shown, const std::string& reason) {
-  throw FileError(shown.string() + ": cannot be written: " + reason);
+  throw FileError(shown.string() + ": cannot be written: " + reason, reason);
 }
 
 struct Target {

@@ -24,6 +24,8 @@
 #include "model/errors.h"
 
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace sched {
@@ -32,6 +34,15 @@ namespace sched {
 class FileError : public Exception {
  public:
   using Exception::Exception;
+  FileError(const std::string& message, const std::string& reason)
+      : Exception(message), reason_(std::make_shared<const std::string>(reason)) {}
+
+  // What is wrong without the file's name ("No space left on device"), for
+  // a front end that words the rest itself; the message when none was given.
+  const std::string& Reason() const noexcept { return reason_ ? *reason_ : Message(); }
+
+ private:
+  std::shared_ptr<const std::string> reason_;  // shared: copying an exception cannot fail
 };
 
 // Writes `bytes` (text or binary, as they are) as the whole content of `path`.

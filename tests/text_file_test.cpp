@@ -148,6 +148,12 @@ TEST_F(TextFile, RefusalsLeaveEverythingAsItWas) {
   EXPECT_TRUE(fs::is_symlink(Path("dangling.json")));
   EXPECT_EQ(Names(), (std::set<std::string>{"readonly.json", "dangling.json", "folder.json"}));
   EXPECT_EQ(Refusal("", "x"), "a file without a name cannot be written");
+  try {
+    WriteTextFile(Path("readonly.json"), "new\n");
+    ADD_FAILURE() << "a read-only file was written";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.Reason(), "Permission denied");  // for a front end that words the rest itself
+  }
 }
 
 // In a child process: no file may grow past `bytes`, and a write past it

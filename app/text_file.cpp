@@ -79,7 +79,12 @@ class TemporaryFile {
     // 0600 until it takes the old file's mode; a new file: 0666 less the umask.
     const mode_t mode = target.exists ? S_IRUSR | S_IWUSR : 0666;
     for (int attempt = 0; fd_ < 0; ++attempt) {
-      path_ = folder / ("." + target.path.filename().string() + "." + RandomLetters() + ".tmp");
+      std::string name = ".";
+      name += target.path.filename().string();
+      name += '.';
+      name += RandomLetters();
+      name += ".tmp";
+      path_ = folder / name;
       fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
       if (fd_ < 0 && (errno != EEXIST || attempt == 100)) {
         const int error = errno;

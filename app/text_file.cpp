@@ -111,7 +111,8 @@ class TemporaryFile {
     }
   }
 
-  void Write(std::string_view bytes) {
+  // Writes the bytes; `sync`: flushes them to disk before the file is closed.
+  void Write(std::string_view bytes, bool sync) {
     while (!bytes.empty()) {
       const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
       if (written < 0) {
@@ -120,7 +121,7 @@ class TemporaryFile {
       }
       bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    if (::fsync(fd_) != 0) FailHere();
+    if (sync && ::fsync(fd_) != 0) FailHere();
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) FailHere();
@@ -157,9 +158,13 @@ void WriteTextFile(const std::filesystem::path& path, std::string_view bytes) {
   const Target target = FindTarget(path);
   TemporaryFile temporary(path, target);
   temporary.TakeOwnerAndMode(target);
-  temporary.Write(bytes);
+  // As GLib's g_file_set_contents: the flushes guard an old file, which a
+  // crash between the rename and the disk's catching up must not leave
+  // empty; a new file has none, and a thousand generated instances need not
+  // wait for a thousand flushes.
+  temporary.Write(bytes, target.exists);
   temporary.RenameOver(target.path);
-  SyncFolder(target.path);
+  if (target.exists) SyncFolder(target.path);
 }
 
 }  // namespace sched

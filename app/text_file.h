@@ -15,7 +15,8 @@
 //     where allowed); a new file gets 0666 less the umask.
 //  3. The temporary file is written, flushed to disk (fsync), and renamed
 //     over the target; the folder is then flushed too, so the new name
-//     survives a power cut.
+//     survives a power cut. A new file, with no old one to guard, is
+//     written and renamed without the flushes (as GLib does).
 //
 // A failure at any step removes the temporary file and throws FileError
 // "FILE: cannot be written: REASON", the reason in the system's words

@@ -3,7 +3,6 @@
 #include "app/study/results_file.h"
 #include "app/study/study_error.h"
 #include "app/study/study_file.h"
-#include "app/study/study_header.h"
 #include "app/study/study_runner.h"
 #include "cli/exit_status.h"
 #include "cli/progress_line.h"
@@ -14,7 +13,6 @@
 #include <filesystem>
 #include <iostream>
 #include <thread>
-#include <unordered_set>
 
 namespace sched::cli {
 
@@ -26,25 +24,6 @@ static_assert(std::atomic<int>::is_always_lock_free);
 extern "C" void CatchSignal(int signal) { caughtSignal.store(signal); }
 
 void Complain(const std::string& message) { std::cerr << "shortsched-cli: " << message << "\n"; }
-
-// An existing results file must hold runs of this study, each once: checked
-// before any run, so that a wrong file is told as a bad argument.
-void CheckExistingResults(const std::filesystem::path& path, const ResolvedStudy& study) {
-  if (!std::filesystem::exists(path)) return;
-  const std::string header = StudyHeaderLine(study);
-  std::unordered_set<std::int64_t> seen;
-  ScanResultsFile(
-      path,
-      [&study, &seen](const RunRecord& record) {
-        CheckRecordBelongs(record, study);
-        if (!seen.insert(record.run).second) {
-          throw StudyError("run " + std::to_string(record.run) + " appears twice");
-        }
-      },
-      [&header](const std::string& line) {
-        if (line != header) throw StudyError("holds the results of another study (its first line differs)");
-      });
-}
 
 }  // namespace
 
@@ -62,8 +41,8 @@ int RunStudyCommand(const StudyOptions& options) {
     } catch (const StudyError& e) {
       throw StudyError(studyFile.string() + ": " + e.what());
     }
+    if (options.results && options.results->empty()) throw StudyError("-r: the results file name is empty");
     resultsFile = options.results ? std::filesystem::path(*options.results) : DefaultResultsPath(studyFile, run.shard);
-    CheckExistingResults(resultsFile, study);
   } catch (const StudyError& e) {
     Complain(e.what());
     return kUsage;
@@ -99,6 +78,10 @@ int RunStudyCommand(const StudyOptions& options) {
   try {
     const ProgressLine progress("shortsched-cli: study", [&control] { return control.Progress(); });
     result = RunStudy(study, resultsFile, run);
+  } catch (const ResultsFileRefused& e) {
+    // Checked before any run: a results file that is locked or not this study's is a bad argument.
+    Complain(e.what());
+    status = kUsage;
   } catch (const std::bad_alloc&) {
     Complain("Out of memory");
     status = kFailure;

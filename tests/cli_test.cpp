@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -468,6 +470,7 @@ TEST_F(CliTest, StudyAndSummarizeExitStatusesAndMessages) {
     "instances": [{"random": {"jobCounts": [8], "count": 1, "preset": 1, "seed": 1}}]})");
   const std::string other = write("other.jsonl", "{\"format\":\"shortsched-study-results\",\"version\":1}\n");
   const std::string notResults = write("not.jsonl", "hello\n");
+  const std::string notes = write("notes.txt", "my notes");  // one line, no newline
   struct Case {
     std::vector<std::string> args;
     int status;
@@ -481,7 +484,12 @@ TEST_F(CliTest, StudyAndSummarizeExitStatusesAndMessages) {
       {{"study", study, "--threads", "-1"}, 2, "shortsched-cli: --threads: Value -1 not in range"},
       {{"study", study, "--results", other}, 2, "shortsched-cli: " + other + ":1: "},
       {{"study", study, "--results", File("no/such/dir.jsonl").string()}, 1,
-       "shortsched-cli: " + File("no/such/dir.jsonl").string() + ": cannot be opened for writing\n"},
+       "shortsched-cli: " + File("no/such/dir.jsonl").string() +
+           ": cannot be opened for writing: No such file or directory\n"},
+      {{"study", study, "-r", ""}, 2, "shortsched-cli: -r: the results file name is empty\n"},
+      {{"study", study, "-r", notes}, 2,
+       "shortsched-cli: " + notes + ": is no results file of this study (its first line is not this study's "
+       "header); it is left as it was\n"},
       {{"summarize"}, 2, "shortsched-cli: RESULTS is required\nUsage: shortsched-cli summarize"},
       {{"summarize", "-f", "xml", other}, 2, "shortsched-cli: --format: xml not in {text,csv,json}"},
       {{"summarize", notResults}, 2, "shortsched-cli: " + notResults + ":1: "},
@@ -495,6 +503,94 @@ TEST_F(CliTest, StudyAndSummarizeExitStatusesAndMessages) {
     EXPECT_EQ(outcome.out, "");
   }
   EXPECT_FALSE(fs::exists(File("s.results.jsonl")));
+  EXPECT_EQ(Slurp(notes), "my notes");
+}
+
+// The run indices of a results file's lines, and its headers.
+struct ResultsLines {
+  int headers = 0;
+  std::vector<std::int64_t> runs;
+};
+ResultsLines ReadResultsLines(const std::string& text) {
+  ResultsLines lines;
+  for (const std::string& line : Lines(text)) {
+    const nlohmann::json object = nlohmann::json::parse(line);
+    if (object.contains("format")) {
+      ++lines.headers;
+    } else {
+      lines.runs.push_back(object.at("run").get<std::int64_t>());
+    }
+  }
+  std::sort(lines.runs.begin(), lines.runs.end());
+  return lines;
+}
+
+// One writer per results file: a study refuses a file another holds, and
+// two started at once leave one header and every run once.
+TEST_F(CliTest, TwoStudiesOnOneResultsFile) {
+  std::ofstream(File("s.json")) << kSmallStudy;
+  const std::string results = File("s.results.jsonl").string();
+  {
+    const int fd = ::open(results.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const Outcome locked = Run({"study", File("s.json").string()});
+    EXPECT_EQ(locked.status, 2);
+    EXPECT_EQ(locked.err,
+              "shortsched-cli: " + results + ": another study is writing this results file now; wait until it ends\n");
+    EXPECT_EQ(Slurp(results), "");
+    ::close(fd);
+  }
+  std::vector<std::int64_t> all(12);
+  for (std::int64_t run = 0; run < 12; ++run) all[run] = run;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    fs::remove(results);
+    const std::string program = std::string(SCHED_CLI_PROGRAM) + " study '" + File("s.json").string() + "'";
+    const std::string both = program + " 2>'" + File("err1").string() + "' & " + program + " 2>'" +
+                             File("err2").string() + "'; echo $? >'" + File("status2").string() + "'; wait $!; echo $? >'" +
+                             File("status1").string() + "'";
+    ASSERT_EQ(std::system(("sh -c \"" + both + "\"").c_str()), 0);
+    const std::string statuses = Slurp(File("status1")) + Slurp(File("status2"));
+    SCOPED_TRACE(statuses + Slurp(File("err1")) + Slurp(File("err2")));
+    // Each either ran (0) or was refused (2), and at least one ran.
+    EXPECT_TRUE(statuses == "0\n0\n" || statuses == "0\n2\n" || statuses == "2\n0\n");
+    const ResultsLines lines = ReadResultsLines(Slurp(results));
+    EXPECT_EQ(lines.headers, 1);
+    EXPECT_EQ(lines.runs, all);
+  }
+}
+
+// Two studies that differ only in a mutation rate: the same run numbers,
+// coordinates and seeds. One's line in the other's file is refused by
+// summarize and by a resume, which name the file and the line.
+TEST_F(CliTest, ARunLineOfAnotherStudyIsRefused) {
+  std::string other = kSmallStudy;
+  other.replace(other.find("\"generationCount\": 3"), 20, "\"generationCount\": 3, \"mutationPerMille\": 11");
+  std::ofstream(File("a.json")) << kSmallStudy;
+  std::ofstream(File("b.json")) << other;
+  ASSERT_EQ(Run({"study", File("a.json").string(), "--threads", "1"}).status, 0);
+  ASSERT_EQ(Run({"study", File("b.json").string(), "--threads", "1", "--shard", "1/12"}).status, 0);
+  const std::vector<std::string> a = Lines(Slurp(File("a.results.jsonl")));
+  const std::vector<std::string> b = Lines(Slurp(File("b.shard-1-of-12.jsonl")));
+  ASSERT_EQ(a.size(), 13u);
+  ASSERT_EQ(b.size(), 2u);
+  std::string mixed;
+  for (const std::string& line : a) {
+    if (nlohmann::json::parse(line).value("run", -1) != 0) mixed += line + "\n";
+  }
+  mixed += b[1] + "\n";  // line 13
+  const std::string results = File("a.results.jsonl").string();
+  std::ofstream(results, std::ios::binary) << mixed;
+
+  const std::string expected = "shortsched-cli: " + results + ":13: run 0 belongs to another study\n";
+  const Outcome summary = Run({"summarize", results});
+  EXPECT_EQ(summary.status, 2);
+  EXPECT_EQ(summary.err, expected);
+  EXPECT_EQ(summary.out, "");
+  const Outcome resume = Run({"study", File("a.json").string()});
+  EXPECT_EQ(resume.status, 2);
+  EXPECT_EQ(resume.err, expected);
+  EXPECT_EQ(Slurp(results), mixed);
 }
 
 // Runs that end in a computation error are recorded and the study is
@@ -603,7 +699,8 @@ TEST_F(CliTest, SummarizeGivesTheSameBytesForAnyLineOrderAndTellsWhatIsMissing) 
     "instances": [{"random": {"jobCounts": [7], "count": 2, "preset": 1, "seed": 5}},
                   {"current": {"jobCount": 6, "baseTime": [0, 20, 30, 40, 50, 60],
                                "shorteningRate": [0.01, 0.02, 0, 0, 0, 0]}}]})";
-  ASSERT_EQ(Run({"study", File("s.json").string(), "--threads", "2"}).status, 0);
+  // Complete, with the heuristic's errors: status 3.
+  ASSERT_EQ(Run({"study", File("s.json").string(), "--threads", "2"}).status, 3);
   const std::vector<std::string> lines = Lines(Slurp(File("s.results.jsonl")));
   ASSERT_EQ(lines.size(), 25u);
   for (std::size_t i = 1; i < lines.size(); ++i) {

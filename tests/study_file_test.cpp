@@ -21,6 +21,10 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <csignal>
+#include <iostream>
+#include <iterator>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace sched {
@@ -112,6 +116,51 @@ TEST(StudyFile, RoundTripKeepsEveryValueAndTheText) {
   const fs::path path = TempPath("listed.json");
   WriteStudyFile(path, listed);
   EXPECT_EQ(ReadStudyFile(path), listed);
+}
+
+// In a child process: no file may grow past `bytes`, and a write past it
+// fails with EFBIG in place of the signal.
+void LimitFileSize(rlim_t bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{bytes, bytes};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// A disk that fills while a study is saved: made real by a file size limit in
+// a child process (SIGXFSZ ignored, the write fails with EFBIG as it would
+// with ENOSPC). The old study stays whole and no temporary file is left.
+TEST(StudyFile, SavingOnAFullDiskKeepsTheOldStudy) {
+  const fs::path folder = TempPath("full");
+  fs::create_directories(folder);
+  const fs::path path = folder / "study.json";
+  StudyDefinition old;
+  old.name = "old";
+  old.instances.push_back(InstanceFileSource{"x.json"});
+  WriteStudyFile(path, old);
+  std::string oldText;
+  {
+    std::ifstream in(path, std::ios::binary);
+    oldText.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string newText = StudyText(RichStudy());
+  ASSERT_GT(newText.size(), 200u);
+  EXPECT_EXIT(
+      {
+        LimitFileSize(200);
+        try {
+          WriteStudyFile(path, RichStudy());
+        } catch (const StudyError& error) {
+          std::cerr << error.what();
+          std::cerr.flush();
+          ::_exit(0);  // no exit handlers: they would remove the parent's folder
+        }
+        ::_exit(1);
+      },
+      ::testing::ExitedWithCode(0), "study\\.json: cannot be written: File too large");
+  EXPECT_EQ(ReadStudyFile(path), old);
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), oldText);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 TEST(StudyFile, ShortFormsReadAsTheirLongForms) {

@@ -224,6 +224,7 @@ TEST_F(StudyRunner, RecordedGenerationsChangeNoResultAndKeepTheLinesTheSameOnAny
     }
     EXPECT_EQ(record.generations.back().best, *record.ga);
     record.generations.clear();
+    record.study = StudyFingerprint(wholeLines_->header);  // the study without the recording
     EXPECT_EQ(RunRecordLine(record), wholeLines_->runs.at(run));
   }
 }
@@ -369,6 +370,91 @@ TEST_F(StudyRunner, ResultsThatDoNotBelongAreRefused) {
   EXPECT_NE(refusal(wrongSeed, *study_).find("does not match the study's numbering or seeds"), std::string::npos);
 }
 
+// A study that differs only in a mutation rate has the same run indices,
+// coordinates and seeds: only the fingerprint tells its lines apart.
+TEST_F(StudyRunner, ALineOfAnotherStudyIsRefusedOnResumeAndInASummary) {
+  ResolvedStudy other = *study_;
+  other.configurations[0].mutationPerMille = 11;
+  const fs::path otherFile = TempPath("other_mutation.jsonl");
+  RunStudy(other, otherFile, Options(1, ParseShard("1/36")));
+  const ResultLines otherLines = ReadLines(otherFile);
+  ASSERT_EQ(otherLines.runs.count(0), 1u);
+  const RunRecord foreign = ParseRunRecord(otherLines.runs.at(0));
+  const RunRecord own = ParseRunRecord(wholeLines_->runs.at(0));
+  EXPECT_EQ(foreign.key, own.key);
+  EXPECT_EQ(foreign.seed, own.seed);
+
+  // A's file with B's run 0 in place of its own, on line 3.
+  std::string text = wholeLines_->header + "\n";
+  for (const auto& [run, line] : wholeLines_->runs) {
+    if (run != 0) text += line + "\n";
+    if (run == 1) text += otherLines.runs.at(0) + "\n";
+  }
+  const fs::path mixed = TempPath("mixed.jsonl");
+  {
+    std::ofstream out(mixed, std::ios::binary);
+    out << text;
+  }
+  const std::string expected = mixed.string() + ":3: run 0 belongs to another study";
+  try {
+    RunStudy(*study_, mixed, Options(1));
+    ADD_FAILURE() << "a resume kept a foreign line";
+  } catch (const ResultsFileRefused& error) {
+    EXPECT_EQ(std::string(error.what()), expected);
+  }
+  EXPECT_EQ(FileText(mixed), text);
+  try {
+    SummarizeResultFiles({mixed});
+    ADD_FAILURE() << "a summary counted a foreign line";
+  } catch (const StudyError& error) {
+    EXPECT_EQ(std::string(error.what()), expected);
+  }
+}
+
+// A file that is not this study's is never cut, whatever its last line; a
+// header cut off as it was written is the start of the study's own and goes.
+TEST_F(StudyRunner, OnlyACutOffHeaderOfThisStudyIsCutOff) {
+  const fs::path file = TempPath("notes.txt");
+  for (const std::string notes : {"my notes", "my notes\n", "{\"format\":\"shortsched-study-results\",\"version\":1"}) {
+    {
+      std::ofstream out(file, std::ios::binary);
+      out << notes;
+    }
+    EXPECT_THROW(RunStudy(*study_, file, Options(1)), ResultsFileRefused) << notes;
+    EXPECT_EQ(FileText(file), notes);
+  }
+  const std::string header = wholeLines_->header;
+  for (const std::size_t cut : {std::size_t{1}, header.size() / 2, header.size()}) {
+    {
+      std::ofstream out(file, std::ios::binary);
+      out << header.substr(0, cut);
+    }
+    EXPECT_EQ(RunStudy(*study_, file, Options(1)).finished, 36) << cut;
+    EXPECT_EQ(ReadLines(file).runs, wholeLines_->runs) << cut;
+  }
+}
+
+// Two writers on one file, as when the study window starts a study that
+// the command line is running: the second is refused until the first ends.
+TEST_F(StudyRunner, ASecondWriterOfAResultsFileIsRefusedWhileTheFirstWrites) {
+  const fs::path file = TempPath("locked.jsonl");
+  {
+    const ResultsWriter first(file, *study_);
+    std::string error;
+    try {
+      RunStudy(*study_, file, Options(1));
+    } catch (const ResultsFileRefused& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, file.string() + ": another study is writing this results file now; wait until it ends");
+    EXPECT_THROW(ResultsWriter(file, *study_), ResultsFileRefused);
+    EXPECT_EQ(FileText(file), wholeLines_->header + "\n");
+  }
+  EXPECT_EQ(RunStudy(*study_, file, Options(2)).finished, 36);
+  EXPECT_EQ(ReadLines(file).runs, wholeLines_->runs);
+  EXPECT_THROW(ResultsWriter("", *study_), ResultsFileRefused);
+}
+
 TEST_F(StudyRunner, ShardFilesMergeIntoTheTablesOfTheWholeStudy) {
   std::vector<fs::path> shards;
   for (int k = 1; k <= 3; ++k) {
@@ -456,14 +542,16 @@ TEST(RunRecords, ErrorsBelongToTheirMethodsAndLinesOfEarlierVersionsReadSensibly
   record.errors = {{"heuristic", "Floating point division by zero"}, {"hybrid", "Floating point overflow"}};
   const std::string line = RunRecordLine(record);
   EXPECT_EQ(line,
-            R"({"run":3,"configuration":0,"instance":1,"replicate":1,"seed":0,"ga":10.5,"optimum":10.0,"gapGa":5.0,)"
+            R"({"study":"0000000000000000","run":3,"configuration":0,"instance":1,"replicate":1,"seed":0,"ga":10.5,)"
+            R"("optimum":10.0,"gapGa":5.0,)"
             R"("seconds":0.000007,"errors":{"heuristic":"Floating point division by zero",)"
             R"("hybrid":"Floating point overflow"}})");
   RunRecord expected = record;
   expected.seconds = 0.000007;
   EXPECT_EQ(ParseRunRecord(line), expected);
 
-  const std::string head = R"({"run":3,"configuration":0,"instance":1,"replicate":1,"seed":0,)";
+  const std::string head =
+      R"({"study":"0000000000000000","run":3,"configuration":0,"instance":1,"replicate":1,"seed":0,)";
   const struct {
     std::string rest;
     std::map<std::string, std::string> errors;

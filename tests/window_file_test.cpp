@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -613,6 +615,62 @@ class WindowFileTest : public QObject {
     QTest::keyClick(Window(), Qt::Key_Tab);
     QCOMPARE(exits, QStringList{"lpokolen"});
     QCOMPARE(gaSettings.generationCount, 77);
+  }
+
+  // Saving over an existing file asks first, in Polish, in a box of its own
+  // window: "Nie" keeps the file and leaves the dialog open, "Tak" replaces
+  // it. The desktop's dialog and the question are answered through their
+  // windows.
+  void savingOverAFileAsksBeforeReplacingIt() {
+    const QByteArray old = "{\"name\": \"old\"}\n";
+    QVERIFY(Write(PathOf("old.json"), old));
+    QStringList questions;
+    QList<QByteArray> contentWhenAsked;
+    std::deque<QString> answers{QStringLiteral("replaceNo"), QStringLiteral("replaceYes")};
+    auto* question = new QTimer(form_.get());
+    connect(question, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || box->objectName() != QStringLiteral("replaceQuestion") || answers.empty() ||
+          box->windowHandle() == nullptr || !box->windowHandle()->isExposed()) {
+        return;
+      }
+      questions << box->text();
+      contentWhenAsked << ReadAll(PathOf("old.json"));
+      auto* button = box->findChild<QPushButton*>(answers.front());
+      answers.pop_front();
+      QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, button->mapTo(box, button->rect().center()));
+    });
+    question->start(20);
+    auto* dialogPoll = new QTimer(form_.get());
+    connect(dialogPoll, &QTimer::timeout, [this, dialogPoll] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr || dialog->windowHandle() == nullptr || !dialog->windowHandle()->isExposed() ||
+          QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != dialog) {
+        return;
+      }
+      dialogPoll->stop();
+      dialogPoll->deleteLater();
+      QTest::keyClick(dialog->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+      TypeKeys(dialog->windowHandle(), PathOf("old.json"));
+      // Return until the dialog closes: the completer may take one, each
+      // other one asks (and a question answered waits inside the press).
+      for (int press = 0; press < 4 && dialog->isVisible(); ++press) {
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+      }
+      if (dialog->isVisible()) dialog->reject();  // not taken: the test fails instead of waiting
+    });
+    dialogPoll->start(20);
+    QTest::keyClick(Window(), Qt::Key_S, Qt::ControlModifier);
+    question->stop();
+    delete question;
+
+    const QString asked = QString::fromUtf8("Plik „old.json” już istnieje.\nCzy zastąpić go?");
+    QCOMPARE(questions, (QStringList{asked, asked}));
+    QCOMPARE(contentWhenAsked, (QList<QByteArray>{old, old}));  // "Nie" kept it
+    QVERIFY(ReadAll(PathOf("old.json")).startsWith("{\n"));    // "Tak" replaced it
+    QVERIFY(ReadAll(PathOf("old.json")) != old);
+    QCOMPARE(form_->windowTitle(), TitleWith("old.json"));
+    QVERIFY(ShowActive(*form_));
   }
 
   // An instance saved from the window and solved by shortsched-cli gives the

@@ -3,9 +3,10 @@
 // with the table, the box plot and the convergence filling in; the table
 // checked against the library's tables of the results file; sorting by a
 // column header; a cancel that keeps the finished runs and a rerun that
-// resumes; exports to CSV, PNG and SVG; a loaded study of every kind of
-// entry saved back with only the edited part changed, and into another
-// folder with its instance files still found.
+// resumes; a results file that another study writes refused; exports to CSV,
+// PNG and SVG; a loaded study of every kind of entry saved back with only the
+// edited part changed, and into another folder with its instance files still
+// found.
 
 #include "app/study/run_record.h"
 #include "app/study/study_file.h"
@@ -35,6 +36,10 @@
 #include <cmath>
 #include <deque>
 #include <set>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace sched;
 
@@ -103,6 +108,7 @@ class WindowStudyTest : public QObject {
   void GridRunFillsTheTablesAsTheLibrarySummarisesTheResults();
   void CancelKeepsFinishedRunsAndARerunResumes();
   void LoadAndSaveKeepEveryEntryAndRebaseInstanceFiles();
+  void AResultsFileThatAnotherStudyWritesIsRefused();
 
  private:
   // Badania › Badanie parametrów…, with the mouse; sets window_.
@@ -425,6 +431,33 @@ void WindowStudyTest::LoadAndSaveKeepEveryEntryAndRebaseInstanceFiles() {
     }
     QCOMPARE(there.instances[1].instance.baseTime[0], 40.0f);  // from the instance file
   }
+}
+
+// The command line runs the study's results file (here: the test holds
+// its lock as shortsched-cli would): "Uruchom" is refused and changes
+// nothing; once the lock is gone the same click runs the study.
+void WindowStudyTest::AResultsFileThatAnotherStudyWritesIsRefused() {
+  OpenStudyWindow();
+  if (QTest::currentTestFailed()) return;
+  StudyWindow& window = *window_;
+  DefineStudy(window, QStringLiteral("100"), QStringLiteral("2"), QStringLiteral("20"), QStringLiteral("0"), 1, 2);
+  const QString results = folder_.filePath(QStringLiteral("busy.results.jsonl"));
+  const int fd = ::open(QFile::encodeName(results).constData(), O_RDWR | O_CREAT, 0644);
+  QVERIFY(fd >= 0);
+  QCOMPARE(::flock(fd, LOCK_EX), 0);
+  answers_ = {folder_.filePath(QStringLiteral("busy.json"))};
+  QSignalSpy ended(&window, &StudyWindow::StudyEnded);
+  Click(window.runStudy);
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+  const QString refusal = window.studyStatus->text();
+  ::close(fd);
+  QVERIFY2(refusal.contains(QStringLiteral("another study is writing this results file now")), qPrintable(refusal));
+  QCOMPARE(FileText(results), QString());
+
+  Click(window.runStudy);
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 20000);
+  QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Zakończono")), qPrintable(window.studyStatus->text()));
+  QCOMPARE(Lines(results).size(), std::size_t{1 + 2});
 }
 
 SCHED_WINDOW_TEST_MAIN(WindowStudyTest)

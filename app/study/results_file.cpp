@@ -5,7 +5,37 @@
 #include "app/study/study_error.h"
 #include "app/study/study_header.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
 namespace sched {
+
+namespace {
+
+// The system's words for an error number.
+std::string Reason(int error) { return std::generic_category().message(error); }
+
+// The first `size` bytes of the file, for a file of at most a header's length.
+std::string FileStart(int fd, std::size_t size) {
+  std::string bytes(size, '\0');
+  std::size_t have = 0;
+  while (have < size) {
+    const ssize_t got = ::pread(fd, bytes.data() + have, size - have, static_cast<off_t>(have));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    have += static_cast<std::size_t>(got);
+  }
+  bytes.resize(have);
+  return bytes;
+}
+
+}  // namespace
 
 ResultsScan ScanResultsFile(const std::filesystem::path& path,
                             const std::function<void(const RunRecord&)>& onRecord,
@@ -13,6 +43,7 @@ ResultsScan ScanResultsFile(const std::filesystem::path& path,
   std::ifstream in(path, std::ios::binary);
   if (!in) throw StudyError(path.string() + ": cannot be opened");
   ResultsScan scan;
+  std::uint64_t fingerprint = 0;
   std::string line;
   std::int64_t lineNumber = 0;
   while (std::getline(in, line)) {
@@ -27,9 +58,13 @@ ResultsScan ScanResultsFile(const std::filesystem::path& path,
       if (lineNumber == 1) {
         ParseStudyHeader(line);
         scan.headerLine = line;
+        fingerprint = StudyFingerprint(line);
         if (onHeader) onHeader(line);
       } else {
         const RunRecord record = ParseRunRecord(line);
+        if (record.study != fingerprint) {
+          throw StudyError("run " + std::to_string(record.run) + " belongs to another study");
+        }
         if (onRecord) onRecord(record);
         ++scan.records;
       }
@@ -58,40 +93,82 @@ void CheckRecordBelongs(const RunRecord& record, const ResolvedStudy& study) {
 ResultsWriter::ResultsWriter(const std::filesystem::path& path, const ResolvedStudy& study,
                              const std::function<void(const RunRecord&)>& onRecord)
     : path_(path), done_(static_cast<std::size_t>(RunCount(study)), false) {
+  if (path.empty()) throw ResultsFileRefused("the results file has no name");
   const std::string header = StudyHeaderLine(study);
-  std::error_code error;
-  const bool exists = std::filesystem::exists(path, error);
-  ResultsScan scan;
-  if (exists) {
-    const auto checkHeader = [&](const std::string& line) {
-      if (line != header) throw StudyError("holds the results of another study (its first line differs)");
-    };
-    const auto takeRecord = [&](const RunRecord& record) {
-      CheckRecordBelongs(record, study);
-      if (done_[record.run]) throw StudyError("run " + std::to_string(record.run) + " appears twice");
-      done_[record.run] = true;
-      ++doneCount_;
-      if (onRecord) onRecord(record);
-    };
-    scan = ScanResultsFile(path, takeRecord, checkHeader);
-    if (scan.truncatedTail) {
-      std::filesystem::resize_file(path, scan.completeBytes, error);
-      if (error) throw StudyError(path.string() + ": cannot cut off its last, unfinished line");
+  fingerprint_ = StudyFingerprint(header);
+  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd_ < 0) throw StudyError(path.string() + ": cannot be opened for writing: " + Reason(errno));
+  // From here on the destructor does not run: close the file on any error.
+  try {
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) throw StudyError(path.string() + ": cannot be read: " + Reason(errno));
+    if (!S_ISREG(status.st_mode)) throw ResultsFileRefused(path.string() + ": is not a regular file");
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EWOULDBLOCK) {
+        throw ResultsFileRefused(path.string() +
+                                 ": another study is writing this results file now; wait until it ends");
+      }
+      throw StudyError(path.string() + ": cannot be locked: " + Reason(errno));
     }
+    // Read under the lock: no other writer changes the file from now on.
+    if (::fstat(fd_, &status) != 0) throw StudyError(path.string() + ": cannot be read: " + Reason(errno));
+    ResultsScan scan;
+    if (status.st_size > 0) {
+      const auto checkHeader = [&](const std::string& line) {
+        if (line != header) throw StudyError("holds the results of another study (its first line differs)");
+      };
+      const auto takeRecord = [&](const RunRecord& record) {
+        CheckRecordBelongs(record, study);
+        if (done_[record.run]) throw StudyError("run " + std::to_string(record.run) + " appears twice");
+        done_[record.run] = true;
+        ++doneCount_;
+        if (onRecord) onRecord(record);
+      };
+      try {
+        scan = ScanResultsFile(path, takeRecord, checkHeader);
+      } catch (const StudyError& error) {
+        throw ResultsFileRefused(error.what());
+      }
+      // Not one whole line: a header cut off as it was written, or some other
+      // file. Only the start of this study's header is cut off.
+      const auto size = static_cast<std::size_t>(status.st_size);
+      if (scan.headerLine.empty() &&
+          (size > header.size() || header.compare(0, size, FileStart(fd_, size)) != 0)) {
+        throw ResultsFileRefused(path.string() +
+                                 ": is no results file of this study (its first line is not this study's "
+                                 "header); it is left as it was");
+      }
+      if (scan.truncatedTail && ::ftruncate(fd_, static_cast<off_t>(scan.completeBytes)) != 0) {
+        throw StudyError(path.string() + ": cannot cut off its last, unfinished line: " + Reason(errno));
+      }
+    }
+    if (scan.headerLine.empty()) WriteLine(header);
+  } catch (...) {
+    ::close(fd_);
+    throw;
   }
-  out_.open(path, std::ios::binary | std::ios::app);
-  if (!out_) throw StudyError(path.string() + ": cannot be opened for writing");
-  if (scan.headerLine.empty()) {
-    out_ << header << '\n';
-    out_.flush();
-    if (!out_) throw StudyError(path.string() + ": cannot be written");
+}
+
+ResultsWriter::~ResultsWriter() { ::close(fd_); }  // closing releases the lock
+
+void ResultsWriter::WriteLine(const std::string& line) {
+  // One write for the line and its newline: the file holds whole lines, and
+  // at most the last one cut off.
+  const std::string bytes = line + '\n';
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd_, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw StudyError(path_.string() + ": cannot be written: " + Reason(errno));
+    written += static_cast<std::size_t>(n);
   }
 }
 
 void ResultsWriter::Append(const RunRecord& record) {
-  out_ << RunRecordLine(record) << '\n';
-  out_.flush();
-  if (!out_) throw StudyError(path_.string() + ": cannot be written");
+  if (record.study != fingerprint_) {
+    throw StudyError(path_.string() + ": run " + std::to_string(record.run) + " belongs to another study");
+  }
+  WriteLine(RunRecordLine(record));
   if (!done_[record.run]) {
     done_[record.run] = true;
     ++doneCount_;

@@ -13,11 +13,11 @@
 // "errors" (run_record.h).
 
 #include "app/study/run_record.h"
+#include "app/study/study_error.h"
 #include "app/study/study_resolution.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,33 +35,57 @@ struct ResultsScan {
 // Reads the header, hands it to `onHeader` (before any run), and hands each
 // whole run line to `onRecord`, one at a time, never holding more than one
 // line. Throws StudyError naming the file and line for a bad header or a bad
-// run line, and passes on what the callbacks throw with the same prefix.
+// run line ("FILE:LINE: run 1 belongs to another study" for a line whose
+// fingerprint is not the header's), and passes on what the callbacks throw
+// with the same prefix.
 ResultsScan ScanResultsFile(const std::filesystem::path& path,
                             const std::function<void(const RunRecord&)>& onRecord,
                             const std::function<void(const std::string&)>& onHeader = {});
 
-// Appends the runs of one study to its results file.
+// A results file that a study may not write: another study is writing it
+// now, it holds the results of another study, one of its lines is bad or
+// foreign, or it is no results file at all. Nothing in it has changed.
+class ResultsFileRefused : public StudyError {
+ public:
+  using StudyError::StudyError;
+};
+
+// Appends the runs of one study to its results file, holding the file's
+// lock from construction to destruction.
 class ResultsWriter {
  public:
   // Creates the file with the header, or opens an existing one: its header
-  // must be this study's (else StudyError: results of another study), each of
-  // its runs must belong to the study and appear once; a cut-off last line is
-  // removed. Every run found is marked in Done() and handed to `onRecord`.
+  // must be this study's, each of its runs must carry the study's
+  // fingerprint, belong to the study and appear once; a cut-off last line is
+  // removed (a cut-off header only when it is the start of this study's).
+  // Every run found is marked in Done() and handed to `onRecord`. Throws
+  // ResultsFileRefused, with the file left as it was, when another writer
+  // holds the file or the file is not this study's; StudyError when the file
+  // cannot be opened or written.
   ResultsWriter(const std::filesystem::path& path, const ResolvedStudy& study,
                 const std::function<void(const RunRecord&)>& onRecord = {});
+  ~ResultsWriter();
+  ResultsWriter(const ResultsWriter&) = delete;
+  ResultsWriter& operator=(const ResultsWriter&) = delete;
+
+  // The study's fingerprint, which every appended record must carry.
+  std::uint64_t Fingerprint() const { return fingerprint_; }
 
   // Runs already in the file, indexed by run.
   const std::vector<bool>& Done() const { return done_; }
   std::int64_t DoneCount() const { return doneCount_; }
 
-  // Writes the record's line and flushes it. Not thread-safe: one writer at a time.
+  // Writes the record's line in one write. Not thread-safe: one writer at a time.
   void Append(const RunRecord& record);
 
  private:
+  void WriteLine(const std::string& line);
+
   std::filesystem::path path_;
+  std::uint64_t fingerprint_ = 0;
   std::vector<bool> done_;
   std::int64_t doneCount_ = 0;
-  std::ofstream out_;
+  int fd_ = -1;
 };
 
 // Checks that a record belongs to the study: its run index in range, its

@@ -4,6 +4,8 @@
 #include "app/study/instance_json.h"
 #include "app/study/study_error.h"
 
+#include <array>
+#include <charconv>
 #include <limits>
 
 namespace sched {
@@ -28,6 +30,27 @@ std::optional<float> ReadMakespan(const json& object, const char* key) {
   return ReadJsonFloat(*it, std::string("run record: \"") + key + "\"");
 }
 
+std::string FingerprintText(std::uint64_t fingerprint) {
+  std::array<char, 16> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), fingerprint, 16).ptr;
+  const std::string text(digits.data(), end);
+  return std::string(16 - text.size(), '0') + text;
+}
+
+std::uint64_t ReadFingerprint(const json& object) {
+  const auto it = object.find("study");
+  std::uint64_t fingerprint = 0;
+  if (it != object.end() && it->is_string()) {
+    const std::string& text = it->get_ref<const std::string&>();
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), fingerprint, 16);
+    const bool lowerHex = text.find_first_not_of("0123456789abcdef") == std::string::npos;
+    if (text.size() == 16 && lowerHex && error == std::errc() && end == text.data() + text.size()) {
+      return fingerprint;
+    }
+  }
+  throw StudyError("run record: \"study\" is missing or not 16 hexadecimal digits");
+}
+
 }  // namespace
 
 const std::string* RunRecord::ErrorOf(const std::string& method) const {
@@ -41,6 +64,7 @@ double GapPercent(float cmax, float optimum) {
 
 std::string RunRecordLine(const RunRecord& record) {
   json line = json::object();
+  line["study"] = FingerprintText(record.study);
   line["run"] = record.run;
   line["configuration"] = record.key.configuration;
   line["instance"] = record.key.instance;
@@ -80,6 +104,7 @@ RunRecord RunRecordFromJson(const json& object) {
   if (!object.is_object()) throw StudyError("run record: not a JSON object");
   constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
   RunRecord record;
+  record.study = ReadFingerprint(object);
   record.run = ReadIndex(object, "run", kInt32Max);
   record.key.configuration = static_cast<std::int32_t>(ReadIndex(object, "configuration", kInt32Max));
   record.key.instance = static_cast<std::int32_t>(ReadIndex(object, "instance", kInt32Max));

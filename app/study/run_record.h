@@ -1,12 +1,15 @@
 #pragma once
 // What one run leaves: one line of the results file.
 //
-//   {"run":7,"configuration":1,"instance":0,"replicate":2,"seed":3141592653,
+//   {"study":"9f3a61c07d25be48","run":7,"configuration":1,"instance":0,"replicate":2,"seed":3141592653,
 //    "ga":3519.37646484375,"hybrid":3519.37646484375,"heuristic":3519.37646484375,
 //    "optimum":3519.37646484375,"gapGa":0,"gapHybrid":0,"gapHeuristic":0,
 //    "seconds":0.051234}
 //
-// Makespans are the 32-bit values the methods produced, written exactly. A
+// "study" is the fingerprint of the study's header line (StudyFingerprint in
+// study_header.h) as 16 lowercase hexadecimal digits: a line whose
+// fingerprint is not its file's header's belongs to another study, and the
+// readers of results files refuse it. Makespans are the 32-bit values the methods produced, written exactly. A
 // gap is 100 * (Cmax - optimum) / optimum, in double precision, present when
 // the optimum is recorded. "seconds" is the time the genetic algorithm and
 // its hybrid took, from a monotonic clock, in the format of computing_time.h
@@ -46,6 +49,7 @@ struct GenerationPoint {
 };
 
 struct RunRecord {
+  std::uint64_t study = 0;  // the fingerprint of the study's header line
   std::int64_t run = 0;
   RunKey key{0, 0, 0};
   std::uint32_t seed = 0;

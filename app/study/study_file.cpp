@@ -3,6 +3,7 @@
 #include "app/instance_ranges.h"
 #include "app/study/instance_json.h"
 #include "app/study/study_error.h"
+#include "app/text_file.h"
 
 #include <fstream>
 #include <initializer_list>
@@ -401,10 +402,11 @@ StudyDefinition ReadStudyFile(const std::filesystem::path& path) {
 }
 
 void WriteStudyFile(const std::filesystem::path& path, const StudyDefinition& study) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << StudyText(study);
-  out.flush();
-  if (!out) throw StudyError(path.string() + ": cannot be written");
+  try {
+    WriteTextFile(path, StudyText(study));
+  } catch (const FileError& error) {
+    throw StudyError(error.what());
+  }
 }
 
 }  // namespace sched

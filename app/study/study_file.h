@@ -47,7 +47,9 @@ nlohmann::ordered_json StudyToJson(const StudyDefinition& study);
 StudyDefinition ParseStudy(std::string_view text);
 std::string StudyText(const StudyDefinition& study);  // indented, ends with a newline
 
-// Files: every error names the file. Files above 16 MiB are refused.
+// Files: every error names the file. Files above 16 MiB are refused. A
+// study is written by WriteTextFile (text_file.h): a failed write leaves the
+// old file as it was.
 StudyDefinition ReadStudyFile(const std::filesystem::path& path);
 void WriteStudyFile(const std::filesystem::path& path, const StudyDefinition& study);
 

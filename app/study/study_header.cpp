@@ -9,7 +9,7 @@ namespace {
 
 using json = nlohmann::ordered_json;
 constexpr const char* kFormat = "shortsched-study-results";
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;  // 2: run lines carry the study's fingerprint
 
 [[noreturn]] void NotAHeader() { throw StudyError("the first line is not a study results header"); }
 
@@ -54,6 +54,15 @@ std::string StudyHeaderLine(const ResolvedStudy& study) {
   header["version"] = kVersion;
   header["study"] = StudyToJson(written);
   return header.dump();
+}
+
+std::uint64_t StudyFingerprint(std::string_view headerLine) {
+  std::uint64_t hash = 14695981039346656037u;
+  for (const char c : headerLine) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211u;
+  }
+  return hash;
 }
 
 ResolvedStudy ParseStudyHeader(std::string_view line) {

@@ -54,7 +54,8 @@ StudyRunResult RunStudy(const ResolvedStudy& study, const std::filesystem::path&
       RunControl runControl;
       control.Attach(&runControl);
       try {
-        const RunRecord record = ExecuteRun(study, run, references, clock, &runControl, seconds);
+        RunRecord record = ExecuteRun(study, run, references, clock, &runControl, seconds);
+        record.study = writer.Fingerprint();
         const std::lock_guard lock(writerMutex);
         writer.Append(record);
         ++result.finished;

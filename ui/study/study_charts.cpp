@@ -1,12 +1,14 @@
 #include "ui/study/study_charts.h"
 
 #include "app/study/box_plot_values.h"
+#include "app/text_file.h"
 
 #include <QBarCategoryAxis>
 #include <QBoxPlotSeries>
 #include <QBoxSet>
+#include <QBuffer>
 #include <QChart>
-#include <QFileInfo>
+#include <QFile>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPixmap>
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 
 namespace sched {
@@ -155,24 +158,45 @@ void ShowConvergence(QChartView& view, const StudySummary& summary) {
   chart->legend()->setAlignment(Qt::AlignRight);
 }
 
+namespace {
+
+// Writes the bytes with the one writer of whole files (text_file.h): a
+// failure leaves the old file.
+void SaveChart(const QString& path, const QByteArray& bytes) {
+  try {
+    WriteTextFile(std::filesystem::path(QFile::encodeName(path).toStdString()),
+                  std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  } catch (const FileError& error) {
+    throw std::runtime_error("Nie można zapisać pliku " + path.toStdString() + ": " + error.Reason());
+  }
+}
+
+}  // namespace
+
 void ExportChartPng(QChartView& view, const QString& path) {
   const QPixmap picture = view.grab();
-  if (!picture.save(path, "PNG")) throw std::runtime_error("Nie można zapisać pliku " + path.toStdString());
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+    throw std::runtime_error("Nie można utworzyć obrazu PNG dla " + path.toStdString());
+  }
+  SaveChart(path, bytes);
 }
 
 void ExportChartSvg(QChartView& view, const QString& path) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   QSvgGenerator generator;
-  generator.setFileName(path);
+  generator.setOutputDevice(&buffer);
   generator.setSize(view.size());
   generator.setViewBox(QRect(QPoint(0, 0), view.size()));
   generator.setTitle(view.chart() ? view.chart()->title() : QString());
   QPainter painter;
-  if (!painter.begin(&generator)) throw std::runtime_error("Nie można zapisać pliku " + path.toStdString());
+  if (!painter.begin(&generator)) throw std::runtime_error("Nie można utworzyć rysunku SVG dla " + path.toStdString());
   view.render(&painter);
   painter.end();
-  if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0) {
-    throw std::runtime_error("Nie można zapisać pliku " + path.toStdString());
-  }
+  SaveChart(path, bytes);
 }
 
 }  // namespace sched

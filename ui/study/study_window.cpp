@@ -7,18 +7,18 @@
 #include "app/study/study_file.h"
 #include "app/study/summary_tables.h"
 #include "app/study/values_text.h"
+#include "app/text_file.h"
 #include "ui/study/study_charts.h"
 #include "ui/study/study_table_model.h"
+#include "ui/toolkit/file_chooser.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QSaveFile>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -86,9 +86,11 @@ QString DurationText(double seconds) {
 StudyWindow::StudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("studyWindow"));
   setWindowTitle(QStringLiteral("Badanie parametrów"));
+  // The file dialog of every window (file_chooser.h), which asks before it replaces a file.
   chooseFile = [this](const QString& caption, const QString& filter, bool save) {
-    return save ? QFileDialog::getSaveFileName(this, caption, QString(), filter)
-                : QFileDialog::getOpenFileName(this, caption, QString(), filter);
+    const std::optional<ChosenFile> file = ChooseFile(
+        this, FileRequest{save ? FileRequest::Purpose::save : FileRequest::Purpose::open, caption, QString(), {filter}});
+    return file ? file->path : QString();
   };
   BuildControls();
   refreshTimer_.setSingleShot(true);
@@ -515,10 +517,10 @@ void StudyWindow::ExportCsvClicked() {
   const QString path = chooseFile(QStringLiteral("Zapisz tabelę"), QStringLiteral("CSV (*.csv)"), true);
   if (path.isEmpty()) return;
   const std::string text = SummaryCsv(tableModel->Summary());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
-      !file.commit()) {
-    ShowStatus(QStringLiteral("Nie można zapisać pliku %1").arg(path), true);
+  try {
+    WriteTextFile(PathOf(path), text);
+  } catch (const FileError& error) {
+    ShowStatus(QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, Utf8(error.Reason())), true);
     return;
   }
   ShowStatus(QStringLiteral("Zapisano %1").arg(path));

@@ -52,7 +52,8 @@ class StudyWindow : public QWidget {
   ~StudyWindow() override;
 
   // Asks for a file name: `save` for a file to write. Empty: cancelled.
-  // Tests put their own in place of the file dialogs.
+  // The file dialog of file_chooser.h (which asks before it replaces a
+  // file) until tests put their own in its place.
   using FileChooser = std::function<QString(const QString& caption, const QString& filter, bool save)>;
   FileChooser chooseFile;
 

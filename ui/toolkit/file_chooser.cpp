@@ -1,6 +1,9 @@
 #include "ui/toolkit/file_chooser.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <utility>
@@ -9,14 +12,37 @@ namespace sched {
 
 namespace {
 
+// The file dialog, asking in Polish before it replaces a file: Qt's own
+// question is switched off, and this one comes where it would.
+class SaveDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    const QStringList files = selectedFiles();  // the default suffix added
+    if (acceptMode() == AcceptSave && !files.isEmpty()) {
+      const QFileInfo chosen(files.constFirst());
+      if ((chosen.exists() || chosen.isSymLink()) && !chosen.isDir() &&
+          !ConfirmReplace(this, windowTitle(), files.constFirst())) {
+        // The desktop's own dialog has closed already: nothing is chosen.
+        // Qt's dialog stays open for another name.
+        if (findChild<QWidget*>(QStringLiteral("fileNameEdit")) == nullptr) reject();
+        return;
+      }
+    }
+    QFileDialog::accept();
+  }
+};
+
 std::optional<ChosenFile> AskWithDialog(QWidget* parent, const FileRequest& request) {
   const bool save = request.purpose == FileRequest::Purpose::save;
-  QFileDialog dialog(parent, request.caption, request.startPath);
+  SaveDialog dialog(parent, request.caption, request.startPath);
   dialog.setObjectName(QStringLiteral("fileDialog"));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilters(request.filters);
   if (save) {
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);  // SaveDialog asks
     const auto followFilter = [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterSuffix(filter)); };
     followFilter(request.filters.value(0));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
@@ -31,6 +57,21 @@ FileChooser& CurrentChooser() {
 }
 
 }  // namespace
+
+bool ConfirmReplace(QWidget* parent, const QString& caption, const QString& path) {
+  QMessageBox question(QMessageBox::Question, caption,
+                       QStringLiteral("Plik „%1” już istnieje.\nCzy zastąpić go?").arg(QFileInfo(path).fileName()),
+                       QMessageBox::NoButton, parent);
+  question.setObjectName(QStringLiteral("replaceQuestion"));
+  QPushButton* yes = question.addButton(QStringLiteral("&Tak"), QMessageBox::YesRole);
+  QPushButton* no = question.addButton(QStringLiteral("&Nie"), QMessageBox::NoRole);
+  yes->setObjectName(QStringLiteral("replaceYes"));
+  no->setObjectName(QStringLiteral("replaceNo"));
+  question.setDefaultButton(no);
+  question.setEscapeButton(no);
+  question.exec();
+  return question.clickedButton() == yes;
+}
 
 std::optional<ChosenFile> ChooseFile(QWidget* parent, const FileRequest& request) {
   return CurrentChooser()(parent, request);

@@ -30,8 +30,14 @@ using FileChooser = std::function<std::optional<ChosenFile>(QWidget* parent, con
 // Asks with the chooser in force: the file dialog until SetFileChooser
 // replaces it. When saving, the dialog gives a name typed without an
 // extension the first extension of the filter in force, and asks before it
-// replaces an existing file.
+// replaces an existing file (ConfirmReplace); "Nie" leaves it open for
+// another name. Every save of the windows (instances, results, studies,
+// exports) chooses its file here.
 std::optional<ChosenFile> ChooseFile(QWidget* parent, const FileRequest& request);
+
+// Asks "Plik „NAME” już istnieje. Czy zastąpić go?" with the buttons Tak
+// and Nie (the default, and the answer to Escape); true for Tak.
+bool ConfirmReplace(QWidget* parent, const QString& caption, const QString& path);
 
 // Puts `chooser` in place of the current chooser and returns the previous
 // one. An empty function restores the file dialog.

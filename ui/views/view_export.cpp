@@ -1,24 +1,31 @@
 #include "ui/views/view_export.h"
 
+#include "app/text_file.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/error_display.h"
+#include "ui/toolkit/file_chooser.h"
 
+#include <QBuffer>
 #include <QFile>
-#include <QFileDialog>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <filesystem>
+#include <string_view>
 #include <utility>
 
 namespace sched {
 
 namespace {
 
+// The file dialog of every window (file_chooser.h), which asks before it
+// replaces a file.
 QString DesktopSaveDialog(QWidget* parent, const QString& caption, const QString& suggestedName,
                           const QString& filter) {
-  return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
+  const std::optional<ChosenFile> file =
+      ChooseFile(parent, FileRequest{FileRequest::Purpose::save, caption, suggestedName, {filter}});
+  return file ? file->path : QString();
 }
 
 SaveFileDialog& CurrentDialog() {
@@ -40,6 +47,22 @@ void CannotWrite(const QString& path, const QString& reason) {
   ShowErrorText(Application::Title(), QStringLiteral("Nie można zapisać pliku „%1”: %2.").arg(path, reason));
 }
 
+// Writes the bytes with the one writer of whole files (text_file.h): a
+// failure leaves the old file and shows an error box.
+bool Save(const QString& path, std::string_view bytes) {
+  try {
+    WriteTextFile(std::filesystem::path(QFile::encodeName(path).toStdString()), bytes);
+    return true;
+  } catch (const FileError& error) {
+    CannotWrite(path, QString::fromStdString(error.Reason()));
+    return false;
+  }
+}
+
+bool Save(const QString& path, const QByteArray& bytes) {
+  return Save(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
 }  // namespace
 
 SaveFileDialog SetSaveFileDialog(SaveFileDialog dialog) {
@@ -58,26 +81,25 @@ QString ExportPng(QWidget* parent, QGraphicsView* chart, const QString& suggeste
     QPainter painter(&image);
     DrawChart(chart, painter, size);
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-    CannotWrite(path, file.errorString());
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+    CannotWrite(path, QStringLiteral("nie udało się utworzyć obrazu PNG"));
     return {};
   }
-  return path;
+  return Save(path, bytes) ? path : QString();
 }
 
 QString ExportSvg(QWidget* parent, QGraphicsView* chart, const QString& suggestedName, const QString& title) {
   const QString path = Choose(parent, QStringLiteral("Zapisz wykres jako SVG"), suggestedName,
                               QStringLiteral("Rysunek SVG (*.svg)"));
   if (path.isEmpty()) return {};
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    CannotWrite(path, file.errorString());
-    return {};
-  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   const QSize size = chart->viewport()->size();
   QSvgGenerator generator;
-  generator.setOutputDevice(&file);
+  generator.setOutputDevice(&buffer);
   generator.setSize(size);
   generator.setViewBox(QRect(QPoint(0, 0), size));
   generator.setTitle(title);
@@ -86,25 +108,14 @@ QString ExportSvg(QWidget* parent, QGraphicsView* chart, const QString& suggeste
     QPainter painter(&generator);
     DrawChart(chart, painter, size);
   }
-  if (!file.commit()) {
-    CannotWrite(path, file.errorString());
-    return {};
-  }
-  return path;
+  return Save(path, bytes) ? path : QString();
 }
 
 QString ExportCsv(QWidget* parent, const std::string& text, const QString& suggestedName) {
   const QString path = Choose(parent, QStringLiteral("Zapisz tabelę jako CSV"), suggestedName,
                               QStringLiteral("Tabela CSV (*.csv)"));
   if (path.isEmpty()) return {};
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-      !file.commit()) {
-    CannotWrite(path, file.errorString());
-    return {};
-  }
-  return path;
+  return Save(path, text) ? path : QString();
 }
 
 }  // namespace sched

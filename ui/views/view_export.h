@@ -1,8 +1,9 @@
 #pragma once
 // Saving what a view shows: a chart as PNG or SVG, a table as CSV. Each asks
-// for the file with the save dialog in force (the desktop's, until tests put
-// another in its place), writes it, and shows an error box when the file
-// cannot be written.
+// for the file with the save dialog in force (the file dialog of
+// file_chooser.h, which asks before it replaces a file, until tests put
+// another in its place), writes the bytes with the one writer of whole files
+// (text_file.h), and shows an error box when the file cannot be written.
 
 #include <QGraphicsView>
 #include <QString>

@@ -83,8 +83,15 @@ class Recorder {
     v.text = std::to_string(value);
     return Done();
   }
+  // The parser hands over the number's text with the C library's decimal
+  // point in place of the '.' it read (a comma under a Polish locale); put
+  // the '.' back, so that the text is the one in the file.
   bool number_float(Json::number_float_t, const std::string& text) {
-    AddValue(JsonValue::Kind::kReal).text = text;
+    std::string& written = AddValue(JsonValue::Kind::kReal).text;
+    written = text;
+    for (char& c : written) {
+      if ((c < '0' || c > '9') && c != '-' && c != '+' && c != 'e' && c != 'E') c = '.';
+    }
     return Done();
   }
   bool string(std::string& value) {

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -502,8 +503,11 @@ TEST_F(CliTest, StudyRunsResumesAndSummarizes) {
   std::istringstream row(csvRows[1]);
   for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
   ASSERT_GE(fields.size(), 11u);
-  char mean[32];
-  std::snprintf(mean, sizeof mean, "%.2f", std::stod(fields[10]));
+  double meanValue = 0;
+  std::from_chars(fields[10].data(), fields[10].data() + fields[10].size(), meanValue);
+  char meanText[32];
+  const std::string mean(
+      meanText, std::to_chars(meanText, meanText + sizeof meanText, meanValue, std::chars_format::fixed, 2).ptr);
   EXPECT_NE(rows[2].find(mean), std::string::npos) << rows[2] << " / " << mean;
 
   const Outcome json = Run({"summarize", "-f", "json", results});

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -352,7 +353,7 @@ TEST_F(InstanceFileOnDisk, WrittenFilesReadBack) {
 TEST_F(InstanceFileOnDisk, FilesThatCannotBeReadOrWritten) {
   const std::filesystem::path missing = directory_ / "missing.json";
   EXPECT_EQ(ErrorOf([&] { ReadInstanceFile(missing); }),
-            missing.string() + ": cannot be opened: No such file or directory");
+            missing.string() + ": cannot be opened: " + std::strerror(ENOENT));
   EXPECT_EQ(ErrorOf([&] { ReadInstanceFile(directory_); }),
             directory_.string() + ": is a directory, not an instance file");
   // A file far too big is not read whole; neither is an endless one.
@@ -366,7 +367,7 @@ TEST_F(InstanceFileOnDisk, FilesThatCannotBeReadOrWritten) {
 
   const std::filesystem::path unwritable = directory_ / "no-such-folder" / "x.json";
   EXPECT_EQ(ErrorOf([&] { WriteInstanceFile(unwritable, InstanceFile{}); }),
-            unwritable.string() + ": cannot be written: No such file or directory");
+            unwritable.string() + ": cannot be written: " + std::strerror(ENOENT));
 }
 
 TEST(InstanceLoading, FieldsShowTheValuesAsLosujWritesThemAndTheJobCountRuleApplies) {

@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace sched {
@@ -24,10 +23,11 @@ const json& Member(const json& object, const char* key, const std::string& what)
 json JsonFloat(float value) {
   char text[32];
   const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  *end = '\0';
   // A float's shortest text read as a double prints back as the same text,
   // and reads back through the double to the same float.
-  return std::strtod(text, nullptr);
+  double number = 0;
+  std::from_chars(text, end, number);
+  return number;
 }
 
 float ReadJsonFloat(const json& value, const std::string& what) {

@@ -26,13 +26,6 @@ void Fail(std::string_view fileName, int line, const std::string& what) {
   throw InstanceFileError(message + ": " + what);
 }
 
-void CheckJobCount(std::int64_t count, std::string_view fileName, int line, const std::string& what) {
-  if (count < kMinJobs || count > kMaxJobs) {
-    Fail(fileName, line, what + " " + std::to_string(count) + " lies outside " + std::to_string(kMinJobs) + ".." +
-                             std::to_string(kMaxJobs));
-  }
-}
-
 }  // namespace instance_file
 
 namespace {

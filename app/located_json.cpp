@@ -193,11 +193,11 @@ std::string LocatedJson::Child(const std::string& pointer, std::size_t index) {
   return pointer + "/" + std::to_string(index);
 }
 
-LocatedJson::LocatedJson(std::string_view text) {
+LocatedJson::LocatedJson(std::string_view text, bool comments) {
   const char* reached = text.data();
   Recorder recorder(text, &reached, values_);
   Json::sax_parse(CountingIterator(text.data(), &reached), CountingIterator(text.data() + text.size(), nullptr),
-                  &recorder);
+                  &recorder, nlohmann::json::input_format_t::json, true, comments);
 }
 
 const JsonValue* LocatedJson::Find(const std::string& pointer) const {

@@ -238,8 +238,8 @@ TEST(InstanceFile, BadFilesNameTheFileTheLineAndWhatIsWrong) {
   } cases[] = {
       {"", ": the file is empty: no jobs"},
       {" \n\t\n", ": the file is empty: no jobs"},
-      {"{\n\"jobs\": [" + six + "]\n}", ":1: the field \"jobCount\" is missing from the file"},
-      {"{\"jobCount\": 6}", ":1: the field \"jobs\" is missing from the file"},
+      {"{\n\"jobs\": [" + six + "]\n}", ":1: the field \"jobCount\" is missing from an instance file"},
+      {"{\"jobCount\": 6}", ":1: the field \"jobs\" is missing from an instance file"},
       {Json("5", Jobs(5)), ":2: \"jobCount\" 5 lies outside 6..20"},
       {Json("21", Jobs(21)), ":2: \"jobCount\" 21 lies outside 6..20"},
       {Json("10.5", six), ":2: \"jobCount\" must be a whole number, not 10.5"},

@@ -9,11 +9,12 @@ namespace {
 
 using json = nlohmann::ordered_json;
 constexpr const char* kFormat = "shortsched-study-results";
-constexpr int kVersion = 1;
+// Version 2: instances in the instance files' form.
+constexpr int kVersion = 2;
 
 [[noreturn]] void NotAHeader() { throw StudyError("the first line is not a study results header"); }
 
-ResolvedStudy HeaderFromJson(const json& header) {
+ResolvedStudy HeaderFromJson(const json& header, const LocatedJson& located) {
   if (!header.is_object() || !header.contains("format") || header["format"] != kFormat ||
       !header.contains("study")) {
     NotAHeader();
@@ -21,7 +22,7 @@ ResolvedStudy HeaderFromJson(const json& header) {
   if (!header.contains("version") || header["version"] != kVersion) {
     throw StudyError("results of an unknown version");
   }
-  const StudyDefinition written = StudyFromJson(header["study"]);
+  const StudyDefinition written = StudyFromJson(header["study"], {&located, "/study", false});
   ResolvedStudy study = ResolvedHead(written);
   const auto* configurations = std::get_if<std::vector<GaSettings>>(&written.configurations);
   if (configurations == nullptr) throw StudyError("the header's configurations must be listed");
@@ -63,7 +64,8 @@ ResolvedStudy ParseStudyHeader(std::string_view line) {
   } catch (const json::exception&) {
     NotAHeader();
   }
-  return HeaderFromJson(header);
+  const LocatedJson located(line);
+  return HeaderFromJson(header, located);
 }
 
 }  // namespace sched

@@ -4,9 +4,9 @@
 // is summarised without the study file, and so that a file is resumed, or
 // merged with other shards, only with results of the very same study.
 //
-//   {"format":"shortsched-study-results","version":1,"study":{"name":...,
+//   {"format":"shortsched-study-results","version":2,"study":{"name":...,
 //    "seed":1,"replicates":10,"methods":[...],"configurations":[{...}],
-//    "instances":[{"name":...,"jobCount":...,"baseTime":[...],"shorteningRate":[...]}]}}
+//    "instances":[{"current":{"name":...,"jobCount":...,"jobs":[{"a":...,"b":...},...]}}]}}
 
 #include "app/study/study_resolution.h"
 

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <locale>
 #include <sstream>
 #include <system_error>
 
@@ -84,6 +85,7 @@ std::string InstanceFileText(const InstanceFile& file) {
   const JobInstance& instance = file.instance;
   const int listed = std::max(file.jobsListed, instance.jobCount);
   std::ostringstream out;
+  out.imbue(std::locale::classic());  // whole numbers without grouping, whatever the global locale
   out << "{\n";
   if (!file.name.empty()) {
     out << "  \"name\": " << nlohmann::json(file.name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)

@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
@@ -50,6 +51,16 @@ void Type(QWidget* field, const QString& text) {
   QTest::keyClick(WindowOf(field), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(WindowOf(field), Qt::Key_Delete);
   for (const QChar c : text) QTest::keyClick(WindowOf(field), c.toLatin1());
+}
+
+// The same job count and the same jobs up to it (the window keeps the jobs
+// beyond the count, as its fields do).
+bool SameJobs(const JobInstance& a, const JobInstance& b) {
+  if (a.jobCount != b.jobCount) return false;
+  for (int i = 0; i < a.jobCount; ++i) {
+    if (a.baseTime[i] != b.baseTime[i] || a.shorteningRate[i] != b.shorteningRate[i]) return false;
+  }
+  return true;
 }
 
 QByteArray FileBytes(const QString& path) {
@@ -179,12 +190,12 @@ void WindowLocaleTest::filesAndAResumedStudyAreThoseOfTheCommandLineInTheCLocale
   QVERIFY(saved.contains("{\"a\": 430, \"b\": 0.045}"));
   QVERIFY(saved.contains("\"rateRange\": 0.1}"));
   const InstanceFile savedFile = ParseInstanceText(saved.toStdString(), "saved.json");
-  QVERIFY(savedFile.instance == readme.instance);
+  QVERIFY(SameJobs(savedFile.instance, readme.instance));
   jobInstance.baseTime[0] = 1;
   files.Answer(savedPath);
   QTest::keyClick(WindowOf(&form), Qt::Key_O, Qt::ControlModifier);
   QVERIFY2(errors.Boxes().empty(), qPrintable(errors.Texts().join('\n')));
-  QVERIFY(jobInstance == readme.instance);
+  QVERIFY(SameJobs(jobInstance, readme.instance));
 
   // Badania › Badanie parametrów…: the instance just opened and a random
   // one, 2 configurations, 3 replicates, runs long enough to cancel between.
@@ -208,7 +219,11 @@ void WindowLocaleTest::filesAndAResumedStudyAreThoseOfTheCommandLineInTheCLocale
   Type(window.parentPoolSizeValues, QStringLiteral("400"));
   Type(window.pmxFromValues, QStringLiteral("2"));
   Type(window.mutationPerMilleValues, QStringLiteral("0, 20"));
-  if (!window.useCurrentInstance->isChecked()) ClickAt(window.useCurrentInstance);
+  if (!window.useCurrentInstance->isChecked()) {
+    // On its box: the check box is wider than its box and caption.
+    QCheckBox* box = window.useCurrentInstance;
+    QTest::mouseClick(WindowOf(box), Qt::LeftButton, {}, box->mapTo(&window, QPoint(8, box->height() / 2)));
+  }
   QVERIFY(window.useCurrentInstance->isChecked());
   Type(window.randomCount, QStringLiteral("1"));
   Type(window.randomJobCounts, QStringLiteral("7"));

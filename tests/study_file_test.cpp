@@ -154,6 +154,7 @@ TEST(StudyFile, BadFilesAreRefusedWithWhatIsWrong) {
       {"{\"instances\": [", "line 1, column 16"},
       {"{\n  \"seed\": 1,\n  \"instances\": [x]\n}", "line 3, column 17"},
       {std::string("\x00\x01\xff\xfe", 4), "parse error"},
+      {"{\"seed\": 1,\n \"seed\": 2, \"instances\": [{\"file\": \"a\"}]}", "line 2: the key \"seed\" appears twice"},
       {"[1, 2]", "the study: must be a JSON object"},
       {"{}", "instances: missing"},
       {R"({"instances": []})", "instances: must be a list with an entry"},

@@ -244,8 +244,7 @@ RandomInstances ReadRandom(const json& object, const std::string& what, const St
     random.ranges.baseTimeRange = static_cast<std::int32_t>(ReadInteger(
         ranges["baseTimeRange"], where + ".baseTimeRange", 1, std::numeric_limits<std::int32_t>::max()));
     const std::string rateRange = LocatedJson::Child(LocatedJson::Child(pointer, "ranges"), "rateRange");
-    random.ranges.rateRange =
-        ReadFloatValue(Located(place, rateRange), "rateRange", FailureOf(place, where));
+    random.ranges.rateRange = ReadFloatValue(Located(place, rateRange), "rateRange", FailureOf(place, where));
     if (!(random.ranges.rateRange > 0)) throw StudyError(where + ".rateRange: must be above 0");
   }
   return random;
@@ -400,8 +399,15 @@ StudyDefinition ParseStudy(std::string_view text) {
   } catch (const json::parse_error& error) {
     throw StudyError(ParseErrorText(error));
   }
-  // The text parses, so it parses again with the lines of its values.
-  const LocatedJson located(text, true);
+  // Again with the lines of its values, which also refuses a key given
+  // twice in one object.
+  const LocatedJson located = [text] {
+    try {
+      return LocatedJson(text, true);
+    } catch (const JsonSyntaxError& error) {
+      throw StudyError("line " + std::to_string(error.line()) + ": " + error.what());
+    }
+  }();
   return StudyFromJson(object, {&located, "", true});
 }
 

@@ -3,6 +3,8 @@
 #include "app/study/study_error.h"
 #include "app/study/study_file.h"
 
+#include <optional>
+
 namespace sched {
 
 namespace {
@@ -59,13 +61,16 @@ std::string StudyHeaderLine(const ResolvedStudy& study) {
 
 ResolvedStudy ParseStudyHeader(std::string_view line) {
   json header;
+  std::optional<LocatedJson> located;
   try {
     header = json::parse(line);
+    located.emplace(line);
   } catch (const json::exception&) {
     NotAHeader();
+  } catch (const JsonSyntaxError&) {
+    NotAHeader();
   }
-  const LocatedJson located(line);
-  return HeaderFromJson(header, located);
+  return HeaderFromJson(header, *located);
 }
 
 }  // namespace sched

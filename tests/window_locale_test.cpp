@@ -5,12 +5,14 @@
 //   what it saved;
 // - runs a small study on that instance and a random one, cancels it and
 //   resumes it;
+// - loads a study file with reals in it and saves it again;
 // and the results file and the table it shows are those of the same study
 // run by the command-line program under LC_ALL=C, byte for byte but for
 // the times.
 
 #include "app/instance_file.h"
 #include "app/program_state.h"
+#include "app/study/study_file.h"
 #include "app/study/summarize_results.h"
 #include "app/study/summary_tables.h"
 #include "ui/study/study_table_model.h"
@@ -295,6 +297,28 @@ void WindowLocaleTest::filesAndAResumedStudyAreThoseOfTheCommandLineInTheCLocale
   QVERIFY(!cliCsv.startsWith("failed"));
   QCOMPARE(CsvWithout(FileBytes(csvPath), QStringLiteral("meanSeconds")), CsvWithout(cliCsv, QStringLiteral("meanSeconds")));
   QVERIFY2(errors.Boxes().empty(), qPrintable(errors.Texts().join('\n')));
+
+  // Wczytaj… and Zapisz… of a study with reals in it keep them.
+  const QString written = folder_.filePath(QStringLiteral("ranges.json"));
+  {
+    std::ofstream(written.toStdString(), std::ios::binary) << R"({"instances": [
+      {"random": {"jobCounts": 7, "ranges": {"baseTimeRange": 300, "rateRange": 0.05}}},
+      {"current": {"jobCount": 6, "jobs": [{"a": 177.64282, "b": 0.0125}, {"a": 2.5, "b": 0}, {"a": 3, "b": 0},
+                                           {"a": 4, "b": 0}, {"a": 5, "b": 0}, {"a": 6, "b": 0.5}]}}],
+      "configurations": [{"pmxFrom": 1}]})";
+  }
+  const QString rewritten = folder_.filePath(QStringLiteral("ranges-saved.json"));
+  studyAnswers = {written};
+  ClickAt(window.loadStudy);
+  QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Wczytano")), qPrintable(window.studyStatus->text()));
+  studyAnswers = {rewritten};
+  ClickAt(window.saveStudy);
+  QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Zapisano")), qPrintable(window.studyStatus->text()));
+  const QByteArray rewrittenText = FileBytes(rewritten);
+  QVERIFY2(rewrittenText.contains("\"rateRange\": 0.05"), rewrittenText.constData());
+  QVERIFY2(rewrittenText.contains("\"a\": 177.64282"), rewrittenText.constData());
+  QVERIFY2(rewrittenText.contains("\"b\": 0.0125"), rewrittenText.constData());
+  QVERIFY(ReadStudyFile(rewritten.toStdString()) == ReadStudyFile(written.toStdString()));
 }
 
 SCHED_WINDOW_TEST_MAIN(WindowLocaleTest)

@@ -144,7 +144,8 @@ TEST(StudyFile, ShortFormsReadAsTheirLongForms) {
 
 TEST(StudyFile, BadFilesAreRefusedWithWhatIsWrong) {
   const std::string instances = R"("instances": [{"random": {"jobCounts": 8}}])";
-  const std::string jobs = R"({"a": 1, "b": 0}, {"a": 2, "b": 0}, {"a": 3, "b": 0}, {"a": 4, "b": 0}, {"a": 5, "b": 0})";
+  const std::string jobs =
+      R"({"a": 1, "b": 0}, {"a": 2, "b": 0}, {"a": 3, "b": 0}, {"a": 4, "b": 0}, {"a": 5, "b": 0})";
   const std::string current = R"({"jobCount": 6, "jobs": [)" + jobs + R"(, {"a": 6, "b": 0}]})";
   const struct {
     std::string text;

@@ -244,7 +244,8 @@ void WindowLocaleTest::filesAndAResumedStudyAreThoseOfTheCommandLineInTheCLocale
   QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Anulowano")), qPrintable(window.studyStatus->text()));
   ClickAt(window.runStudy);
   QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 120000);
-  QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Zakończono")), qPrintable(window.studyStatus->text()));
+  QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Zakończono")),
+           qPrintable(window.studyStatus->text()));
   QCOMPARE(window.studyProgress->value(), 12);
 
   // The same study file, run by the command line under the C locale.
@@ -293,9 +294,11 @@ void WindowLocaleTest::filesAndAResumedStudyAreThoseOfTheCommandLineInTheCLocale
   const QString csvPath = folder_.filePath(QStringLiteral("table.csv"));
   studyAnswers = {csvPath};
   ClickAt(window.exportCsv);
-  const QByteArray cliCsv = runCli({QStringLiteral("summarize"), QStringLiteral("-f"), QStringLiteral("csv"), cliResults});
+  const QByteArray cliCsv =
+      runCli({QStringLiteral("summarize"), QStringLiteral("-f"), QStringLiteral("csv"), cliResults});
   QVERIFY(!cliCsv.startsWith("failed"));
-  QCOMPARE(CsvWithout(FileBytes(csvPath), QStringLiteral("meanSeconds")), CsvWithout(cliCsv, QStringLiteral("meanSeconds")));
+  const QString seconds = QStringLiteral("meanSeconds");
+  QCOMPARE(CsvWithout(FileBytes(csvPath), seconds), CsvWithout(cliCsv, seconds));
   QVERIFY2(errors.Boxes().empty(), qPrintable(errors.Texts().join('\n')));
 
   // Wczytaj… and Zapisz… of a study with reals in it keep them.

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <locale>
 #include <sstream>
 #include <system_error>
 
@@ -24,13 +25,6 @@ void Fail(std::string_view fileName, int line, const std::string& what) {
   std::string message(fileName);
   if (line > 0) message += ":" + std::to_string(line);
   throw InstanceFileError(message + ": " + what);
-}
-
-void CheckJobCount(std::int64_t count, std::string_view fileName, int line, const std::string& what) {
-  if (count < kMinJobs || count > kMaxJobs) {
-    Fail(fileName, line, what + " " + std::to_string(count) + " lies outside " + std::to_string(kMinJobs) + ".." +
-                             std::to_string(kMaxJobs));
-  }
 }
 
 }  // namespace instance_file
@@ -91,6 +85,7 @@ std::string InstanceFileText(const InstanceFile& file) {
   const JobInstance& instance = file.instance;
   const int listed = std::max(file.jobsListed, instance.jobCount);
   std::ostringstream out;
+  out.imbue(std::locale::classic());  // whole numbers without grouping, whatever the global locale
   out << "{\n";
   if (!file.name.empty()) {
     out << "  \"name\": " << nlohmann::json(file.name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)

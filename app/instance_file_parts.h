@@ -14,7 +14,4 @@ namespace sched::instance_file {
 InstanceFile ParseJson(std::string_view text, std::string_view fileName);
 InstanceFile ParseTable(std::string_view text, std::string_view fileName);
 
-// The job count rule of a file: 6..20.
-void CheckJobCount(std::int64_t count, std::string_view fileName, int line, const std::string& what);
-
 }  // namespace sched::instance_file

@@ -83,8 +83,15 @@ class Recorder {
     v.text = std::to_string(value);
     return Done();
   }
+  // The parser hands over the number's text with the C library's decimal
+  // point in place of the '.' it read (a comma under a Polish locale); put
+  // the '.' back, so that the text is the one in the file.
   bool number_float(Json::number_float_t, const std::string& text) {
-    AddValue(JsonValue::Kind::kReal).text = text;
+    std::string& written = AddValue(JsonValue::Kind::kReal).text;
+    written = text;
+    for (char& c : written) {
+      if ((c < '0' || c > '9') && c != '-' && c != '+' && c != 'e' && c != 'E') c = '.';
+    }
     return Done();
   }
   bool string(std::string& value) {
@@ -186,11 +193,11 @@ std::string LocatedJson::Child(const std::string& pointer, std::size_t index) {
   return pointer + "/" + std::to_string(index);
 }
 
-LocatedJson::LocatedJson(std::string_view text) {
+LocatedJson::LocatedJson(std::string_view text, bool comments) {
   const char* reached = text.data();
   Recorder recorder(text, &reached, values_);
   Json::sax_parse(CountingIterator(text.data(), &reached), CountingIterator(text.data() + text.size(), nullptr),
-                  &recorder);
+                  &recorder, nlohmann::json::input_format_t::json, true, comments);
 }
 
 const JsonValue* LocatedJson::Find(const std::string& pointer) const {

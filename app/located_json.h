@@ -40,8 +40,8 @@ class JsonSyntaxError : public std::runtime_error {
 class LocatedJson {
  public:
   // Throws JsonSyntaxError for text that is no JSON, and for an object that
-  // has one key twice.
-  explicit LocatedJson(std::string_view text);
+  // has one key twice. With `comments`, // and /* */ comments are skipped.
+  explicit LocatedJson(std::string_view text, bool comments = false);
 
   const JsonValue* Find(const std::string& pointer) const;
   const JsonValue& Root() const { return values_.at(""); }

@@ -1,9 +1,8 @@
 #include "app/result_text.h"
 
 #include <atomic>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace sched {
@@ -43,11 +42,16 @@ std::string FormatNumber(Extended value, char32_t separator) {
   // Eighteen significant digits, correctly rounded (ties to even) from the
   // exact binary value: "d.ddddddddddddddddde±x".
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
+  const char* end =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 17).ptr;
   std::string digits;
   digits += buffer[0];
   digits.append(buffer + 2, 17);
-  int exponent = std::atoi(buffer + 20) + 1;  // |v| = 0.d1d2... * 10^exponent
+  // "e+x" or "e-x" follows the digits; from_chars takes no "+".
+  const char* exponentText = buffer + 20 + (buffer[20] == '+' ? 1 : 0);
+  int exponent = 0;
+  std::from_chars(exponentText, end, exponent);
+  ++exponent;  // |v| = 0.d1d2... * 10^exponent
 
   // Fifteen digits: the 16th digit alone decides.
   std::string d = digits.substr(0, 15);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <locale>
 #include <span>
 #include <sstream>
 
@@ -42,6 +43,7 @@ std::string Quoted(const std::string& text) {
 
 std::string ResultsJson(const std::vector<ResultRow>& rows, const ResultsHeader& header) {
   std::ostringstream out;
+  out.imbue(std::locale::classic());  // whole numbers without grouping, whatever the global locale
   out << "{\n";
   if (header.instance) out << "  \"instance\": " << Quoted(*header.instance) << ",\n";
   if (header.jobCount) out << "  \"jobCount\": " << *header.jobCount << ",\n";

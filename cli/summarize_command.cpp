@@ -7,8 +7,8 @@
 #include "cli/exit_status.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -17,13 +17,18 @@ namespace sched::cli {
 
 namespace {
 
+// Numbers as the C locale writes them, whatever the process locale.
 std::string Fixed(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  std::string fixed = text;
+  char text[400];  // the largest double has 309 digits
+  std::string fixed(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr);
   // A value that rounds to zero reads as 0, whatever its sign.
   if (fixed.front() == '-' && fixed.find_first_not_of("-0.") == std::string::npos) fixed.erase(0, 1);
   return fixed;
+}
+
+std::string Significant(double value, int digits) {
+  char text[64];
+  return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits).ptr);
 }
 
 // The settings that differ between configurations, as columns: name and value.
@@ -75,9 +80,7 @@ std::string SummaryText(const StudySummary& summary) {
     if (row.best) {
       cells.emplace_back("best");
     } else if (row.versusBest) {
-      char p[32];
-      std::snprintf(p, sizeof p, "%.3g", row.versusBest->pValue);
-      cells.emplace_back(p);
+      cells.push_back(Significant(row.versusBest->pValue, 3));
     } else {
       cells.emplace_back("-");
     }

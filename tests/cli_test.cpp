@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -598,8 +599,8 @@ TEST_F(CliTest, ARunLineOfAnotherStudyIsRefused) {
 TEST_F(CliTest, AStudyWithFailedRunsExitsWithThree) {
   std::ofstream(File("f.json")) << R"({"name": "failing", "seed": 1, "replicates": 2, "methods": ["ga"],
     "configurations": [{"populationSize": 100, "generationCount": 3, "parentPoolSize": 20, "pmxFrom": 2, "pmxTo": 4}],
-    "instances": [{"current": {"jobCount": 6, "baseTime": [100, 100, 100, 100, 100, 100],
-                               "shorteningRate": [0.01, 0.01, 0.01, -1e30, -1e30, -1e30]}},
+    "instances": [{"current": {"jobCount": 6, "jobs": [{"a": 100, "b": 0.01}, {"a": 100, "b": 0.01}, {"a": 100, "b": 0.01},
+                                                {"a": 100, "b": -1e30}, {"a": 100, "b": -1e30}, {"a": 100, "b": -1e30}]}},
                   {"random": {"jobCounts": [6], "count": 1, "preset": 1, "seed": 5}}]})";
   const std::string results = File("f.results.jsonl").string();
   const std::string failed =
@@ -681,8 +682,11 @@ TEST_F(CliTest, StudyRunsResumesAndSummarizes) {
   std::istringstream row(csvRows[1]);
   for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
   ASSERT_GE(fields.size(), 11u);
-  char mean[32];
-  std::snprintf(mean, sizeof mean, "%.2f", std::stod(fields[10]));
+  double meanValue = 0;
+  std::from_chars(fields[10].data(), fields[10].data() + fields[10].size(), meanValue);
+  char meanText[32];
+  const std::string mean(
+      meanText, std::to_chars(meanText, meanText + sizeof meanText, meanValue, std::chars_format::fixed, 2).ptr);
   EXPECT_NE(rows[2].find(mean), std::string::npos) << rows[2] << " / " << mean;
 
   const Outcome json = Run({"summarize", "-f", "json", results});
@@ -697,8 +701,8 @@ TEST_F(CliTest, SummarizeGivesTheSameBytesForAnyLineOrderAndTellsWhatIsMissing) 
     "configurations": {"grid": {"populationSize": 60, "generationCount": 6, "parentPoolSize": [10, 12],
                                 "pmxFrom": 1}},
     "instances": [{"random": {"jobCounts": [7], "count": 2, "preset": 1, "seed": 5}},
-                  {"current": {"jobCount": 6, "baseTime": [0, 20, 30, 40, 50, 60],
-                               "shorteningRate": [0.01, 0.02, 0, 0, 0, 0]}}]})";
+                  {"current": {"jobCount": 6, "jobs": [{"a": 0, "b": 0.01}, {"a": 20, "b": 0.02}, {"a": 30, "b": 0},
+                                                {"a": 40, "b": 0}, {"a": 50, "b": 0}, {"a": 60, "b": 0}]}}]})";
   // Complete, with the heuristic's errors: status 3.
   ASSERT_EQ(Run({"study", File("s.json").string(), "--threads", "2"}).status, 3);
   const std::vector<std::string> lines = Lines(Slurp(File("s.results.jsonl")));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -315,7 +316,7 @@ TEST(StrToFloat, ReadsBackTwentyOneDigitTextsExactly) {
   }
   for (const Extended v : values) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.20Le", v);
+    *std::to_chars(buffer, buffer + sizeof buffer - 1, v, std::chars_format::scientific, 20).ptr = '\0';
     EXPECT_EQ(StrToFloat(buffer, U'.'), v) << buffer;
     EXPECT_EQ(StrToFloat(Replace(buffer, '.', ","), U','), v) << buffer;
   }
@@ -356,6 +357,7 @@ TEST(StrToFloat, ReadsEveryFormatNumberText) {
 // not follow it. The test build provides a Polish locale (decimal comma)
 // through LOCPATH when localedef is available.
 TEST(StrToFloat, IgnoresTheProcessLocale) {
+  const std::string before = std::setlocale(LC_ALL, nullptr);
   if (std::setlocale(LC_ALL, "pl_PL.UTF-8") == nullptr) {
     GTEST_SKIP() << "no pl_PL.UTF-8 locale available";
   }
@@ -366,7 +368,7 @@ TEST(StrToFloat, IgnoresTheProcessLocale) {
   EXPECT_EQ(StrToFloat("1,5", U','), 1.5L);
   EXPECT_EQ(StrToDouble("0.0396728515625", U'.'), 0.0396728515625);
   EXPECT_THROW(StrToFloat("1,5", U'.'), EConvertError);
-  std::setlocale(LC_ALL, "C");
+  std::setlocale(LC_ALL, before.c_str());
 }
 
 TEST(DecimalSeparatorFromSymbol, TakesTheFirstCharacterOrAPoint) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -202,8 +203,10 @@ ExpectedReal ExpectReal(const std::string& text, char separator) {
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (end != number.data() + number.size()) return {RealVerdict::kRejected};
   if (error == std::errc::result_out_of_range) {
-    // Beyond the range on one side or the other: the C library tells which.
-    return {std::isinf(std::strtold(number.c_str(), nullptr)) ? RealVerdict::kTooLarge : RealVerdict::kTooSmall};
+    // Beyond the range on one side or the other: the C library, in the C
+    // locale whatever the process has, tells which.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    return {std::isinf(strtold_l(number.c_str(), nullptr, cLocale)) ? RealVerdict::kTooLarge : RealVerdict::kTooSmall};
   }
   return {RealVerdict::kValue, match[1].str() == "-" ? -value : value};
 }

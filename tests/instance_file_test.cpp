@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -280,8 +281,8 @@ TEST(InstanceFile, BadFilesNameTheFileTheLineAndWhatIsWrong) {
   } cases[] = {
       {"", ": the file is empty: no jobs"},
       {" \n\t\n", ": the file is empty: no jobs"},
-      {"{\n\"jobs\": [" + six + "]\n}", ":1: the field \"jobCount\" is missing from the file"},
-      {"{\"jobCount\": 6}", ":1: the field \"jobs\" is missing from the file"},
+      {"{\n\"jobs\": [" + six + "]\n}", ":1: the field \"jobCount\" is missing from an instance file"},
+      {"{\"jobCount\": 6}", ":1: the field \"jobs\" is missing from an instance file"},
       {Json("5", Jobs(5)), ":2: \"jobCount\" 5 lies outside 6..20"},
       {Json("21", Jobs(21)), ":2: \"jobCount\" 21 lies outside 6..20"},
       {Json("10.5", six), ":2: \"jobCount\" must be a whole number, not 10.5"},
@@ -393,7 +394,7 @@ TEST_F(InstanceFileOnDisk, WrittenFilesReadBack) {
 TEST_F(InstanceFileOnDisk, FilesThatCannotBeReadOrWritten) {
   const std::filesystem::path missing = directory_ / "missing.json";
   EXPECT_EQ(ErrorOf([&] { ReadInstanceFile(missing); }),
-            missing.string() + ": cannot be opened: No such file or directory");
+            missing.string() + ": cannot be opened: " + std::strerror(ENOENT));
   EXPECT_EQ(ErrorOf([&] { ReadInstanceFile(directory_); }),
             directory_.string() + ": is a directory, not an instance file");
   // A file far too big is not read whole; neither is an endless one.
@@ -407,7 +408,7 @@ TEST_F(InstanceFileOnDisk, FilesThatCannotBeReadOrWritten) {
 
   const std::filesystem::path unwritable = directory_ / "no-such-folder" / "x.json";
   EXPECT_EQ(ErrorOf([&] { WriteInstanceFile(unwritable, InstanceFile{}); }),
-            unwritable.string() + ": cannot be written: No such file or directory");
+            unwritable.string() + ": cannot be written: " + std::strerror(ENOENT));
 }
 
 TEST(InstanceLoading, FieldsShowTheValuesAsLosujWritesThemAndTheJobCountRuleApplies) {

@@ -31,8 +31,8 @@ constexpr const char* kEveryEntry = R"({
     {"populationSize": 400, "generationCount": 5, "parentPoolSize": 80, "pmxTo": 5, "mutationPerMille": 30}
   ],
   "instances": [
-    {"current": {"name": "z okna", "jobCount": 6, "baseTime": [380, 320, 290, 250, 210, 180],
-                 "shorteningRate": [0.06, 0.02, 0.04, 0.01, 0.05, 0.03]}},
+    {"current": {"name": "z okna", "jobCount": 6, "jobs": [{"a": 380, "b": 0.06}, {"a": 320, "b": 0.02}, {"a": 290, "b": 0.04},
+                                                    {"a": 250, "b": 0.01}, {"a": 210, "b": 0.05}, {"a": 180, "b": 0.03}]}},
     {"file": "instances/a.json"},
     {"random": {"jobCounts": [8, 10], "count": 5, "preset": 2, "seed": 7}},
     {"random": {"jobCounts": {"from": 6, "to": 9}, "count": 2,

@@ -3,11 +3,13 @@
 // drawn as "losuj" draws them, and the floats written so they read back.
 
 #include "app/field_rules.h"
+#include "app/instance_file.h"
 #include "app/study/instance_json.h"
 #include "app/study/random_instances.h"
 #include "app/study/run_seed.h"
 #include "app/study/study_error.h"
 #include "app/study/study_file.h"
+#include "app/study/study_header.h"
 #include "app/study/study_resolution.h"
 #include "app/study/study_runs.h"
 #include "app/study/values_text.h"
@@ -22,6 +24,8 @@
 #include <random>
 #include <string>
 #include <csignal>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <sys/resource.h>
@@ -156,7 +160,8 @@ TEST(StudyFile, SavingOnAFullDiskKeepsTheOldStudy) {
         }
         ::_exit(1);
       },
-      ::testing::ExitedWithCode(0), "study\\.json: cannot be written: File too large");
+      // The system's reason, in the language of the process's locale.
+      ::testing::ExitedWithCode(0), std::string("study\\.json: cannot be written: ") + std::strerror(EFBIG));
   EXPECT_EQ(ReadStudyFile(path), old);
   std::ifstream in(path, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), oldText);
@@ -191,8 +196,9 @@ TEST(StudyFile, ShortFormsReadAsTheirLongForms) {
 
 TEST(StudyFile, BadFilesAreRefusedWithWhatIsWrong) {
   const std::string instances = R"("instances": [{"random": {"jobCounts": 8}}])";
-  const std::string current =
-      R"({"jobCount": 6, "baseTime": [1, 2, 3, 4, 5, 6], "shorteningRate": [0, 0, 0, 0, 0, 0]})";
+  const std::string jobs =
+      R"({"a": 1, "b": 0}, {"a": 2, "b": 0}, {"a": 3, "b": 0}, {"a": 4, "b": 0}, {"a": 5, "b": 0})";
+  const std::string current = R"({"jobCount": 6, "jobs": [)" + jobs + R"(, {"a": 6, "b": 0}]})";
   const struct {
     std::string text;
     std::string expected;
@@ -201,6 +207,7 @@ TEST(StudyFile, BadFilesAreRefusedWithWhatIsWrong) {
       {"{\"instances\": [", "line 1, column 16"},
       {"{\n  \"seed\": 1,\n  \"instances\": [x]\n}", "line 3, column 17"},
       {std::string("\x00\x01\xff\xfe", 4), "parse error"},
+      {"{\"seed\": 1,\n \"seed\": 2, \"instances\": [{\"file\": \"a\"}]}", "line 2: the key \"seed\" appears twice"},
       {"[1, 2]", "the study: must be a JSON object"},
       {"{}", "instances: missing"},
       {R"({"instances": []})", "instances: must be a list with an entry"},
@@ -232,18 +239,23 @@ TEST(StudyFile, BadFilesAreRefusedWithWhatIsWrong) {
        "seed: 4294967296 lies outside 0 to 4294967295"},
       {R"({"instances": [{"file": "a", "random": {}}]})", "exactly one of"},
       {R"({"instances": [{"file": ""}]})", "instances[0].file: must be a file name"},
-      {R"({"instances": [{"current": {"jobCount": 5, "baseTime": [], "shorteningRate": []}}]})",
-       "instances[0].current: jobCount 5 lies outside 6 to 20"},
-      {R"({"instances": [{"current": {"jobCount": 7, "baseTime": [1, 2, 3, 4, 5, 6], "shorteningRate": []}}]})",
-       "instances[0].current: \"baseTime\" must be a list of 7 numbers"},
+      // An instance written out is read as an instance file is, naming its line.
+      {R"({"instances": [{"current": {"jobCount": 5, "jobs": []}}]})",
+       "line 1: instances[0].current: \"jobCount\" 5 lies outside 6..20"},
+      {R"({"instances": [{"current": {"jobCount": 7, "jobs": [)" + jobs + R"(]}}]})",
+       "instances[0].current: \"jobCount\" is 7 but \"jobs\" lists only 5 jobs"},
       {R"({"instances": [{"current": )" + current.substr(0, current.size() - 1) + R"(, "extra": 1}}]})",
-       "unknown key \"extra\""},
-      {R"({"instances": [{"current": {"jobCount": 6, "baseTime": [1, 2, 3, 4, 5, 1e39],
-                                      "shorteningRate": [0, 0, 0, 0, 0, 0]}}]})",
-       "instances[0].current.baseTime[5]: 1e+39 lies beyond the float range"},
-      {R"({"instances": [{"current": {"jobCount": 6, "baseTime": [1, 2, 3, 4, 5, "6"],
-                                      "shorteningRate": [0, 0, 0, 0, 0, 0]}}]})",
-       "instances[0].current.baseTime[5]: \"6\" is not a number"},
+       "unknown field \"extra\" in the instance"},
+      {R"({"instances": [{"current": )" + current.substr(0, current.size() - 1) + R"(, "ga": {}}}]})",
+       "unknown field \"ga\" in the instance"},
+      {R"({"instances": [{"current": {"jobCount": 6, "baseTime": [1, 2, 3, 4, 5, 6]}}]})",
+       "unknown field \"baseTime\" in the instance"},
+      {"{\"instances\": [{\"current\": {\"jobCount\": 6, \"jobs\": [" + jobs + ",\n {\"a\": 1e39, \"b\": 0}]}}]}",
+       "line 2: instances[0].current: job 6: base time \"a\" 1e39 lies beyond the range of a 32-bit float"},
+      {"{\"instances\": [{\"current\": {\"jobCount\": 6, \"jobs\": [" + jobs + ",\n {\"a\": 6, \"b\": \"0\"}]}}]}",
+       "line 2: instances[0].current: job 6: rate \"b\" must be a number, not a text"},
+      {R"({"instances": [{"random": {"jobCounts": 8, "ranges": {"baseTimeRange": 10, "rateRange": 1e-50}}}]})",
+       "instances[0].random.ranges.rateRange: must be above 0"},
   };
   for (const auto& c : cases) {
     const std::string error = ErrorOf([&] { ParseStudy(c.text); });
@@ -267,6 +279,32 @@ TEST(StudyFile, FileErrorsNameTheFile) {
   fs::resize_file(big, (16u << 20) + 1);
   EXPECT_NE(ErrorOf([&] { ReadStudyFile(big); }).find("the file is too big"), std::string::npos);
   fs::remove(big);
+}
+
+// A study's instance and an instance file have one reader: each number is
+// rounded once, from its text straight to the nearest float, never through
+// a double (1.0000000596046448 lies just above the midpoint of 1 and the
+// next float; as a double it is the midpoint itself, which rounds to 1).
+TEST(StudyFile, InstanceNumbersAreRoundedOnceAsInAFile) {
+  const std::string number = "1.0000000596046448";
+  ASSERT_EQ(static_cast<float>(1.0000000596046448), 1.0f);
+  std::string jobs;
+  for (int i = 0; i < 6; ++i) jobs += std::string(i ? ", " : "") + R"({"a": )" + number + R"(, "b": )" + number + "}";
+  const std::string instance = R"({"jobCount": 6, "jobs": [)" + jobs + "]}";
+  const StudyDefinition study = ParseStudy(R"({"configurations": [{"pmxFrom": 1}], "instances": [{"current": )" +
+                                           instance + R"(},
+      {"random": {"jobCounts": 6, "ranges": {"baseTimeRange": 10, "rateRange": )" + number + "}}}]}");
+  const InstanceFile file = ParseInstanceText(instance, "instance.json");
+  ASSERT_EQ(file.instance.baseTime[0], std::nextafter(1.0f, 2.0f));
+  const JobInstance& inline_ = std::get<InlineInstance>(study.instances[0]).instance;
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(inline_.baseTime[i], file.instance.baseTime[i]) << i;
+    EXPECT_EQ(inline_.shorteningRate[i], file.instance.shorteningRate[i]) << i;
+  }
+  EXPECT_EQ(std::get<RandomInstances>(study.instances[1]).ranges.rateRange, std::nextafter(1.0f, 2.0f));
+  // The results header reads its instances the same way.
+  const ResolvedStudy resolved = ResolveStudy(study, ".");
+  EXPECT_EQ(ParseStudyHeader(StudyHeaderLine(resolved)).instances[0].instance.baseTime[0], std::nextafter(1.0f, 2.0f));
 }
 
 TEST(StudyFile, FloatsAreWrittenShortAndReadBackExactly) {

@@ -499,7 +499,8 @@ TEST(StudyRunnerErrors, AFailingReferenceIsItsOwnErrorAndTheGaRunsCount) {
     "replicates": 2,
     "configurations": [{"populationSize": 60, "generationCount": 2, "parentPoolSize": 10, "pmxFrom": 1}],
     "instances": [
-      {"current": {"jobCount": 6, "baseTime": [0, 20, 30, 40, 50, 60], "shorteningRate": [0.01, 0.02, 0, 0, 0, 0]}},
+      {"current": {"jobCount": 6, "jobs": [{"a": 0, "b": 0.01}, {"a": 20, "b": 0.02}, {"a": 30, "b": 0},
+                                           {"a": 40, "b": 0}, {"a": 50, "b": 0}, {"a": 60, "b": 0}]}},
       {"random": {"jobCounts": 6}}
     ]
   })");

@@ -3,6 +3,7 @@
 // start, a recorder in place of the error box, and the tests' entry point,
 // which runs them under the program's own application object.
 
+#include "tests/locale_check.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/error_display.h"
 
@@ -66,11 +67,14 @@ void ChoosePreset(TForm1& form, QAction* preset);
 }  // namespace sched
 
 // Entry point of a window test program: the application object of the
-// program, initialised as the program does, then the test class.
+// program, initialised as the program does (which takes the process locale
+// from the environment), then the test class. A run under the Polish locale
+// first checks that it took effect.
 #define SCHED_WINDOW_TEST_MAIN(TestClass)              \
   int main(int argc, char** argv) {                    \
     sched::Application application(argc, argv);        \
     application.Initialize();                          \
+    if (!sched::RequestedLocaleInForce()) return 1;    \
     TestClass test;                                    \
     return QTest::qExec(&test, argc, argv);            \
   }

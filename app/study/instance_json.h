@@ -1,16 +1,12 @@
 #pragma once
-// A job instance as a JSON object, the form a study file embeds and reads:
-//   {"name": "...", "jobCount": 10,
-//    "baseTime": [380, 320, ...], "shorteningRate": [0.06, 0.02, ...]}
-// with exactly jobCount values in each list ("name" may be left out). Rates
-// are written as rates, not in the hundredths the window's fields show.
-// Floats are written in their shortest form that reads back to the same
-// float (0.06, not 0.0599999986588955).
-//
-// Reading checks 6 to 20 jobs and every value a number within the float
-// range. Like an instance that "losuj" drew, an instance may hold values the
-// job fields would not take (a base time of 0): the computations then report
-// their own errors, which a study records with the run.
+// A job instance written out in a study file or a results file, in the form
+// of an instance file without "ga" and "ranges":
+//   {"name": "...", "jobCount": 10, "jobs": [{"a": 380, "b": 0.06}, ...]}
+// with exactly jobCount jobs ("name" is left out when empty). Rates are
+// written as rates, not in the hundredths the window's fields show. Floats
+// are written in their shortest form that reads back to the same float
+// (0.06, not 0.0599999986588955). The instance files' reader reads it back
+// (app/instance_object.h, through the study file's reader).
 
 #include "model/job_instance.h"
 
@@ -23,8 +19,10 @@ namespace sched {
 // The JSON number that prints as the float's shortest form.
 nlohmann::ordered_json JsonFloat(float value);
 
-// A JSON number as a float, rounded to nearest. Throws StudyError naming
-// `what` for a non-number or a value beyond the float range.
+// A JSON number as a float, rounded to nearest through the double the JSON
+// library read (the floats of run records, which the program writes in
+// their shortest form, come back exactly). Throws StudyError naming `what`
+// for a non-number or a value beyond the float range.
 float ReadJsonFloat(const nlohmann::ordered_json& value, const std::string& what);
 
 struct NamedInstance {
@@ -34,10 +32,8 @@ struct NamedInstance {
 
 nlohmann::ordered_json InstanceToJson(const std::string& name, const JobInstance& instance);
 
-// Throws StudyError naming `what` (for example "instances[2]") and the field.
-NamedInstance InstanceFromJson(const nlohmann::ordered_json& object, const std::string& what);
-
-// Checks an instance from any source as InstanceFromJson checks one it read.
+// Checks an instance from any source as the reader checks one it read: 6 to
+// 20 jobs, every value finite. Throws StudyError naming `what`.
 void CheckInstanceValues(const JobInstance& instance, const std::string& what);
 
 }  // namespace sched

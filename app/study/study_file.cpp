@@ -1,5 +1,6 @@
 #include "app/study/study_file.h"
 
+#include "app/instance_object.h"
 #include "app/instance_ranges.h"
 #include "app/study/instance_json.h"
 #include "app/study/study_error.h"
@@ -192,7 +193,22 @@ ConfigurationSpace ReadConfigurations(const json& value, const std::string& what
   return ReadGrid(value["grid"], what + ".grid");
 }
 
-RandomInstances ReadRandom(const json& object, const std::string& what) {
+// The failure of a value read from its text: a StudyError naming the entry,
+// and the line when the text has lines.
+InstanceObjectFailure FailureOf(const StudyTextPlace& place, const std::string& what) {
+  return [&place, what](int line, const std::string& message) {
+    throw StudyError((place.lines ? "line " + std::to_string(line) + ": " : std::string()) + what + ": " + message);
+  };
+}
+
+const JsonValue& Located(const StudyTextPlace& place, const std::string& pointer) {
+  const JsonValue* value = place.json->Find(pointer);
+  if (value == nullptr) throw StudyError("the study's text has no value at " + pointer);
+  return *value;
+}
+
+RandomInstances ReadRandom(const json& object, const std::string& what, const StudyTextPlace& place,
+                           const std::string& pointer) {
   RequireObject(object, what);
   RefuseUnknownKeys(object, what, {"jobCounts", "count", "preset", "ranges", "seed"});
   RandomInstances random;
@@ -228,7 +244,8 @@ RandomInstances ReadRandom(const json& object, const std::string& what) {
     }
     random.ranges.baseTimeRange = static_cast<std::int32_t>(ReadInteger(
         ranges["baseTimeRange"], where + ".baseTimeRange", 1, std::numeric_limits<std::int32_t>::max()));
-    random.ranges.rateRange = ReadJsonFloat(ranges["rateRange"], where + ".rateRange");
+    const std::string rateRange = LocatedJson::Child(LocatedJson::Child(pointer, "ranges"), "rateRange");
+    random.ranges.rateRange = ReadFloatValue(Located(place, rateRange), "rateRange", FailureOf(place, where));
     if (!(random.ranges.rateRange > 0)) throw StudyError(where + ".rateRange: must be above 0");
   }
   return random;
@@ -248,15 +265,26 @@ json RandomToJson(const RandomInstances& random) {
   return json{{"random", std::move(object)}};
 }
 
-InstanceSource ReadInstanceSource(const json& entry, const std::string& what) {
+InstanceSource ReadInstanceSource(const json& entry, const std::string& what, const StudyTextPlace& place,
+                                  const std::string& pointer) {
   RequireObject(entry, what);
   if (entry.size() != 1) {
     throw StudyError(what + ": must hold exactly one of \"current\", \"file\" and \"random\"");
   }
   RefuseUnknownKeys(entry, what, {"current", "file", "random"});
   if (entry.contains("current")) {
-    NamedInstance named = InstanceFromJson(entry["current"], what + ".current");
-    return InlineInstance{std::move(named.name), named.instance};
+    // The one reader of instance files, so that every number is rounded once
+    // from its text, as in a file.
+    const std::string current = LocatedJson::Child(pointer, "current");
+    const InstanceFile read = ReadInstanceObject(*place.json, Located(place, current), InstanceObjectParts::kJobsOnly,
+                                                 "the instance", FailureOf(place, what + ".current"));
+    JobInstance instance = DefaultJobInstance();
+    instance.jobCount = read.instance.jobCount;
+    for (int i = 0; i < read.instance.jobCount; ++i) {
+      instance.baseTime[i] = read.instance.baseTime[i];
+      instance.shorteningRate[i] = read.instance.shorteningRate[i];
+    }
+    return InlineInstance{read.name, instance};
   }
   if (entry.contains("file")) {
     if (!entry["file"].is_string() || entry["file"].get<std::string>().empty()) {
@@ -264,7 +292,7 @@ InstanceSource ReadInstanceSource(const json& entry, const std::string& what) {
     }
     return InstanceFileSource{entry["file"].get<std::string>()};
   }
-  return ReadRandom(entry["random"], what + ".random");
+  return ReadRandom(entry["random"], what + ".random", place, LocatedJson::Child(pointer, "random"));
 }
 
 json InstanceSourceToJson(const InstanceSource& source) {
@@ -314,7 +342,7 @@ std::string ParseErrorText(const json::parse_error& error) {
 
 }  // namespace
 
-StudyDefinition StudyFromJson(const json& object) {
+StudyDefinition StudyFromJson(const json& object, const StudyTextPlace& place) {
   RequireObject(object, "the study");
   RefuseUnknownKeys(object, "the study",
                     {"name", "seed", "replicates", "methods", "configurations", "instances", "recordGenerations"});
@@ -339,7 +367,8 @@ StudyDefinition StudyFromJson(const json& object) {
   const json& instances = object["instances"];
   if (!instances.is_array() || instances.empty()) throw StudyError("instances: must be a list with an entry");
   for (std::size_t i = 0; i < instances.size(); ++i) {
-    study.instances.push_back(ReadInstanceSource(instances[i], Entry("instances", i)));
+    const std::string pointer = LocatedJson::Child(LocatedJson::Child(place.pointer, "instances"), i);
+    study.instances.push_back(ReadInstanceSource(instances[i], Entry("instances", i), place, pointer));
   }
   return study;
 }
@@ -371,7 +400,16 @@ StudyDefinition ParseStudy(std::string_view text) {
   } catch (const json::parse_error& error) {
     throw StudyError(ParseErrorText(error));
   }
-  return StudyFromJson(object);
+  // Again with the lines of its values, which also refuses a key given
+  // twice in one object.
+  const LocatedJson located = [text] {
+    try {
+      return LocatedJson(text, true);
+    } catch (const JsonSyntaxError& error) {
+      throw StudyError("line " + std::to_string(error.line()) + ": " + error.what());
+    }
+  }();
+  return StudyFromJson(object, {&located, "", true});
 }
 
 std::string StudyText(const StudyDefinition& study) { return StudyToJson(study).dump(2) + "\n"; }

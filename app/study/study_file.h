@@ -13,7 +13,7 @@
 //         "mutationPerMille": {"from": 0, "to": 50, "step": 25}   or a range (step default 1)
 //     }},
 //     "instances": [
-//       {"current": {"jobCount": 10, "baseTime": [...], "shorteningRate": [...]}},
+//       {"current": {"jobCount": 6, "jobs": [{"a": 380, "b": 0.06}, ...]}},   as in an instance file
 //       {"file": "instances/a.json"},            relative to the study file's folder
 //       {"random": {"jobCounts": [8, 10], "count": 5, "preset": 1, "seed": 7}},
 //       {"random": {"jobCounts": {"from": 6, "to": 9}, "count": 2,
@@ -25,9 +25,13 @@
 // a key left out takes the window's default. A grid varies pmxFrom; either
 // pmxFrom or pmxTo may be given (pmxTo is always pmxFrom + 2). A random entry
 // without "preset" or "ranges" draws from the ranges the window starts with.
-// Comments (// and /* */) are allowed. Unknown keys are refused, so a typing
+// A "current" instance is read by the instance files' reader
+// (app/instance_object.h): the same fields, without "ga" and "ranges", and
+// every number rounded once from its text to the nearest float; so is
+// "rateRange". Comments (// and /* */) are allowed. Unknown keys are refused, so a typing
 // error in a key never goes unnoticed.
 
+#include "app/located_json.h"
 #include "app/study/study_definition.h"
 
 #include <nlohmann/json.hpp>
@@ -38,8 +42,17 @@
 
 namespace sched {
 
+// Where the study object stands in its text, whose floats are read from
+// their text: the located values, the object's JSON pointer, and whether
+// errors name the line.
+struct StudyTextPlace {
+  const LocatedJson* json;
+  std::string pointer;
+  bool lines;
+};
+
 // Throws StudyError naming the key or list entry and what is wrong.
-StudyDefinition StudyFromJson(const nlohmann::ordered_json& object);
+StudyDefinition StudyFromJson(const nlohmann::ordered_json& object, const StudyTextPlace& place);
 nlohmann::ordered_json StudyToJson(const StudyDefinition& study);
 
 // The text of a study file; throws StudyError with the line and column of a

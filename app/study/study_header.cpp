@@ -3,17 +3,21 @@
 #include "app/study/study_error.h"
 #include "app/study/study_file.h"
 
+#include <optional>
+
 namespace sched {
 
 namespace {
 
 using json = nlohmann::ordered_json;
 constexpr const char* kFormat = "shortsched-study-results";
-constexpr int kVersion = 2;  // 2: run lines carry the study's fingerprint
+// Version 2: instances in the instance files' form; run lines carry the
+// study's fingerprint.
+constexpr int kVersion = 2;
 
 [[noreturn]] void NotAHeader() { throw StudyError("the first line is not a study results header"); }
 
-ResolvedStudy HeaderFromJson(const json& header) {
+ResolvedStudy HeaderFromJson(const json& header, const LocatedJson& located) {
   if (!header.is_object() || !header.contains("format") || header["format"] != kFormat ||
       !header.contains("study")) {
     NotAHeader();
@@ -21,7 +25,7 @@ ResolvedStudy HeaderFromJson(const json& header) {
   if (!header.contains("version") || header["version"] != kVersion) {
     throw StudyError("results of an unknown version");
   }
-  const StudyDefinition written = StudyFromJson(header["study"]);
+  const StudyDefinition written = StudyFromJson(header["study"], {&located, "/study", false});
   ResolvedStudy study = ResolvedHead(written);
   const auto* configurations = std::get_if<std::vector<GaSettings>>(&written.configurations);
   if (configurations == nullptr) throw StudyError("the header's configurations must be listed");
@@ -67,12 +71,16 @@ std::uint64_t StudyFingerprint(std::string_view headerLine) {
 
 ResolvedStudy ParseStudyHeader(std::string_view line) {
   json header;
+  std::optional<LocatedJson> located;
   try {
     header = json::parse(line);
+    located.emplace(line);
   } catch (const json::exception&) {
     NotAHeader();
+  } catch (const JsonSyntaxError&) {
+    NotAHeader();
   }
-  return HeaderFromJson(header);
+  return HeaderFromJson(header, *located);
 }
 
 }  // namespace sched

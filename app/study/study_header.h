@@ -6,7 +6,7 @@
 //
 //   {"format":"shortsched-study-results","version":2,"study":{"name":...,
 //    "seed":1,"replicates":10,"methods":[...],"configurations":[{...}],
-//    "instances":[{"name":...,"jobCount":...,"baseTime":[...],"shorteningRate":[...]}]}}
+//    "instances":[{"current":{"name":...,"jobCount":...,"jobs":[{"a":...,"b":...},...]}}]}}
 
 #include "app/study/study_resolution.h"
 

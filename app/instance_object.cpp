@@ -1,15 +1,15 @@
-// The JSON form of instance files.
+#include "app/instance_object.h"
 
 #include "app/float_text.h"
 #include "app/instance_file_parts.h"
-#include "app/located_json.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <stdexcept>
 
-namespace sched::instance_file {
+namespace sched {
 
 namespace {
 
@@ -31,12 +31,11 @@ std::string KindName(Kind kind) {
 // Reads the values of one JSON text, each error naming its line.
 class Reader {
  public:
-  Reader(std::string_view text, std::string_view fileName) : fileName_(fileName), json_(Parse(text, fileName)) {}
-
-  const JsonValue& Root() const { return json_.Root(); }
+  Reader(const LocatedJson& json, const InstanceObjectFailure& fail) : json_(json), fail_(fail) {}
 
   [[noreturn]] void Fail(const JsonValue& at, const std::string& what) const {
-    instance_file::Fail(fileName_, at.line, what);
+    fail_(at.line, what);
+    throw std::logic_error("an instance reader's failure returned: " + what);
   }
 
   // An object whose keys are all among `allowed`.
@@ -67,17 +66,7 @@ class Reader {
     return *json_.Find(LocatedJson::Child(array.pointer, index));
   }
 
-  float Float(const JsonValue& value, const std::string& what) const {
-    if (value.kind != Kind::kInteger && value.kind != Kind::kReal) {
-      Fail(value, what + " must be a number, not " + KindName(value.kind));
-    }
-    const FloatRead read = ReadFloatText(value.text);
-    if (read.error == FloatTextError::kOutOfRange) {
-      Fail(value, what + " " + value.text + " lies beyond the range of a 32-bit float");
-    }
-    if (read.error) Fail(value, what + " " + value.text + " is no number");
-    return read.value;
-  }
+  float Float(const JsonValue& value, const std::string& what) const { return ReadFloatValue(value, what, fail_); }
 
   std::int32_t Int32(const JsonValue& value, const std::string& what) const {
     if (value.kind == Kind::kReal) Fail(value, what + " must be a whole number, not " + value.text);
@@ -90,37 +79,48 @@ class Reader {
   }
 
  private:
-  static LocatedJson Parse(std::string_view text, std::string_view fileName) {
-    try {
-      return LocatedJson(text);
-    } catch (const JsonSyntaxError& error) {
-      instance_file::Fail(fileName, error.line(), error.what());
-    }
-  }
-
-  std::string fileName_;
-  LocatedJson json_;
+  const LocatedJson& json_;
+  const InstanceObjectFailure& fail_;
 };
 
 }  // namespace
 
-InstanceFile ParseJson(std::string_view text, std::string_view fileName) {
-  Reader reader(text, fileName);
+float ReadFloatValue(const JsonValue& value, const std::string& what, const InstanceObjectFailure& fail) {
+  if (value.kind != Kind::kInteger && value.kind != Kind::kReal) {
+    fail(value.line, what + " must be a number, not " + KindName(value.kind));
+  }
+  const FloatRead read = ReadFloatText(value.text);
+  if (read.error == FloatTextError::kOutOfRange) {
+    fail(value.line, what + " " + value.text + " lies beyond the range of a 32-bit float");
+  }
+  if (read.error) fail(value.line, what + " " + value.text + " is no number");
+  return read.value;
+}
+
+InstanceFile ReadInstanceObject(const LocatedJson& json, const JsonValue& root, InstanceObjectParts parts,
+                                const std::string& whole, const InstanceObjectFailure& fail) {
+  const Reader reader(json, fail);
   InstanceFile file;
-  const JsonValue& root = reader.Root();
-  reader.CheckObject(root, "an instance file", {"name", "jobCount", "jobs", "ga", "ranges"});
+  if (parts == InstanceObjectParts::kWithSettingsAndRanges) {
+    reader.CheckObject(root, whole, {"name", "jobCount", "jobs", "ga", "ranges"});
+  } else {
+    reader.CheckObject(root, whole, {"name", "jobCount", "jobs"});
+  }
 
   if (const JsonValue* name = reader.Member(root, "name")) {
     if (name->kind != Kind::kString) reader.Fail(*name, "\"name\" must be a text, not " + KindName(name->kind));
     file.name = name->text;
   }
 
-  const JsonValue& jobCount = reader.Required(root, "jobCount", "the file");
+  const JsonValue& jobCount = reader.Required(root, "jobCount", whole);
   const std::int32_t n = reader.Int32(jobCount, "\"jobCount\"");
-  CheckJobCount(n, fileName, jobCount.line, "\"jobCount\"");
+  if (n < kMinJobs || n > kMaxJobs) {
+    reader.Fail(jobCount, "\"jobCount\" " + std::to_string(n) + " lies outside " + std::to_string(kMinJobs) + ".." +
+                              std::to_string(kMaxJobs));
+  }
   file.instance.jobCount = n;
 
-  const JsonValue& jobs = reader.Required(root, "jobs", "the file");
+  const JsonValue& jobs = reader.Required(root, "jobs", whole);
   if (jobs.kind != Kind::kArray) reader.Fail(jobs, "\"jobs\" must be a list [...], not " + KindName(jobs.kind));
   if (jobs.size < static_cast<std::size_t>(n)) {
     reader.Fail(jobs, "\"jobCount\" is " + std::to_string(n) + " but \"jobs\" lists only " +
@@ -183,4 +183,20 @@ InstanceFile ParseJson(std::string_view text, std::string_view fileName) {
   return file;
 }
 
-}  // namespace sched::instance_file
+namespace instance_file {
+
+InstanceFile ParseJson(std::string_view text, std::string_view fileName) {
+  const auto fail = [fileName](int line, const std::string& what) { Fail(fileName, line, what); };
+  const LocatedJson json = [&] {
+    try {
+      return LocatedJson(text);
+    } catch (const JsonSyntaxError& error) {
+      Fail(fileName, error.line(), error.what());
+    }
+  }();
+  return ReadInstanceObject(json, json.Root(), InstanceObjectParts::kWithSettingsAndRanges, "an instance file", fail);
+}
+
+}  // namespace instance_file
+
+}  // namespace sched

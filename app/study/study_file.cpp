@@ -1,5 +1,6 @@
 #include "app/study/study_file.h"
 
+#include "app/bounded_file.h"
 #include "app/instance_ranges.h"
 #include "app/study/instance_json.h"
 #include "app/study/study_error.h"
@@ -376,19 +377,11 @@ StudyDefinition ParseStudy(std::string_view text) {
 std::string StudyText(const StudyDefinition& study) { return StudyToJson(study).dump(2) + "\n"; }
 
 std::string ReadTextFile(const std::filesystem::path& path, std::uintmax_t limit) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) throw StudyError(path.string() + ": cannot be read (" + error.message() + ")");
-  if (size > limit) {
-    throw StudyError(path.string() + ": the file is too big (" + std::to_string(size) + " bytes, at most " +
-                     std::to_string(limit) + ")");
+  try {
+    return ReadBoundedFile(path, limit, "a study file");
+  } catch (const FileError& error) {
+    throw StudyError(error.what());
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw StudyError(path.string() + ": cannot be opened");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw StudyError(path.string() + ": a read error occurred");
-  return std::move(text).str();
 }
 
 StudyDefinition ReadStudyFile(const std::filesystem::path& path) {

@@ -43,18 +43,19 @@ class Reader {
   void CheckObject(const JsonValue& value, const std::string& what,
                    std::initializer_list<std::string_view> allowed) const {
     if (value.kind != Kind::kObject) Fail(value, what + " must be an object {...}, not " + KindName(value.kind));
-    for (const std::string& key : value.keys) {
-      if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
+    for (const JsonMember& member : json_.Members(value)) {
+      if (std::find(allowed.begin(), allowed.end(), member.key) == allowed.end()) {
         std::string names;
         for (const std::string_view name : allowed) names += (names.empty() ? "\"" : ", \"") + std::string(name) + "\"";
-        Fail(*Member(value, key), "unknown field \"" + key + "\" in " + what + " (known: " + names + ")");
+        Fail(*Member(value, member.key),
+             "unknown field " + JsonQuoted(member.key) + " in " + what + " (known: " + names + ")");
       }
     }
   }
 
-  // The member `key` of an object at `pointer`, or nullptr.
+  // The member `key` of an object, or nullptr.
   const JsonValue* Member(const JsonValue& object, const std::string& key) const {
-    return json_.Find(LocatedJson::Child(object.pointer, key));
+    return json_.Member(object, key);
   }
 
   const JsonValue& Required(const JsonValue& object, const std::string& key, const std::string& what) const {
@@ -64,7 +65,7 @@ class Reader {
   }
 
   const JsonValue& Element(const JsonValue& array, std::size_t index) const {
-    return *json_.Find(LocatedJson::Child(array.pointer, index));
+    return json_.Element(array, index);
   }
 
   float Float(const JsonValue& value, const std::string& what) const {

@@ -1,6 +1,7 @@
 #include "app/study/run_record.h"
 
 #include "app/study/instance_json.h"
+#include "app/study/strict_json.h"
 #include "app/study/study_error.h"
 
 #include <limits>
@@ -99,9 +100,9 @@ RunRecord RunRecordFromJson(const json& object) {
 RunRecord ParseRunRecord(std::string_view line) {
   json object;
   try {
-    object = json::parse(line);
-  } catch (const json::parse_error&) {
-    throw StudyError("run record: not valid JSON");
+    object = ParseStrictLine(line);
+  } catch (const JsonSyntaxError& error) {
+    throw StudyError(std::string("run record: ") + error.what());
   }
   return RunRecordFromJson(object);
 }

@@ -1,5 +1,6 @@
 #include "app/study/study_header.h"
 
+#include "app/study/strict_json.h"
 #include "app/study/study_error.h"
 #include "app/study/study_file.h"
 
@@ -59,9 +60,9 @@ std::string StudyHeaderLine(const ResolvedStudy& study) {
 ResolvedStudy ParseStudyHeader(std::string_view line) {
   json header;
   try {
-    header = json::parse(line);
-  } catch (const json::exception&) {
-    NotAHeader();
+    header = ParseStrictLine(line);
+  } catch (const JsonSyntaxError& error) {
+    throw StudyError(std::string("the first line is not a study results header: ") + error.what());
   }
   return HeaderFromJson(header);
 }

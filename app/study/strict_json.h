@@ -1,0 +1,40 @@
+#pragma once
+// The JSON of the study's files (study files, results headers and run
+// lines) read as strictly as instance files: a key twice in one object,
+// nesting deeper than kMaxJsonDepth and a number beyond every number type
+// are refused with the line, and every value keeps its line, so that a
+// reader that refuses a value can name where it stands. The text is read
+// once by LocatedJson (linear time) and then built into nlohmann's tree.
+
+#include "app/located_json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string_view>
+#include <unordered_map>
+
+namespace sched {
+
+class StrictJson {
+ public:
+  // Throws JsonSyntaxError. With `comments`, // and /* */ comments are skipped.
+  explicit StrictJson(std::string_view text, bool comments = false);
+  StrictJson(const StrictJson&) = delete;
+  StrictJson& operator=(const StrictJson&) = delete;
+
+  const nlohmann::ordered_json& Root() const { return root_; }
+
+  // The line of a value of Root()'s tree; 0 for a value that is not in it.
+  int LineOf(const nlohmann::ordered_json& value) const;
+
+ private:
+  nlohmann::ordered_json root_;
+  std::unordered_map<const nlohmann::ordered_json*, int> lines_;
+};
+
+// One line of JSON (a results header, a run line) by the same rules, without
+// lines to keep: no key twice in an object, nesting at most kMaxJsonDepth,
+// no number beyond every number type. Throws JsonSyntaxError.
+nlohmann::ordered_json ParseStrictLine(std::string_view line);
+
+}  // namespace sched

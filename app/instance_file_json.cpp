@@ -1,6 +1,7 @@
 // The JSON form of instance files.
 
 #include "app/float_text.h"
+#include "app/ga_settings_rules.h"
 #include "app/instance_file_parts.h"
 #include "app/located_json.h"
 
@@ -157,13 +158,9 @@ InstanceFile ParseJson(std::string_view text, std::string_view fileName) {
     settings.pmxFrom = field("pmxFrom");
     settings.pmxTo = field("pmxTo");
     settings.mutationPerMille = field("mutationPerMille");
-    // The crossover segment is two positions inside the first n - 1, as the
-    // window's fields keep it; the cycles rely on it.
-    if (settings.pmxTo != settings.pmxFrom + 2 || settings.pmxFrom < 0 || settings.pmxTo > n - 1) {
-      reader.Fail(*reader.Member(ga, "pmxTo"),
-                  "\"pmxFrom\" " + std::to_string(settings.pmxFrom) + " and \"pmxTo\" " +
-                      std::to_string(settings.pmxTo) + " must satisfy pmxTo = pmxFrom + 2, 0 <= pmxFrom, pmxTo <= " +
-                      std::to_string(n - 1) + " (jobCount - 1)");
+    // The window's field rules, each field on its own (ga_settings_rules.h).
+    if (const auto broken = BrokenGaSettingsRule(settings, {n}, GaSettingsCheck::kEachField)) {
+      reader.Fail(ga, what + ": " + *broken);
     }
     file.settings = settings;
   }

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 namespace sched::cli {
 
@@ -26,13 +27,19 @@ extern "C" void CatchSignal(int signal) { caughtSignal.store(signal); }
 
 void Complain(const std::string& message) { std::cerr << "shortsched-cli: " << message << "\n"; }
 
-// An existing results file must hold runs of this study: checked before any
-// run, so that a wrong file is told as a bad argument.
+// An existing results file must hold runs of this study, each once: checked
+// before any run, so that a wrong file is told as a bad argument.
 void CheckExistingResults(const std::filesystem::path& path, const ResolvedStudy& study) {
   if (!std::filesystem::exists(path)) return;
   const std::string header = StudyHeaderLine(study);
+  std::vector<bool> seen(static_cast<std::size_t>(RunCount(study)), false);
   ScanResultsFile(
-      path, [&study](const RunRecord& record) { CheckRecordBelongs(record, study); },
+      path,
+      [&study, &seen](const RunRecord& record) {
+        CheckRecordBelongs(record, study);
+        if (seen[record.run]) throw StudyError("run " + std::to_string(record.run) + " appears twice");
+        seen[record.run] = true;
+      },
       [&header](const std::string& line) {
         if (line != header) throw StudyError("holds the results of another study (its first line differs)");
       });

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sched {
@@ -148,10 +149,20 @@ TEST(StudyFile, BadFilesAreRefusedWithWhatIsWrong) {
     std::string text;
     std::string expected;
   } cases[] = {
-      {"", "line 1, column 1"},
-      {"{\"instances\": [", "line 1, column 16"},
-      {"{\n  \"seed\": 1,\n  \"instances\": [x]\n}", "line 3, column 17"},
-      {std::string("\x00\x01\xff\xfe", 4), "parse error"},
+      {"", "line 1: not valid JSON: syntax error while parsing value - unexpected end of input"},
+      {"{\"instances\": [", "line 1: not valid JSON: syntax error while parsing value - unexpected end of input"},
+      {"{\n  \"seed\": 1,\n  \"instances\": [x]\n}", "line 3: not valid JSON: syntax error while parsing value"},
+      {std::string("\x00\x01\xff\xfe", 4), "line 1: not valid JSON"},
+      // Every refusal names the line of the value it refuses.
+      {"{\n  \"seed\": 1e400,\n" + instances + "}", "line 2: the number 1e400 is too large for any number type"},
+      {"{\n  \"seed\": 1,\n  \"seed\": 2,\n" + instances + "}", "line 3: the key \"seed\" appears twice in one object"},
+      {"{\n" + instances + ",\n  \"replicates\": 0}", "line 3: replicates: 0 lies outside 1 to 1000000"},
+      {"{\n" + instances + ",\n  \"a\\nb\": 0}", "line 3: the study: unknown key \"a\\nb\""},
+      {"{\n" + instances + ",\n\"configurations\": [{},\n  {\"los\": 2}]}",
+       "line 4: configurations[1]: unknown key \"los\""},
+      {"{\n\"instances\": [{\"random\": {\"jobCounts\": 8,\n  \"ranges\": {\"baseTimeRange\": 10, \"rateRange\": 0}}}]}",
+       "line 3: instances[0].random.ranges.rateRange: must be above 0"},
+      {"{\"instances\": " + std::string(100, '[') + std::string(100, ']') + "}", "line 1: nesting deeper than 64 levels"},
       {"[1, 2]", "the study: must be a JSON object"},
       {"{}", "instances: missing"},
       {R"({"instances": []})", "instances: must be a list with an entry"},
@@ -205,19 +216,29 @@ TEST(StudyFile, BadFilesAreRefusedWithWhatIsWrong) {
 TEST(StudyFile, FileErrorsNameTheFile) {
   const fs::path missing = TempPath("missing.json");
   fs::remove(missing);
-  EXPECT_EQ(ErrorOf([&] { ReadStudyFile(missing); }).rfind(missing.string() + ": cannot be read", 0), 0u);
+  EXPECT_EQ(ErrorOf([&] { ReadStudyFile(missing); }), missing.string() + ": cannot be opened: No such file or directory");
 
   const fs::path broken = TempPath("broken.json");
   WriteText(broken, "{\n  \"instances\": [\n");
-  const std::string error = ErrorOf([&] { ReadStudyFile(broken); });
-  EXPECT_EQ(error.rfind(broken.string() + ": ", 0), 0u) << error;
-  EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+  EXPECT_EQ(ErrorOf([&] { ReadStudyFile(broken); }),
+            broken.string() + ":3: not valid JSON: syntax error while parsing value - unexpected end of input; "
+                              "expected '[', '{', or a literal");
 
   const fs::path big = TempPath("big.json");
   WriteText(big, "");
   fs::resize_file(big, (16u << 20) + 1);
-  EXPECT_NE(ErrorOf([&] { ReadStudyFile(big); }).find("the file is too big"), std::string::npos);
+  EXPECT_EQ(ErrorOf([&] { ReadStudyFile(big); }),
+            big.string() + ": the file is bigger than the 16777216 bytes a study file may have");
   fs::remove(big);
+
+  // Devices are refused; a FIFO that nobody writes is not waited for and reads empty.
+  EXPECT_EQ(ErrorOf([&] { ReadStudyFile("/dev/zero"); }),
+            "/dev/zero: is not a regular file (a device or a socket), not a study file");
+  const fs::path fifo = TempPath("fifo.json");
+  fs::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(ErrorOf([&] { ReadStudyFile(fifo); }), fifo.string() + ": the file is empty");
+  fs::remove(fifo);
 }
 
 TEST(StudyFile, FloatsAreWrittenShortAndReadBackExactly) {

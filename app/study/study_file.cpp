@@ -267,8 +267,9 @@ RandomInstances ReadRandom(const json& object, const std::string& what) {
       }
       random.ranges.baseTimeRange = static_cast<std::int32_t>(ReadInteger(
           ranges["baseTimeRange"], where + ".baseTimeRange", 1, std::numeric_limits<std::int32_t>::max()));
-      random.ranges.rateRange = ReadJsonFloat(ranges["rateRange"], where + ".rateRange");
-      if (!(random.ranges.rateRange > 0)) throw StudyError(where + ".rateRange: must be above 0");
+      const json& rateRange = ranges["rateRange"];
+      random.ranges.rateRange = Located(rateRange, [&] { return ReadJsonFloat(rateRange, where + ".rateRange"); });
+      if (!(random.ranges.rateRange > 0)) throw ValueError(rateRange, where + ".rateRange: must be above 0");
     }
     return random;
   });
@@ -297,7 +298,7 @@ InstanceSource ReadInstanceSource(const json& entry, const std::string& what) {
     RefuseUnknownKeys(entry, what, {"current", "file", "random"});
     if (entry.contains("current")) {
       NamedInstance named =
-        Located(entry["current"], [&] { return InstanceFromJson(entry["current"], what + ".current"); });
+          Located(entry["current"], [&] { return InstanceFromJson(entry["current"], what + ".current"); });
       return InlineInstance{std::move(named.name), named.instance};
     }
     if (entry.contains("file")) {
@@ -330,8 +331,8 @@ StudyMethods ReadMethods(const json& value, const std::string& what) {
                    : name == "optimum"   ? &methods.optimum
                                          : nullptr;
       if (flag == nullptr) {
-        throw ValueError(value[i], Entry(what, i) + ": unknown method " + name +
-                                     " (known: ga, hybrid, heuristic, optimum)");
+        throw ValueError(value[i],
+                         Entry(what, i) + ": unknown method " + name + " (known: ga, hybrid, heuristic, optimum)");
       }
       *flag = true;
     }

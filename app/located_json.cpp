@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <unordered_set>
 
 namespace sched {
 
@@ -131,11 +130,7 @@ class Recorder {
 
   bool start_object(std::size_t) { return Open(JsonValue::Kind::kObject); }
   bool key(std::string& key) {
-    Frame& frame = stack_.back();
-    if (!frame.keys.insert(key).second) {
-      throw JsonSyntaxError(CurrentLine(), "the key " + JsonQuoted(key) + " appears twice in one object");
-    }
-    frame.key = std::move(key);
+    stack_.back().key = std::move(key);
     return true;
   }
   bool end_object() { return Close(); }
@@ -156,12 +151,29 @@ class Recorder {
 
  private:
   struct Frame {
-    std::size_t value;                     // the object's or array's index
-    std::vector<JsonMember> members;       // an object's members so far
-    std::vector<std::size_t> elements;     // an array's elements so far
-    std::unordered_set<std::string> keys;  // an object's keys so far
-    std::string key;                       // the key of the member to come
+    std::size_t value;                  // the object's or array's index
+    std::vector<JsonMember> members;    // an object's members so far
+    std::vector<std::size_t> elements;  // an array's elements so far
+    std::string key;                    // the key of the member to come
   };
+
+  // Refuses a key that appears twice among an object's members, naming the
+  // line of its second appearance. Sorting the members' places (n log n, no
+  // allocation per key) costs less than a hash set of copies of the keys.
+  void CheckDistinctKeys(const std::vector<JsonMember>& members) const {
+    if (members.size() < 2) return;
+    std::vector<std::uint32_t> order(members.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&members](std::uint32_t a, std::uint32_t b) { return members[a].key < members[b].key; });
+    for (std::size_t i = 1; i < order.size(); ++i) {
+      const JsonMember& second = members[order[i]];  // stable: the later of two equal keys
+      if (second.key == members[order[i - 1]].key) {
+        throw JsonSyntaxError(values_[second.value].line,
+                              "the key " + JsonQuoted(second.key) + " appears twice in one object");
+      }
+    }
+  }
 
   int CurrentLine() {
     const std::size_t read = static_cast<std::size_t>(*reached_ - text_.data());
@@ -171,6 +183,9 @@ class Recorder {
   // A new value, filed as the next member or element of the open object or array.
   JsonValue& AddValue(JsonValue::Kind kind) {
     const std::size_t index = values_.size();
+    if (index == kMaxJsonValues) {
+      throw JsonSyntaxError(CurrentLine(), "more than " + std::to_string(kMaxJsonValues) + " values");
+    }
     JsonValue& value = values_.emplace_back();
     value.kind = kind;
     value.line = CurrentLine();
@@ -194,7 +209,7 @@ class Recorder {
       throw JsonSyntaxError(CurrentLine(), "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     }
     AddValue(kind);
-    stack_.push_back({values_.size() - 1, {}, {}, {}, {}});
+    stack_.push_back({values_.size() - 1, {}, {}, {}});
     return true;
   }
   // The object or array is complete: its members or elements go to the table.
@@ -206,6 +221,7 @@ class Recorder {
       value.size = frame.elements.size();
       elements_.insert(elements_.end(), frame.elements.begin(), frame.elements.end());
     } else {
+      CheckDistinctKeys(frame.members);
       value.first = members_.size();
       value.size = frame.members.size();
       std::move(frame.members.begin(), frame.members.end(), std::back_inserter(members_));

@@ -4,10 +4,11 @@
 // their text as written, so that a reader can round it once to the type it
 // needs. nlohmann-json does the parsing; this only records where things are.
 //
-// Reading is linear in the text: lines are counted in one pass, each object
-// checks its keys for repeats in a hash set, and a value stores no path, only
-// its place in its parent. Nesting deeper than kMaxJsonDepth is refused, so a
-// file of "[[[[..." fails at once.
+// Reading takes time in proportion to the text (n log n for the keys of one
+// object): lines are counted in one pass, each object checks its keys for
+// repeats by sorting them once, and a value stores no path, only its place in
+// its parent. Nesting deeper than kMaxJsonDepth is refused, so a
+// file of "[[[[..." fails at once, and so are more than kMaxJsonValues values.
 
 #include <cstdint>
 #include <deque>
@@ -21,6 +22,11 @@
 namespace sched {
 
 inline constexpr std::size_t kMaxJsonDepth = 64;
+// Values in one text: more than a legitimate study file or results line
+// holds (100 000 configurations of 6 values, 10 000 instances of 43, or
+// 100 000 recorded generations of 5), so that no text takes long to read or
+// more than a few hundred MB.
+inline constexpr std::size_t kMaxJsonValues = 1000000;
 
 struct JsonValue {
   enum class Kind { kNull, kBoolean, kInteger, kReal, kString, kObject, kArray };
@@ -51,7 +57,8 @@ class JsonSyntaxError : public std::runtime_error {
 class LocatedJson {
  public:
   // Throws JsonSyntaxError for text that is no JSON, for an object that has
-  // one key twice, and for nesting deeper than kMaxJsonDepth. With
+  // one key twice, for nesting deeper than kMaxJsonDepth and for more than
+  // kMaxJsonValues values. With
   // `comments`, // and /* */ comments are skipped.
   explicit LocatedJson(std::string_view text, bool comments = false);
 

@@ -66,8 +66,8 @@ json Build(const LocatedJson& located, const JsonValue& value) {
 
 // Files the line of every value of `tree`, built from `value`.
 void FileLines(const LocatedJson& located, const JsonValue& value, const json& tree,
-               std::unordered_map<const json*, int>& lines) {
-  lines.emplace(&tree, value.line);
+               std::vector<std::pair<const json*, int>>& lines) {
+  lines.emplace_back(&tree, value.line);
   if (value.kind == Kind::kArray) {
     for (std::size_t i = 0; i < value.size; ++i) FileLines(located, located.Element(value, i), tree[i], lines);
   } else if (value.kind == Kind::kObject) {
@@ -84,14 +84,19 @@ void FileLines(const LocatedJson& located, const JsonValue& value, const json& t
 StrictJson::StrictJson(std::string_view text, bool comments) {
   const LocatedJson located(text, comments);
   root_ = Build(located, located.Root());
-  lines_.reserve(located.Root().size + 1);
   FileLines(located, located.Root(), root_, lines_);
 }
 
 nlohmann::ordered_json ParseStrictLine(std::string_view line) {
   // The keys of every open object, innermost last.
   std::vector<std::unordered_set<std::string>> keys;
-  const auto check = [&keys](int depth, json::parse_event_t event, json& parsed) {
+  std::size_t values = 0;
+  const auto check = [&keys, &values](int depth, json::parse_event_t event, json& parsed) {
+    if ((event == json::parse_event_t::value || event == json::parse_event_t::object_start ||
+         event == json::parse_event_t::array_start) &&
+        ++values > kMaxJsonValues) {
+      throw JsonSyntaxError(1, "more than " + std::to_string(kMaxJsonValues) + " values");
+    }
     switch (event) {
       case json::parse_event_t::object_start:
       case json::parse_event_t::array_start:
@@ -124,8 +129,10 @@ nlohmann::ordered_json ParseStrictLine(std::string_view line) {
 }
 
 int StrictJson::LineOf(const json& value) const {
-  const auto found = lines_.find(&value);
-  return found == lines_.end() ? 0 : found->second;
+  for (const auto& [at, line] : lines_) {
+    if (at == &value) return line;
+  }
+  return 0;
 }
 
 }  // namespace sched

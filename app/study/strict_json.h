@@ -11,7 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace sched {
 
@@ -25,16 +26,17 @@ class StrictJson {
   const nlohmann::ordered_json& Root() const { return root_; }
 
   // The line of a value of Root()'s tree; 0 for a value that is not in it.
+  // A search through every value: meant for the one value an error names.
   int LineOf(const nlohmann::ordered_json& value) const;
 
  private:
   nlohmann::ordered_json root_;
-  std::unordered_map<const nlohmann::ordered_json*, int> lines_;
+  std::vector<std::pair<const nlohmann::ordered_json*, int>> lines_;
 };
 
 // One line of JSON (a results header, a run line) by the same rules, without
 // lines to keep: no key twice in an object, nesting at most kMaxJsonDepth,
-// no number beyond every number type. Throws JsonSyntaxError.
+// at most kMaxJsonValues values, no number beyond every number type. Throws JsonSyntaxError.
 nlohmann::ordered_json ParseStrictLine(std::string_view line);
 
 }  // namespace sched

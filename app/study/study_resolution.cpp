@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 namespace sched {
 
@@ -66,6 +67,7 @@ ResolvedStudy ResolveStudy(const StudyDefinition& study, const std::filesystem::
   if (!study.methods.ga && !study.methods.hybrid) throw StudyError("methods: needs \"ga\" or \"hybrid\"");
 
   std::size_t headerBytes = 0;
+  std::map<std::filesystem::path, NamedInstance> loadedFiles;
   for (std::size_t i = 0; i < study.instances.size(); ++i) {
     const InstanceSource& source = study.instances[i];
     if (const auto* inline_ = std::get_if<InlineInstance>(&source)) {
@@ -78,12 +80,17 @@ ResolvedStudy ResolveStudy(const StudyDefinition& study, const std::filesystem::
                                              ? std::filesystem::path(file->path)
                                              : studyFolder / file->path;
       CheckRoom(resolved, 1, i);
-      NamedInstance named;
-      try {
-        named = loadInstance(path);
-      } catch (const Exception& error) {
-        throw StudyError(Entry(i) + ".file: " + error.what());
+      // A file named by several entries is read once: a study of many
+      // entries naming one big file reads it once, not once per entry.
+      auto loaded = loadedFiles.find(path.lexically_normal());
+      if (loaded == loadedFiles.end()) {
+        try {
+          loaded = loadedFiles.emplace(path.lexically_normal(), loadInstance(path)).first;
+        } catch (const Exception& error) {
+          throw StudyError(Entry(i) + ".file: " + error.what());
+        }
       }
+      NamedInstance named = loaded->second;
       CheckInstanceValues(named.instance, path.string());
       if (named.name.empty()) named.name = file->path;
       CheckHeaderRoom(headerBytes, named, i);

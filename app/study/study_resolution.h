@@ -30,8 +30,8 @@ struct ResolvedStudy {
 // line (the whole resolved study), and a run line, which with recorded
 // generations grows with the generation count.
 inline constexpr std::size_t kMaxStudyInstances = 10000;
-inline constexpr std::size_t kMaxHeaderLineBytes = 64u << 20;
-inline constexpr std::size_t kMaxRunLineBytes = 16u << 20;
+inline constexpr std::size_t kMaxHeaderLineBytes = 32u << 20;
+inline constexpr std::size_t kMaxRunLineBytes = 8u << 20;
 // A run line's bytes besides its generations, and the most bytes one
 // recorded generation takes ("[best,mean,worst,ms],").
 inline constexpr std::size_t kRunLineFixedBytes = 64u << 10;

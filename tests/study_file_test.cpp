@@ -318,6 +318,38 @@ TEST(StudyResolution, SettingsTheWindowWouldCorrectAreRefused) {
       ResolveStudy(OneInstanceStudy(R"([{"parentPoolSize": 1000, "pmxFrom": 3, "mutationPerMille": -7}])", 6), "."));
 }
 
+// A study is refused before it takes memory or writes a header that its
+// own results file would refuse to read back.
+TEST(StudyResolution, StudiesBeyondTheBoundsAreRefused) {
+  std::string listed = "[";
+  for (int k = 0; k <= 100000; ++k) listed += "{\"mutationPerMille\": " + std::to_string(k) + "},";
+  listed.back() = ']';
+  const struct {
+    std::string text;
+    std::string expected;
+  } cases[] = {
+      {R"({"instances": [{"random": {"jobCounts": {"from": 6, "to": 20}, "count": 100000}}]})",
+       "instances[0]: the study would have 1500000 instances, more than 10000"},
+      {R"({"instances": [{"random": {"jobCounts": 8, "count": 9999}}, {"random": {"jobCounts": [6, 7]}}]})",
+       "instances[1]: the study would have 10001 instances, more than 10000"},
+      {R"({"instances": [{"random": {"jobCounts": 8}}], "configurations": )" + listed + "}",
+       "configurations: the list has 100001 configurations, more than 100000"},
+      {R"({"instances": [{"random": {"jobCounts": 8}}], "recordGenerations": true,
+           "configurations": [{"generationCount": 104037}, {"generationCount": 104038}]})",
+       "configurations[1]: generationCount 104038 is more than the 104037 generations a run may record "
+       "(recordGenerations)"},
+  };
+  for (const auto& c : cases) {
+    const std::string error = ErrorOf([&] { ResolveStudy(ParseStudy(c.text), "."); });
+    EXPECT_EQ(error, c.expected) << c.text.substr(0, 200);
+  }
+  // The bounds themselves are taken.
+  EXPECT_EQ(ResolveStudy(ParseStudy(R"({"instances": [{"random": {"jobCounts": [8, 9], "count": 5000}}]})"), ".")
+                .instances.size(),
+            kMaxStudyInstances);
+  EXPECT_EQ(kMaxRecordedGenerations, 104037);
+}
+
 TEST(StudyResolution, InstanceFilesAreReadFromTheStudysFolder) {
   const fs::path folder = TempPath("with_files");
   fs::create_directories(folder / "instances");

@@ -106,6 +106,11 @@ nlohmann::ordered_json ParseStrictLine(std::string_view line) {
         if (event == json::parse_event_t::object_start) keys.emplace_back();
         break;
       case json::parse_event_t::key:
+        // nlohmann's ordered objects search their keys on every insertion:
+        // a bound on the keys keeps a line of many keys from quadratic time.
+        if (keys.back().size() == kMaxLineObjectKeys) {
+          throw JsonSyntaxError(1, "an object with more than " + std::to_string(kMaxLineObjectKeys) + " keys");
+        }
         if (!keys.back().insert(parsed.get<std::string>()).second) {
           throw JsonSyntaxError(1, "the key " + JsonQuoted(parsed.get<std::string>()) + " appears twice in one object");
         }

@@ -34,9 +34,14 @@ class StrictJson {
   std::vector<std::pair<const nlohmann::ordered_json*, int>> lines_;
 };
 
+// Keys in one object of a line: the objects of a results file have at most
+// about twenty.
+inline constexpr std::size_t kMaxLineObjectKeys = 64;
+
 // One line of JSON (a results header, a run line) by the same rules, without
 // lines to keep: no key twice in an object, nesting at most kMaxJsonDepth,
-// at most kMaxJsonValues values, no number beyond every number type. Throws JsonSyntaxError.
+// at most kMaxJsonValues values, at most kMaxLineObjectKeys keys in an
+// object, no number beyond every number type. Throws JsonSyntaxError.
 nlohmann::ordered_json ParseStrictLine(std::string_view line);
 
 }  // namespace sched

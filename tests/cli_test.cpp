@@ -481,7 +481,11 @@ TEST_F(CliTest, HostileFilesAreRefusedWithStatus2AndTheirFileAndLine) {
   const std::string twiceKey = write("twice-key.jsonl", header + "\n" + replaced(run0, run0 + "," + run0.substr(1)) +
                                                             "\n");
   const std::string twiceLine = write("twice-line.jsonl", header + "\n" + line + "\n" + line + "\n");
-  const std::string longLine = write("long.jsonl", header + "\n" + std::string(17u << 20, ' ') + "\n");
+  const std::string longLine = write("long.jsonl", header + "\n" + std::string(9u << 20, ' ') + "\n");
+  std::string keys = "{";
+  for (int k = 0; k < 65; ++k) keys += "\"k" + std::to_string(k) + "\":0,";
+  keys.back() = '}';
+  const std::string manyKeys = write("many-keys.jsonl", header + "\n" + keys + "\n");
   const std::string fifo = File("fifo").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::string seed = write("seed.json", "{\n  \"seed\": 1e400,\n  \"instances\": [{\"random\": {\"jobCounts\": 8}}]\n}\n");
@@ -509,8 +513,9 @@ TEST_F(CliTest, HostileFilesAreRefusedWithStatus2AndTheirFileAndLine) {
       {{"study", many}, many + ": instances[0]: the study would have 1500000 instances, more than 10000"},
       {{"summarize", overflow}, overflow + ":2: run record: not valid JSON: number overflow parsing '1e400'"},
       {{"summarize", twiceKey}, twiceKey + ":2: run record: the key \"run\" appears twice in one object"},
-      {{"summarize", longLine}, longLine + ":2: the line is longer than the 16777216 bytes a line of a results file "
+      {{"summarize", longLine}, longLine + ":2: the line is longer than the 8388608 bytes a line of a results file "
                                            "may have"},
+      {{"summarize", manyKeys}, manyKeys + ":2: run record: an object with more than 64 keys"},
       {{"study", study, "-r", twiceLine}, twiceLine + ":3: run " + run0.substr(7) + " appears twice"},
   };
   for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 #include "app/study/instance_json.h"
 
+#include "app/located_json.h"
 #include "app/study/study_error.h"
 
 #include <charconv>
@@ -70,7 +71,7 @@ NamedInstance InstanceFromJson(const json& object, const std::string& what) {
   if (!object.is_object()) throw StudyError(what + ": an instance must be a JSON object");
   for (const auto& [key, value] : object.items()) {
     if (key != "name" && key != "jobCount" && key != "baseTime" && key != "shorteningRate") {
-      throw StudyError(what + ": unknown key \"" + key + "\"");
+      throw StudyError(what + ": unknown key " + JsonQuoted(key));
     }
   }
   NamedInstance named;

@@ -1,5 +1,6 @@
 #include "app/instance_file.h"
 
+#include "app/bounded_file.h"
 #include "app/float_text.h"
 #include "app/instance_file_parts.h"
 #include "app/located_json.h"
@@ -15,7 +16,6 @@
 #include <fstream>
 #include <locale>
 #include <sstream>
-#include <system_error>
 
 namespace sched {
 
@@ -63,22 +63,7 @@ InstanceFile ParseInstanceText(std::string_view text, std::string_view fileName)
 }
 
 InstanceFile ReadInstanceFile(const std::filesystem::path& path) {
-  const std::string fileName = path.string();
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) Fail(fileName, 0, "is a directory, not an instance file");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) Fail(fileName, 0, std::string("cannot be opened: ") + std::strerror(errno));
-  // Read at most one byte more than allowed, so a huge file (or an endless
-  // one such as a device) is never read whole.
-  std::string text(kInstanceFileMaxBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) Fail(fileName, 0, "cannot be read");
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kInstanceFileMaxBytes) {
-    Fail(fileName, 0, "the file is bigger than the " + std::to_string(kInstanceFileMaxBytes) +
-                          " bytes an instance file may have");
-  }
-  return ParseInstanceText(text, fileName);
+  return ParseInstanceText(ReadBoundedFile(path, kInstanceFileMaxBytes, "an instance file"), path.string());
 }
 
 std::string InstanceFileText(const InstanceFile& file) {

@@ -1,6 +1,7 @@
 #include "app/instance_object.h"
 
 #include "app/float_text.h"
+#include "app/ga_settings_rules.h"
 #include "app/instance_file_parts.h"
 
 #include <algorithm>
@@ -42,18 +43,19 @@ class Reader {
   void CheckObject(const JsonValue& value, const std::string& what,
                    std::initializer_list<std::string_view> allowed) const {
     if (value.kind != Kind::kObject) Fail(value, what + " must be an object {...}, not " + KindName(value.kind));
-    for (const std::string& key : value.keys) {
-      if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
+    for (const JsonMember& member : json_.Members(value)) {
+      if (std::find(allowed.begin(), allowed.end(), member.key) == allowed.end()) {
         std::string names;
         for (const std::string_view name : allowed) names += (names.empty() ? "\"" : ", \"") + std::string(name) + "\"";
-        Fail(*Member(value, key), "unknown field \"" + key + "\" in " + what + " (known: " + names + ")");
+        Fail(*Member(value, member.key),
+             "unknown field " + JsonQuoted(member.key) + " in " + what + " (known: " + names + ")");
       }
     }
   }
 
-  // The member `key` of an object at `pointer`, or nullptr.
+  // The member `key` of an object, or nullptr.
   const JsonValue* Member(const JsonValue& object, const std::string& key) const {
-    return json_.Find(LocatedJson::Child(object.pointer, key));
+    return json_.Member(object, key);
   }
 
   const JsonValue& Required(const JsonValue& object, const std::string& key, const std::string& what) const {
@@ -63,7 +65,7 @@ class Reader {
   }
 
   const JsonValue& Element(const JsonValue& array, std::size_t index) const {
-    return *json_.Find(LocatedJson::Child(array.pointer, index));
+    return json_.Element(array, index);
   }
 
   float Float(const JsonValue& value, const std::string& what) const { return ReadFloatValue(value, what, fail_); }
@@ -156,13 +158,9 @@ InstanceFile ReadInstanceObject(const LocatedJson& json, const JsonValue& root, 
     settings.pmxFrom = field("pmxFrom");
     settings.pmxTo = field("pmxTo");
     settings.mutationPerMille = field("mutationPerMille");
-    // The crossover segment is two positions inside the first n - 1, as the
-    // window's fields keep it; the cycles rely on it.
-    if (settings.pmxTo != settings.pmxFrom + 2 || settings.pmxFrom < 0 || settings.pmxTo > n - 1) {
-      reader.Fail(*reader.Member(ga, "pmxTo"),
-                  "\"pmxFrom\" " + std::to_string(settings.pmxFrom) + " and \"pmxTo\" " +
-                      std::to_string(settings.pmxTo) + " must satisfy pmxTo = pmxFrom + 2, 0 <= pmxFrom, pmxTo <= " +
-                      std::to_string(n - 1) + " (jobCount - 1)");
+    // The window's field rules, each field on its own (ga_settings_rules.h).
+    if (const auto broken = BrokenGaSettingsRule(settings, {n}, GaSettingsCheck::kEachField)) {
+      reader.Fail(ga, what + ": " + *broken);
     }
     file.settings = settings;
   }

@@ -12,6 +12,14 @@ int LineOfOffset(std::string_view text, std::size_t offset) {
   return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
+std::string JsonQuoted(std::string_view text) {
+  constexpr std::size_t kMaxQuoted = 100;
+  const bool cut = text.size() > kMaxQuoted;
+  if (cut) text = text.substr(0, kMaxQuoted);
+  std::string quoted = nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return cut ? quoted + "..." : quoted;
+}
+
 namespace {
 
 // A character iterator that tells how far the parser has read: every step
@@ -44,44 +52,71 @@ class CountingIterator {
   const char** reached_ = nullptr;
 };
 
-std::string EscapePointerToken(std::string_view key) {
-  std::string token;
-  for (const char c : key) {
-    if (c == '~') {
-      token += "~0";
-    } else if (c == '/') {
-      token += "~1";
-    } else {
-      token += c;
+// The line of an offset, for offsets that mostly grow: it counts on from the
+// last offset asked for, so the lines of a whole text cost one pass.
+class LineCounter {
+ public:
+  explicit LineCounter(std::string_view text) : text_(text) {}
+  int LineOf(std::size_t offset) {
+    offset = std::min(offset, text_.size());
+    if (offset < offset_) {
+      offset_ = 0;
+      line_ = 1;
     }
+    line_ += static_cast<int>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(offset_),
+                                         text_.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+    offset_ = offset;
+    return line_;
   }
-  return token;
+
+ private:
+  std::string_view text_;
+  std::size_t offset_ = 0;  // line_ is the line of this offset
+  int line_ = 1;
+};
+
+// A message of nlohmann's, cut to a length fit for one line of an error.
+std::string Shortened(std::string text) {
+  constexpr std::size_t kMaxMessage = 200;
+  if (text.size() > kMaxMessage) {
+    text.resize(kMaxMessage);
+    // Do not end inside a UTF-8 sequence.
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+    if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0) text.pop_back();
+    text += "...";
+  }
+  return text;
 }
 
 using Json = nlohmann::json;
 
-// Receives the parser's events and files each value under its pointer. A
-// value's line is the line of the last character the parser had read when
-// the value was complete: the value's last character, or the one character
-// after a number, which is on the same line (a line's "\n" belongs to it).
+// Receives the parser's events and files each value in the table. A value's
+// line is the line of the last character the parser had read when the value
+// began to be recorded: for a scalar its last character, or the one character
+// after a number, which is on the same line (a line's "\n" belongs to it); for
+// an object or a list its opening bracket.
 class Recorder {
  public:
-  Recorder(std::string_view text, const char** reached, std::map<std::string, JsonValue>& values)
-      : text_(text), reached_(reached), values_(values) {}
+  Recorder(std::string_view text, const char** reached, std::deque<JsonValue>& values,
+           std::vector<JsonMember>& members, std::vector<std::size_t>& elements)
+      : text_(text), reached_(reached), lines_(text), values_(values), members_(members), elements_(elements) {}
 
   bool null() { return Add(JsonValue::Kind::kNull); }
-  bool boolean(bool) { return Add(JsonValue::Kind::kBoolean); }
+  bool boolean(bool value) {
+    AddValue(JsonValue::Kind::kBoolean).text = value ? "true" : "false";
+    return true;
+  }
   bool number_integer(Json::number_integer_t value) {
     JsonValue& v = AddValue(JsonValue::Kind::kInteger);
     v.integer = value;
     v.text = std::to_string(value);
-    return Done();
+    return true;
   }
   bool number_unsigned(Json::number_unsigned_t value) {
     JsonValue& v = AddValue(JsonValue::Kind::kInteger);
     if (value <= static_cast<Json::number_unsigned_t>(INT64_MAX)) v.integer = static_cast<std::int64_t>(value);
     v.text = std::to_string(value);
-    return Done();
+    return true;
   }
   // The parser hands over the number's text with the C library's decimal
   // point in place of the '.' it read (a comma under a Polish locale); put
@@ -92,117 +127,148 @@ class Recorder {
     for (char& c : written) {
       if ((c < '0' || c > '9') && c != '-' && c != '+' && c != 'e' && c != 'E') c = '.';
     }
-    return Done();
+    return true;
   }
   bool string(std::string& value) {
-    AddValue(JsonValue::Kind::kString).text = value;
-    return Done();
+    AddValue(JsonValue::Kind::kString).text = std::move(value);
+    return true;
   }
   bool binary(Json::binary_t&) { return Add(JsonValue::Kind::kNull); }
 
-  bool start_object(std::size_t) {
-    AddValue(JsonValue::Kind::kObject);
-    stack_.push_back({Pointer(), false, 0, ""});
-    return true;
-  }
+  bool start_object(std::size_t) { return Open(JsonValue::Kind::kObject); }
   bool key(std::string& key) {
-    Frame& frame = stack_.back();
-    JsonValue& object = values_[frame.pointer];
-    if (std::find(object.keys.begin(), object.keys.end(), key) != object.keys.end()) {
-      throw JsonSyntaxError(CurrentLine(), "the key \"" + key + "\" appears twice in one object");
-    }
-    object.keys.push_back(key);
-    frame.key = key;
+    stack_.back().key = std::move(key);
     return true;
   }
-  bool end_object() {
-    stack_.pop_back();
-    return Done();
-  }
-  bool start_array(std::size_t) {
-    AddValue(JsonValue::Kind::kArray);
-    stack_.push_back({Pointer(), true, 0, ""});
-    return true;
-  }
-  bool end_array() {
-    values_[stack_.back().pointer].size = stack_.back().index;
-    stack_.pop_back();
-    return Done();
-  }
+  bool end_object() { return Close(); }
+  bool start_array(std::size_t) { return Open(JsonValue::Kind::kArray); }
+  bool end_array() { return Close(); }
 
   bool parse_error(std::size_t position, const std::string& lastToken, const nlohmann::detail::exception& error) {
-    const int line = LineOfOffset(text_, position == 0 ? 0 : position - 1);
-    if (error.id == 406) throw JsonSyntaxError(line, "the number " + lastToken + " is too large for any number type");
+    const int line = lines_.LineOf(position == 0 ? 0 : position - 1);
+    if (error.id == 406) {
+      throw JsonSyntaxError(line, "the number " + Shortened(lastToken) + " is too large for any number type");
+    }
     // nlohmann's text: "[json.exception.parse_error.101] parse error at line L, column C: <what>".
     std::string what = error.what();
     const std::size_t colon = what.find(": ", what.find("column"));
     if (colon != std::string::npos) what = what.substr(colon + 2);
-    throw JsonSyntaxError(line, "not valid JSON: " + what);
+    throw JsonSyntaxError(line, "not valid JSON: " + Shortened(what));
   }
 
  private:
   struct Frame {
-    std::string pointer;
-    bool array;
-    std::size_t index;
-    std::string key;
+    std::size_t value;                  // the object's or array's index
+    std::vector<JsonMember> members;    // an object's members so far
+    std::vector<std::size_t> elements;  // an array's elements so far
+    std::string key;                    // the key of the member to come
   };
 
-  std::string Pointer() const {
-    if (stack_.empty()) return "";
-    const Frame& frame = stack_.back();
-    return frame.array ? LocatedJson::Child(frame.pointer, frame.index) : LocatedJson::Child(frame.pointer, frame.key);
+  // Refuses a key that appears twice among an object's members, naming the
+  // line of its second appearance. Sorting the members' places (n log n, no
+  // allocation per key) costs less than a hash set of copies of the keys.
+  void CheckDistinctKeys(const std::vector<JsonMember>& members) const {
+    if (members.size() < 2) return;
+    std::vector<std::uint32_t> order(members.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&members](std::uint32_t a, std::uint32_t b) { return members[a].key < members[b].key; });
+    for (std::size_t i = 1; i < order.size(); ++i) {
+      const JsonMember& second = members[order[i]];  // stable: the later of two equal keys
+      if (second.key == members[order[i - 1]].key) {
+        throw JsonSyntaxError(values_[second.value].line,
+                              "the key " + JsonQuoted(second.key) + " appears twice in one object");
+      }
+    }
   }
 
-  int CurrentLine() const {
+  int CurrentLine() {
     const std::size_t read = static_cast<std::size_t>(*reached_ - text_.data());
-    return LineOfOffset(text_, read == 0 ? 0 : read - 1);
+    return lines_.LineOf(read == 0 ? 0 : read - 1);
   }
 
+  // A new value, filed as the next member or element of the open object or array.
   JsonValue& AddValue(JsonValue::Kind kind) {
-    const std::string pointer = Pointer();
-    JsonValue& value = values_[pointer];
-    value.pointer = pointer;
+    const std::size_t index = values_.size();
+    if (index == kMaxJsonValues) {
+      throw JsonSyntaxError(CurrentLine(), "more than " + std::to_string(kMaxJsonValues) + " values");
+    }
+    JsonValue& value = values_.emplace_back();
     value.kind = kind;
     value.line = CurrentLine();
+    if (!stack_.empty()) {
+      Frame& frame = stack_.back();
+      if (values_[frame.value].kind == JsonValue::Kind::kArray) {
+        frame.elements.push_back(index);
+      } else {
+        frame.members.push_back({std::move(frame.key), index});
+      }
+    }
     return value;
   }
   bool Add(JsonValue::Kind kind) {
     AddValue(kind);
-    return Done();
+    return true;
   }
-  // A value is complete: the next one in its array gets the next index.
-  bool Done() {
-    if (!stack_.empty() && stack_.back().array) ++stack_.back().index;
+
+  bool Open(JsonValue::Kind kind) {
+    if (stack_.size() >= kMaxJsonDepth) {
+      throw JsonSyntaxError(CurrentLine(), "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    }
+    AddValue(kind);
+    stack_.push_back({values_.size() - 1, {}, {}, {}});
+    return true;
+  }
+  // The object or array is complete: its members or elements go to the table.
+  bool Close() {
+    Frame& frame = stack_.back();
+    JsonValue& value = values_[frame.value];
+    if (value.kind == JsonValue::Kind::kArray) {
+      value.first = elements_.size();
+      value.size = frame.elements.size();
+      elements_.insert(elements_.end(), frame.elements.begin(), frame.elements.end());
+    } else {
+      CheckDistinctKeys(frame.members);
+      value.first = members_.size();
+      value.size = frame.members.size();
+      std::move(frame.members.begin(), frame.members.end(), std::back_inserter(members_));
+    }
+    stack_.pop_back();
     return true;
   }
 
   std::string_view text_;
   const char** reached_;
-  std::map<std::string, JsonValue>& values_;
+  LineCounter lines_;
+  std::deque<JsonValue>& values_;
+  std::vector<JsonMember>& members_;
+  std::vector<std::size_t>& elements_;
   std::vector<Frame> stack_;
 };
 
 }  // namespace
 
-std::string LocatedJson::Child(const std::string& pointer, std::string_view key) {
-  return pointer + "/" + EscapePointerToken(key);
-}
-
-std::string LocatedJson::Child(const std::string& pointer, std::size_t index) {
-  return pointer + "/" + std::to_string(index);
-}
-
 LocatedJson::LocatedJson(std::string_view text, bool comments) {
   const char* reached = text.data();
-  Recorder recorder(text, &reached, values_);
+  Recorder recorder(text, &reached, values_, members_, elements_);
   Json::sax_parse(CountingIterator(text.data(), &reached), CountingIterator(text.data() + text.size(), nullptr),
                   &recorder, nlohmann::json::input_format_t::json, true, comments);
 }
 
-const JsonValue* LocatedJson::Find(const std::string& pointer) const {
-  const auto found = values_.find(pointer);
-  return found == values_.end() ? nullptr : &found->second;
+std::span<const JsonMember> LocatedJson::Members(const JsonValue& object) const {
+  if (object.kind != JsonValue::Kind::kObject) return {};
+  return std::span<const JsonMember>(members_).subspan(object.first, object.size);
+}
+
+const JsonValue* LocatedJson::Member(const JsonValue& object, std::string_view key) const {
+  for (const JsonMember& member : Members(object)) {
+    if (member.key == key) return &values_[member.value];
+  }
+  return nullptr;
+}
+
+const JsonValue& LocatedJson::Element(const JsonValue& array, std::size_t index) const {
+  return values_[elements_.at(array.first + index)];
 }
 
 }  // namespace sched

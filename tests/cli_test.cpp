@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -479,7 +480,7 @@ TEST_F(CliTest, StudyAndSummarizeExitStatusesAndMessages) {
   } cases[] = {
       {{"study"}, 2, "shortsched-cli: STUDY is required\nUsage: shortsched-cli study"},
       {{"study", File("missing.json").string()}, 2, "shortsched-cli: " + File("missing.json").string() + ": "},
-      {{"study", unknownKey}, 2, "shortsched-cli: " + unknownKey + ": the study: unknown key \"colour\"\n"},
+      {{"study", unknownKey}, 2, "shortsched-cli: " + unknownKey + ":1: the study: unknown key \"colour\"\n"},
       {{"study", badPool}, 2, "shortsched-cli: " + badPool + ": "},
       {{"study", study, "--shard", "0/3"}, 2, "shortsched-cli: shard \"0/3\": expected K/M"},
       {{"study", study, "--threads", "-1"}, 2, "shortsched-cli: --threads: Value -1 not in range"},
@@ -621,6 +622,80 @@ TEST_F(CliTest, AStudyWithFailedRunsExitsWithThree) {
   // Its second shard holds only the runs on the good instance.
   const Outcome shard = Run({"study", File("f.json").string(), "--shard", "2/2"});
   EXPECT_EQ(shard.status, 0) << shard.err;
+}
+
+// Files that once ran for ever, took gigabytes or failed with status 1: each
+// is refused at once with status 2, naming the file (and the line where one
+// applies) and what is wrong.
+TEST_F(CliTest, HostileFilesAreRefusedWithStatus2AndTheirFileAndLine) {
+  const auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(File(name), std::ios::binary) << text;
+    return File(name).string();
+  };
+  const std::string study = write("s.json", kSmallStudy);
+  const Outcome run = Run({"study", study});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::ifstream in(File("s.results.jsonl"));
+  std::string header;
+  std::string line;
+  std::getline(in, header);
+  std::getline(in, line);
+  const auto replaced = [&line](const std::string& from, const std::string& to) {
+    std::string changed = line;
+    changed.replace(changed.find(from), from.size(), to);
+    return changed;
+  };
+  const std::size_t runAt = line.find("\"run\":");
+  const std::string run0 = line.substr(runAt, line.find(',', runAt) - runAt);  // "run":N
+  const std::string overflow = write("overflow.jsonl", header + "\n" +
+                                                           replaced(run0, run0 + ",\"ga\":1e400,\"x\":0") + "\n");
+  const std::string twiceKey = write("twice-key.jsonl", header + "\n" + replaced(run0, run0 + "," + run0) +
+                                                            "\n");
+  const std::string twiceLine = write("twice-line.jsonl", header + "\n" + line + "\n" + line + "\n");
+  const std::string longLine = write("long.jsonl", header + "\n" + std::string(9u << 20, ' ') + "\n");
+  std::string keys = "{";
+  for (int k = 0; k < 65; ++k) keys += "\"k" + std::to_string(k) + "\":0,";
+  keys.back() = '}';
+  const std::string manyKeys = write("many-keys.jsonl", header + "\n" + keys + "\n");
+  const std::string fifo = File("fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string seed = write("seed.json", "{\n  \"seed\": 1e400,\n  \"instances\": [{\"random\": {\"jobCounts\": 8}}]\n}\n");
+  const std::string twice = write("twice.json", "{\"seed\": 1,\n\"seed\": 2, \"instances\": [{\"random\": {\"jobCounts\": 8}}]}");
+  const std::string many = write("many.json", R"({"instances": [{"random": {"jobCounts": {"from": 6, "to": 20},
+                                                                         "count": 100000}}]})");
+  const std::string fromFifo = write("from-fifo.json", R"({"instances": [{"file": "fifo"}]})");
+  const std::string deep = write("deep.json", std::string(30000, '['));
+  const std::string notRegular = ": is not a regular file (a device or a socket), not ";
+  const struct {
+    std::vector<std::string> args;
+    std::string err;  // all of stderr
+  } cases[] = {
+      {{"solve", "/dev/zero"}, "/dev/zero" + notRegular + "an instance file"},
+      {{"summarize", "/dev/zero"}, "/dev/zero" + notRegular + "a results file"},
+      {{"study", "/dev/full"}, "/dev/full" + notRegular + "a study file"},
+      {{"solve", fifo}, fifo + ": the file is empty: no jobs"},
+      {{"summarize", fifo}, fifo + ": has no study results header"},
+      {{"study", fifo}, fifo + ": the file is empty"},
+      {{"study", fromFifo}, fromFifo + ": instances[0].file: " + fifo + ": the file is empty: no jobs"},
+      {{"solve", deep}, deep + ":1: nesting deeper than 64 levels"},
+      {{"study", deep}, deep + ":1: nesting deeper than 64 levels"},
+      {{"study", seed}, seed + ":2: the number 1e400 is too large for any number type"},
+      {{"study", twice}, twice + ":2: the key \"seed\" appears twice in one object"},
+      {{"study", many}, many + ": instances[0]: the study would have 1500000 instances, more than 10000"},
+      {{"summarize", overflow}, overflow + ":2: run record: not valid JSON: number overflow parsing '1e400'"},
+      {{"summarize", twiceKey}, twiceKey + ":2: run record: the key \"run\" appears twice in one object"},
+      {{"summarize", longLine}, longLine + ":2: the line is longer than the 8388608 bytes a line of a results file "
+                                           "may have"},
+      {{"summarize", manyKeys}, manyKeys + ":2: run record: an object with more than 64 keys"},
+      {{"study", study, "-r", twiceLine}, twiceLine + ":3: run " + run0.substr(6) + " appears twice"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const Outcome outcome = Run(c.args);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err, "shortsched-cli: " + c.err + "\n");
+    EXPECT_EQ(outcome.out, "");
+  }
 }
 
 TEST_F(CliTest, StudyRunsResumesAndSummarizes) {

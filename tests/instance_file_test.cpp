@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
@@ -91,8 +92,11 @@ TEST(InstanceFile, RandomInstancesReadBackBitForBit) {
     }
     if (random() % 2) {
       const std::int32_t from = static_cast<std::int32_t>(random() % (file.instance.jobCount - 2));
-      file.settings = GaSettings{static_cast<std::int32_t>(random()), static_cast<std::int32_t>(random()),
-                                 static_cast<std::int32_t>(random()), from, from + 2,
+      // Any values each of the window's fields keeps (ga_settings_rules.h).
+      const auto between = [&random](std::int32_t low, std::int32_t high) {
+        return low + static_cast<std::int32_t>(random() % (static_cast<std::uint32_t>(high - low) + 1));
+      };
+      file.settings = GaSettings{between(50, INT32_MAX), between(2, INT32_MAX), between(10, 429496729), from, from + 2,
                                  static_cast<std::int32_t>(random())};
     }
     if (random() % 2) {
@@ -322,13 +326,35 @@ TEST(InstanceFile, BadFilesNameTheFileTheLineAndWhatIsWrong) {
        ":11: the field \"generationCount\" is missing from \"ga\""},
       {Json("6", six, ",\n\"ga\": {\"populationSize\": 100, \"generationCount\": 5, \"parentPoolSize\": 20,\n"
                       "\"pmxFrom\": 4, \"pmxTo\": 6, \"mutationPerMille\": 1}"),
-       ":12: \"pmxFrom\" 4 and \"pmxTo\" 6 must satisfy pmxTo = pmxFrom + 2, 0 <= pmxFrom, pmxTo <= 5 "
-       "(jobCount - 1)"},
+       ":11: \"ga\": pmxFrom 4 breaks the rule \"from 0 to n - 3 for n = 6 jobs\" (the window would make it 2)"},
+      // The settings go through the window's field rules, each field on its own.
+      {Json("6", six, ",\n\"ga\": {\"populationSize\": -5, \"generationCount\": 5, \"parentPoolSize\": 20,\n"
+                      "\"pmxFrom\": 2, \"pmxTo\": 4, \"mutationPerMille\": 1}"),
+       ":11: \"ga\": populationSize -5 breaks the rule \"at least 50\" (the window would make it 5000)"},
+      {Json("6", six, ",\n\"ga\": {\"populationSize\": 100, \"generationCount\": 1, \"parentPoolSize\": 20,\n"
+                      "\"pmxFrom\": 2, \"pmxTo\": 4, \"mutationPerMille\": 1}"),
+       ":11: \"ga\": generationCount 1 breaks the rule \"at least 2\" (the window would make it 20)"},
+      {Json("6", six, ",\n\"ga\": {\"populationSize\": 100, \"generationCount\": 5, \"parentPoolSize\": 9,\n"
+                      "\"pmxFrom\": 2, \"pmxTo\": 4, \"mutationPerMille\": 1}"),
+       ":11: \"ga\": parentPoolSize 9 breaks the rule \"from 10 to 0.2 x populationSize for some population\""},
+      {Json("6", six, ",\n\"ga\": {\"populationSize\": 100, \"generationCount\": 5, \"parentPoolSize\": 20,\n"
+                      "\"pmxFrom\": 2, \"pmxTo\": 5, \"mutationPerMille\": 1}"),
+       ":11: \"ga\": pmxTo 5 must be pmxFrom + 2 = 4"},
       {Json("6", six, ga + ",\n\"ranges\": {\"baseTimeRange\": 0, \"rateRange\": 0.1}"),
        ":13: \"baseTimeRange\" must be greater than 0"},
       {Json("6", six, ga + ",\n\"ranges\": {\"baseTimeRange\": 10, \"rateRange\": -0.0}"),
        ":13: \"rateRange\" must be greater than 0"},
       {"[1, 2]", ":1: an instance file must be an object {...}, not a list [...]"},
+      // Keys are quoted as JSON strings, cut after 100 bytes.
+      {Json("6", six, ",\n\"a\\nb\\u0001\": 7"), ":11: unknown field \"a\\nb\\u0001\" in an instance file (known: "
+                                                "\"name\", \"jobCount\", \"jobs\", \"ga\", \"ranges\")"},
+      {Json("6", six, ",\n\"\\n" + std::string(200, 'k') + "\": 7"),
+       ":11: unknown field \"\\n" + std::string(99, 'k') + "\"... in an instance file (known: \"name\", \"jobCount\", "
+       "\"jobs\", \"ga\", \"ranges\")"},
+      {Json("6", six, ",\n\"a\\n\": 7,\n\"a\\n\": 8"), ":12: the key \"a\\n\" appears twice in one object"},
+      // Nesting is refused at the first level too deep, however deep the file goes.
+      {std::string(30000, '['), ":1: nesting deeper than 64 levels"},
+      {"{\"jobs\":\n" + std::string(64, '[') + std::string(64, ']') + "}", ":2: nesting deeper than 64 levels"},
       {std::string("{\"jobCount\": 6,\n\0\0\0\"jobs\": []}", 27), ":2: binary data (byte 0x00), not an instance file"},
       {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", ":2: binary data (byte 0x1A), not an instance file"},
       {bigTable, ": the file has " + std::to_string(bigTable.size()) + " bytes, more than the 1048576 an instance "
@@ -356,6 +382,40 @@ TEST(InstanceFile, BadFilesNameTheFileTheLineAndWhatIsWrong) {
       ADD_FAILURE() << "accepted";
     } catch (const InstanceFileError& error) {
       EXPECT_EQ(std::string(error.what()), "bad.json" + c.message);
+    }
+  }
+}
+
+// Files near the size bound, of the shapes that once took seconds or
+// gigabytes: each is refused for what it holds (bench/ measures the time).
+TEST(InstanceFile, BigFilesOfAnyShapeAreRefusedForWhatTheyHold) {
+  const auto repeated = [](const std::string& head, const std::string& item, const std::string& tail) {
+    std::string text = head;
+    while (text.size() + item.size() + tail.size() < kInstanceFileMaxBytes) text += item;
+    text.pop_back();  // the last separator
+    return text + tail;
+  };
+  std::string keys = "{";
+  for (int k = 0; k < 40000; ++k) keys += "\"k" + std::to_string(k) + "\": 0,";
+  keys.back() = '}';
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {repeated("[", "0,", "]"), ":1: an instance file must be an object {...}, not a list [...]"},
+      {repeated("[", "\"\",", "]"), ":1: an instance file must be an object {...}, not a list [...]"},
+      {repeated("{\"jobCount\": 6, \"jobs\": [", "0,", "]}"), ":1: \"jobs\" lists 524274 jobs, more than 20"},
+      {keys, ":1: unknown field \"k0\" in an instance file (known: \"name\", \"jobCount\", \"jobs\", \"ga\", "
+             "\"ranges\")"},
+      {std::string(kInstanceFileMaxBytes, '['), ":1: nesting deeper than 64 levels"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 100));
+    try {
+      ParseInstanceText(c.text, "big.json");
+      ADD_FAILURE() << "accepted";
+    } catch (const InstanceFileError& error) {
+      EXPECT_EQ(std::string(error.what()), "big.json" + c.message);
     }
   }
 }
@@ -391,6 +451,19 @@ TEST_F(InstanceFileOnDisk, WrittenFilesReadBack) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_), {}), 1);
 }
 
+// A pipe from a command, as the shell passes "<(command)": read like a file.
+TEST_F(InstanceFileOnDisk, APipeIsReadLikeAFile) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  const std::string table = "1 0.1\n2 0.1\n3 0.1\n4 0.1\n5 0.1\n6 0.25\n";
+  ASSERT_EQ(::write(ends[1], table.data(), table.size()), static_cast<ssize_t>(table.size()));
+  ::close(ends[1]);
+  const InstanceFile file = ReadInstanceFile("/dev/fd/" + std::to_string(ends[0]));
+  ::close(ends[0]);
+  EXPECT_EQ(file.instance.jobCount, 6);
+  EXPECT_EQ(file.instance.shorteningRate[5], 0.25f);
+}
+
 TEST_F(InstanceFileOnDisk, FilesThatCannotBeReadOrWritten) {
   const std::filesystem::path missing = directory_ / "missing.json";
   EXPECT_EQ(ErrorOf([&] { ReadInstanceFile(missing); }),
@@ -403,8 +476,16 @@ TEST_F(InstanceFileOnDisk, FilesThatCannotBeReadOrWritten) {
   std::filesystem::resize_file(big, 1u << 30);
   EXPECT_EQ(ErrorOf([&] { ReadInstanceFile(big); }),
             big.string() + ": the file is bigger than the 1048576 bytes an instance file may have");
-  EXPECT_EQ(ErrorOf([&] { ReadInstanceFile("/dev/zero"); }),
-            "/dev/zero: the file is bigger than the 1048576 bytes an instance file may have");
+  // A device is refused before anything is read.
+  for (const char* device : {"/dev/zero", "/dev/full", "/dev/null"}) {
+    EXPECT_EQ(ErrorOf([&] { ReadInstanceFile(device); }),
+              std::string(device) + ": is not a regular file (a device or a socket), not an instance file");
+  }
+
+  // A FIFO that nobody writes is not waited for: it reads as an empty file.
+  const std::filesystem::path fifo = directory_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(ErrorOf([&] { ReadInstanceFile(fifo); }), fifo.string() + ": the file is empty: no jobs");
 
   const std::filesystem::path unwritable = directory_ / "no-such-folder" / "x.json";
   EXPECT_EQ(ErrorOf([&] { WriteInstanceFile(unwritable, InstanceFile{}); }),

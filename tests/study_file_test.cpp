@@ -29,6 +29,7 @@
 #include <iostream>
 #include <iterator>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sched {
@@ -203,11 +204,20 @@ TEST(StudyFile, BadFilesAreRefusedWithWhatIsWrong) {
     std::string text;
     std::string expected;
   } cases[] = {
-      {"", "line 1, column 1"},
-      {"{\"instances\": [", "line 1, column 16"},
-      {"{\n  \"seed\": 1,\n  \"instances\": [x]\n}", "line 3, column 17"},
-      {std::string("\x00\x01\xff\xfe", 4), "parse error"},
-      {"{\"seed\": 1,\n \"seed\": 2, \"instances\": [{\"file\": \"a\"}]}", "line 2: the key \"seed\" appears twice"},
+      {"", "line 1: not valid JSON: syntax error while parsing value - unexpected end of input"},
+      {"{\"instances\": [", "line 1: not valid JSON: syntax error while parsing value - unexpected end of input"},
+      {"{\n  \"seed\": 1,\n  \"instances\": [x]\n}", "line 3: not valid JSON: syntax error while parsing value"},
+      {std::string("\x00\x01\xff\xfe", 4), "line 1: not valid JSON"},
+      // Every refusal names the line of the value it refuses.
+      {"{\n  \"seed\": 1e400,\n" + instances + "}", "line 2: the number 1e400 is too large for any number type"},
+      {"{\n  \"seed\": 1,\n  \"seed\": 2,\n" + instances + "}", "line 3: the key \"seed\" appears twice in one object"},
+      {"{\n" + instances + ",\n  \"replicates\": 0}", "line 3: replicates: 0 lies outside 1 to 1000000"},
+      {"{\n" + instances + ",\n  \"a\\nb\": 0}", "line 3: the study: unknown key \"a\\nb\""},
+      {"{\n" + instances + ",\n\"configurations\": [{},\n  {\"los\": 2}]}",
+       "line 4: configurations[1]: unknown key \"los\""},
+      {"{\n\"instances\": [{\"random\": {\"jobCounts\": 8,\n  \"ranges\": {\"baseTimeRange\": 10, \"rateRange\": 0}}}]}",
+       "line 3: instances[0].random.ranges.rateRange: must be above 0"},
+      {"{\"instances\": " + std::string(100, '[') + std::string(100, ']') + "}", "line 1: nesting deeper than 64 levels"},
       {"[1, 2]", "the study: must be a JSON object"},
       {"{}", "instances: missing"},
       {R"({"instances": []})", "instances: must be a list with an entry"},
@@ -266,19 +276,29 @@ TEST(StudyFile, BadFilesAreRefusedWithWhatIsWrong) {
 TEST(StudyFile, FileErrorsNameTheFile) {
   const fs::path missing = TempPath("missing.json");
   fs::remove(missing);
-  EXPECT_EQ(ErrorOf([&] { ReadStudyFile(missing); }).rfind(missing.string() + ": cannot be read", 0), 0u);
+  EXPECT_EQ(ErrorOf([&] { ReadStudyFile(missing); }), missing.string() + ": cannot be opened: " + std::strerror(ENOENT));
 
   const fs::path broken = TempPath("broken.json");
   WriteText(broken, "{\n  \"instances\": [\n");
-  const std::string error = ErrorOf([&] { ReadStudyFile(broken); });
-  EXPECT_EQ(error.rfind(broken.string() + ": ", 0), 0u) << error;
-  EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+  EXPECT_EQ(ErrorOf([&] { ReadStudyFile(broken); }),
+            broken.string() + ":3: not valid JSON: syntax error while parsing value - unexpected end of input; "
+                              "expected '[', '{', or a literal");
 
   const fs::path big = TempPath("big.json");
   WriteText(big, "");
   fs::resize_file(big, (16u << 20) + 1);
-  EXPECT_NE(ErrorOf([&] { ReadStudyFile(big); }).find("the file is too big"), std::string::npos);
+  EXPECT_EQ(ErrorOf([&] { ReadStudyFile(big); }),
+            big.string() + ": the file is bigger than the 16777216 bytes a study file may have");
   fs::remove(big);
+
+  // Devices are refused; a FIFO that nobody writes is not waited for and reads empty.
+  EXPECT_EQ(ErrorOf([&] { ReadStudyFile("/dev/zero"); }),
+            "/dev/zero: is not a regular file (a device or a socket), not a study file");
+  const fs::path fifo = TempPath("fifo.json");
+  fs::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(ErrorOf([&] { ReadStudyFile(fifo); }), fifo.string() + ": the file is empty");
+  fs::remove(fifo);
 }
 
 // A study's instance and an instance file have one reader: each number is
@@ -382,6 +402,38 @@ TEST(StudyResolution, SettingsTheWindowWouldCorrectAreRefused) {
   // The limits themselves are taken: 0.2 x 5000 = 1000, from = n - 3.
   EXPECT_NO_THROW(
       ResolveStudy(OneInstanceStudy(R"([{"parentPoolSize": 1000, "pmxFrom": 3, "mutationPerMille": -7}])", 6), "."));
+}
+
+// A study is refused before it takes memory or writes a header that its
+// own results file would refuse to read back.
+TEST(StudyResolution, StudiesBeyondTheBoundsAreRefused) {
+  std::string listed = "[";
+  for (int k = 0; k <= 100000; ++k) listed += "{\"mutationPerMille\": " + std::to_string(k) + "},";
+  listed.back() = ']';
+  const struct {
+    std::string text;
+    std::string expected;
+  } cases[] = {
+      {R"({"instances": [{"random": {"jobCounts": {"from": 6, "to": 20}, "count": 100000}}]})",
+       "instances[0]: the study would have 1500000 instances, more than 10000"},
+      {R"({"instances": [{"random": {"jobCounts": 8, "count": 9999}}, {"random": {"jobCounts": [6, 7]}}]})",
+       "instances[1]: the study would have 10001 instances, more than 10000"},
+      {R"({"instances": [{"random": {"jobCounts": 8}}], "configurations": )" + listed + "}",
+       "configurations: the list has 100001 configurations, more than 100000"},
+      {R"({"instances": [{"random": {"jobCounts": 8}}], "recordGenerations": true,
+           "configurations": [{"generationCount": 104037}, {"generationCount": 104038}]})",
+       "configurations[1]: generationCount 104038 is more than the 104037 generations a run may record "
+       "(recordGenerations)"},
+  };
+  for (const auto& c : cases) {
+    const std::string error = ErrorOf([&] { ResolveStudy(ParseStudy(c.text), "."); });
+    EXPECT_EQ(error, c.expected) << c.text.substr(0, 200);
+  }
+  // The bounds themselves are taken.
+  EXPECT_EQ(ResolveStudy(ParseStudy(R"({"instances": [{"random": {"jobCounts": [8, 9], "count": 5000}}]})"), ".")
+                .instances.size(),
+            kMaxStudyInstances);
+  EXPECT_EQ(kMaxRecordedGenerations, 104037);
 }
 
 TEST(StudyResolution, InstanceFilesAreReadFromTheStudysFolder) {

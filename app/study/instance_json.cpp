@@ -1,5 +1,6 @@
 #include "app/study/instance_json.h"
 
+#include "app/located_json.h"
 #include "app/study/study_error.h"
 
 #include <charconv>

@@ -1,5 +1,7 @@
 #include "app/study/results_file.h"
 
+#include "app/bounded_file.h"
+#include "app/bounded_file.h"
 #include "app/study/run_execution.h"
 #include "app/study/run_seed.h"
 #include "app/study/study_error.h"
@@ -40,40 +42,42 @@ std::string FileStart(int fd, std::size_t size) {
 ResultsScan ScanResultsFile(const std::filesystem::path& path,
                             const std::function<void(const RunRecord&)>& onRecord,
                             const std::function<void(const std::string&)>& onHeader) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw StudyError(path.string() + ": cannot be opened");
   ResultsScan scan;
-  std::uint64_t fingerprint = 0;
-  std::string line;
-  std::int64_t lineNumber = 0;
-  while (std::getline(in, line)) {
-    ++lineNumber;
-    if (in.eof()) {
-      // No newline after it: the line being written when the study stopped.
-      scan.truncatedTail = true;
-      break;
-    }
-    const std::uintmax_t lineBytes = line.size() + 1;
-    try {
-      if (lineNumber == 1) {
-        ParseStudyHeader(line);
-        scan.headerLine = line;
-        fingerprint = StudyFingerprint(line);
-        if (onHeader) onHeader(line);
-      } else {
-        const RunRecord record = ParseRunRecord(line);
-        if (record.study != fingerprint) {
-          throw StudyError("run " + std::to_string(record.run) + " belongs to another study");
-        }
-        if (onRecord) onRecord(record);
-        ++scan.records;
+  try {
+    LineReader in(path, kMaxHeaderLineBytes, "a results file");
+    std::uint64_t fingerprint = 0;
+    std::string line;
+    bool terminated = false;
+    while (in.Next(line, terminated)) {
+      if (!terminated) {
+        // No newline after it: the line being written when the study stopped.
+        scan.truncatedTail = true;
+        break;
       }
-    } catch (const StudyError& error) {
-      throw StudyError(path.string() + ":" + std::to_string(lineNumber) + ": " + error.what());
+      const std::uintmax_t lineBytes = line.size() + 1;
+      try {
+        if (in.LineNumber() == 1) {
+          ParseStudyHeader(line);
+          scan.headerLine = line;
+          fingerprint = StudyFingerprint(line);
+          if (onHeader) onHeader(line);
+          in.SetMaxLineBytes(kMaxRunLineBytes);
+        } else {
+          const RunRecord record = ParseRunRecord(line);
+          if (record.study != fingerprint) {
+            throw StudyError("run " + std::to_string(record.run) + " belongs to another study");
+          }
+          if (onRecord) onRecord(record);
+          ++scan.records;
+        }
+      } catch (const StudyError& error) {
+        throw StudyError(path.string() + ":" + std::to_string(in.LineNumber()) + ": " + error.what());
+      }
+      scan.completeBytes += lineBytes;
     }
-    scan.completeBytes += lineBytes;
+  } catch (const FileError& error) {
+    throw StudyError(error.what());
   }
-  if (in.bad()) throw StudyError(path.string() + ": a read error occurred");
   return scan;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/computing_time.h"
 #include "app/study/instance_json.h"
+#include "app/study/strict_json.h"
 #include "app/study/study_error.h"
 
 #include <array>
@@ -160,9 +161,9 @@ RunRecord RunRecordFromJson(const json& object) {
 RunRecord ParseRunRecord(std::string_view line) {
   json object;
   try {
-    object = json::parse(line);
-  } catch (const json::parse_error&) {
-    throw StudyError("run record: not valid JSON");
+    object = ParseStrictLine(line);
+  } catch (const JsonSyntaxError& error) {
+    throw StudyError(std::string("run record: ") + error.what());
   }
   return RunRecordFromJson(object);
 }

@@ -57,8 +57,13 @@ std::vector<std::int32_t> ExpandValues(const IntegerValues& values, const std::s
 }
 
 std::vector<GaSettings> ExpandConfigurations(const ConfigurationSpace& space) {
+  constexpr std::uint64_t kMaxConfigurations = 100000;
   if (const auto* list = std::get_if<std::vector<GaSettings>>(&space)) {
     if (list->empty()) throw StudyError("configurations: the list is empty");
+    if (list->size() > kMaxConfigurations) {
+      throw StudyError("configurations: the list has " + std::to_string(list->size()) +
+                       " configurations, more than " + std::to_string(kMaxConfigurations));
+    }
     return *list;
   }
   const ConfigurationGrid& grid = std::get<ConfigurationGrid>(space);
@@ -69,7 +74,6 @@ std::vector<GaSettings> ExpandConfigurations(const ConfigurationSpace& space) {
   const auto mutations = ExpandValues(grid.mutationPerMille, "mutationPerMille");
   const std::uint64_t total = static_cast<std::uint64_t>(populations.size()) * generations.size() * pools.size() *
                               pmxFroms.size() * mutations.size();
-  constexpr std::uint64_t kMaxConfigurations = 100000;
   if (total > kMaxConfigurations) {
     throw StudyError("configurations: the grid has " + std::to_string(total) + " configurations, more than " +
                      std::to_string(kMaxConfigurations));

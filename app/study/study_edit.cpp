@@ -97,7 +97,11 @@ InlineInstance CurrentInstance(const MainWindowValues& mainWindow) {
 // is refused now, and a saved study compares equal to what loading it gives.
 StudyDefinition Checked(StudyDefinition study) {
   if (study.instances.empty()) throw StudyError("instances: choose the current instance or random ones");
-  return ParseStudy(StudyText(study));
+  try {
+    return ParseStudy(StudyText(study));
+  } catch (const StudyTextError& error) {
+    throw StudyError(error.Bare());  // a line of a text the user never sees
+  }
 }
 
 fs::path Folder(const fs::path& folder) {

@@ -5,11 +5,27 @@
 
 #include "model/errors.h"
 
+#include <string>
+
 namespace sched {
 
 class StudyError : public Exception {
  public:
   using Exception::Exception;
+};
+
+// A StudyError at a line of a study file's text: "line N: what is wrong".
+// A reader of a file makes it "FILE:N: what is wrong".
+class StudyTextError : public StudyError {
+ public:
+  StudyTextError(int line, const std::string& what)
+      : StudyError("line " + std::to_string(line) + ": " + what), line_(line), bare_(what) {}
+  int Line() const { return line_; }
+  const std::string& Bare() const { return bare_; }  // the message without its line
+
+ private:
+  int line_;
+  std::string bare_;
 };
 
 }  // namespace sched

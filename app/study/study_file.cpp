@@ -1,14 +1,17 @@
 #include "app/study/study_file.h"
 
+#include "app/bounded_file.h"
 #include "app/instance_object.h"
 #include "app/instance_ranges.h"
 #include "app/study/instance_json.h"
+#include "app/study/strict_json.h"
 #include "app/study/study_error.h"
 #include "app/text_file.h"
 
 #include <fstream>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 #include <sstream>
 
 namespace sched {
@@ -19,29 +22,57 @@ using json = nlohmann::ordered_json;
 
 constexpr std::uintmax_t kMaxStudyFileBytes = 16u << 20;
 
+// A refusal of one value of the study's JSON, so that ParseStudy can name
+// the value's line.
+class ValueError : public StudyError {
+ public:
+  ValueError(const json& at, const std::string& what) : StudyError(what), at_(&at) {}
+  const json& At() const { return *at_; }
+
+ private:
+  const json* at_;
+};
+
+// What `read` returns; a StudyError it throws that is not yet tied to a
+// value is tied to `value`.
+template <class Read>
+auto Located(const json& value, Read&& read) -> decltype(read()) {
+  try {
+    return read();
+  } catch (const ValueError&) {
+    throw;
+  } catch (const StudyTextError&) {
+    throw;
+  } catch (const StudyError& error) {
+    throw ValueError(value, error.what());
+  }
+}
+
 void RefuseUnknownKeys(const json& object, const std::string& what, std::initializer_list<std::string_view> known) {
   for (const auto& item : object.items()) {
     bool found = false;
     for (const std::string_view key : known) found = found || item.key() == key;
-    if (!found) throw StudyError(what + ": unknown key \"" + item.key() + "\"");
+    if (!found) throw ValueError(item.value(), what + ": unknown key " + JsonQuoted(item.key()));
   }
 }
 
 void RequireObject(const json& value, const std::string& what) {
-  if (!value.is_object()) throw StudyError(what + ": must be a JSON object");
+  if (!value.is_object()) throw ValueError(value, what + ": must be a JSON object");
 }
 
 std::string Entry(const std::string& what, std::size_t i) { return what + "[" + std::to_string(i) + "]"; }
 
 std::int64_t ReadInteger(const json& value, const std::string& what, std::int64_t low, std::int64_t high) {
-  if (!value.is_number_integer()) throw StudyError(what + ": " + value.dump() + " is not a whole number");
-  const bool aboveAll = value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(high);
-  const std::int64_t number = aboveAll ? high : value.get<std::int64_t>();
-  if (aboveAll || number < low || number > high) {
-    throw StudyError(what + ": " + value.dump() + " lies outside " + std::to_string(low) + " to " +
-                     std::to_string(high));
-  }
-  return number;
+  return Located(value, [&]() -> std::int64_t {
+    if (!value.is_number_integer()) throw StudyError(what + ": " + value.dump() + " is not a whole number");
+    const bool aboveAll = value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(high);
+    const std::int64_t number = aboveAll ? high : value.get<std::int64_t>();
+    if (aboveAll || number < low || number > high) {
+      throw StudyError(what + ": " + value.dump() + " lies outside " + std::to_string(low) + " to " +
+                       std::to_string(high));
+    }
+    return number;
+  });
 }
 
 std::int32_t ReadInt32(const json& value, const std::string& what) {
@@ -50,35 +81,39 @@ std::int32_t ReadInt32(const json& value, const std::string& what) {
 }
 
 std::uint64_t ReadSeed(const json& value, const std::string& what) {
-  if (!value.is_number_integer() || (value.is_number_integer() && !value.is_number_unsigned() &&
-                                     value.get<std::int64_t>() < 0)) {
-    throw StudyError(what + ": " + value.dump() + " is not a whole number from 0 to 2^64 - 1");
-  }
-  return value.get<std::uint64_t>();
+  return Located(value, [&]() -> std::uint64_t {
+    if (!value.is_number_integer() || (value.is_number_integer() && !value.is_number_unsigned() &&
+                                       value.get<std::int64_t>() < 0)) {
+      throw StudyError(what + ": " + value.dump() + " is not a whole number from 0 to 2^64 - 1");
+    }
+    return value.get<std::uint64_t>();
+  });
 }
 
 IntegerValues ReadValues(const json& value, const std::string& what) {
-  if (value.is_array()) {
-    std::vector<std::int32_t> list;
-    for (std::size_t i = 0; i < value.size(); ++i) list.push_back(ReadInt32(value[i], Entry(what, i)));
-    if (list.empty()) throw StudyError(what + ": the list of values is empty");
-    return list;
-  }
-  if (value.is_object()) {
-    RefuseUnknownKeys(value, what, {"from", "to", "step"});
-    IntegerRange range;
-    const auto member = [&](const char* key) -> const json& {
-      const auto it = value.find(key);
-      if (it == value.end()) throw StudyError(what + ": the range's \"" + key + "\" is missing");
-      return *it;
-    };
-    range.from = ReadInt32(member("from"), what + ".from");
-    range.to = ReadInt32(member("to"), what + ".to");
-    if (value.contains("step")) range.step = ReadInt32(value["step"], what + ".step");
-    ExpandValues(range, what);  // refuses an empty range or a bad step now, with the key's name
-    return range;
-  }
-  return std::vector<std::int32_t>{ReadInt32(value, what)};
+  return Located(value, [&]() -> IntegerValues {
+    if (value.is_array()) {
+      std::vector<std::int32_t> list;
+      for (std::size_t i = 0; i < value.size(); ++i) list.push_back(ReadInt32(value[i], Entry(what, i)));
+      if (list.empty()) throw StudyError(what + ": the list of values is empty");
+      return list;
+    }
+    if (value.is_object()) {
+      RefuseUnknownKeys(value, what, {"from", "to", "step"});
+      IntegerRange range;
+      const auto member = [&](const char* key) -> const json& {
+        const auto it = value.find(key);
+        if (it == value.end()) throw StudyError(what + ": the range's \"" + key + "\" is missing");
+        return *it;
+      };
+      range.from = ReadInt32(member("from"), what + ".from");
+      range.to = ReadInt32(member("to"), what + ".to");
+      if (value.contains("step")) range.step = ReadInt32(value["step"], what + ".step");
+      ExpandValues(range, what);  // refuses an empty range or a bad step now, with the key's name
+      return range;
+    }
+    return std::vector<std::int32_t>{ReadInt32(value, what)};
+  });
 }
 
 json ValuesToJson(const IntegerValues& values) {
@@ -96,29 +131,31 @@ void RefuseUnknownSettingKeys(const json& object, const std::string& what) {
 }
 
 GaSettings ReadConfiguration(const json& object, const std::string& what) {
-  RequireObject(object, what);
-  RefuseUnknownSettingKeys(object, what);
-  GaSettings settings;
-  const auto read = [&](const char* key, std::int32_t& into) {
-    if (const auto it = object.find(key); it != object.end()) into = ReadInt32(*it, what + "." + key);
-  };
-  read("populationSize", settings.populationSize);
-  read("generationCount", settings.generationCount);
-  read("parentPoolSize", settings.parentPoolSize);
-  read("mutationPerMille", settings.mutationPerMille);
-  const bool hasFrom = object.contains("pmxFrom");
-  const bool hasTo = object.contains("pmxTo");
-  if (hasFrom) settings.pmxFrom = ReadInt32(object["pmxFrom"], what + ".pmxFrom");
-  if (hasTo) {
-    const std::int64_t to = ReadInt32(object["pmxTo"], what + ".pmxTo");
-    if (hasFrom && to != static_cast<std::int64_t>(settings.pmxFrom) + 2) {
-      throw StudyError(what + ": pmxTo must be pmxFrom + 2");
+  return Located(object, [&]() -> GaSettings {
+    RequireObject(object, what);
+    RefuseUnknownSettingKeys(object, what);
+    GaSettings settings;
+    const auto read = [&](const char* key, std::int32_t& into) {
+      if (const auto it = object.find(key); it != object.end()) into = ReadInt32(*it, what + "." + key);
+    };
+    read("populationSize", settings.populationSize);
+    read("generationCount", settings.generationCount);
+    read("parentPoolSize", settings.parentPoolSize);
+    read("mutationPerMille", settings.mutationPerMille);
+    const bool hasFrom = object.contains("pmxFrom");
+    const bool hasTo = object.contains("pmxTo");
+    if (hasFrom) settings.pmxFrom = ReadInt32(object["pmxFrom"], what + ".pmxFrom");
+    if (hasTo) {
+      const std::int64_t to = ReadInt32(object["pmxTo"], what + ".pmxTo");
+      if (hasFrom && to != static_cast<std::int64_t>(settings.pmxFrom) + 2) {
+        throw StudyError(what + ": pmxTo must be pmxFrom + 2");
+      }
+      if (to - 2 < std::numeric_limits<std::int32_t>::min()) throw StudyError(what + ".pmxTo: too small");
+      settings.pmxFrom = static_cast<std::int32_t>(to - 2);
     }
-    if (to - 2 < std::numeric_limits<std::int32_t>::min()) throw StudyError(what + ".pmxTo: too small");
-    settings.pmxFrom = static_cast<std::int32_t>(to - 2);
-  }
-  settings.pmxTo = static_cast<std::int32_t>(static_cast<std::int64_t>(settings.pmxFrom) + 2);
-  return settings;
+    settings.pmxTo = static_cast<std::int32_t>(static_cast<std::int64_t>(settings.pmxFrom) + 2);
+    return settings;
+  });
 }
 
 json ConfigurationToJson(const GaSettings& s) {
@@ -150,24 +187,26 @@ IntegerValues ShiftValues(const IntegerValues& values, std::int32_t by, const st
 }
 
 ConfigurationGrid ReadGrid(const json& object, const std::string& what) {
-  RequireObject(object, what);
-  RefuseUnknownSettingKeys(object, what);
-  ConfigurationGrid grid;
-  const auto read = [&](const char* key, IntegerValues& into) {
-    if (const auto it = object.find(key); it != object.end()) into = ReadValues(*it, what + "." + key);
-  };
-  read("populationSize", grid.populationSize);
-  read("generationCount", grid.generationCount);
-  read("parentPoolSize", grid.parentPoolSize);
-  read("mutationPerMille", grid.mutationPerMille);
-  if (object.contains("pmxFrom") && object.contains("pmxTo")) {
-    throw StudyError(what + ": give pmxFrom or pmxTo, not both (pmxTo is always pmxFrom + 2)");
-  }
-  read("pmxFrom", grid.pmxFrom);
-  if (object.contains("pmxTo")) {
-    grid.pmxFrom = ShiftValues(ReadValues(object["pmxTo"], what + ".pmxTo"), -2, what + ".pmxTo");
-  }
-  return grid;
+  return Located(object, [&]() -> ConfigurationGrid {
+    RequireObject(object, what);
+    RefuseUnknownSettingKeys(object, what);
+    ConfigurationGrid grid;
+    const auto read = [&](const char* key, IntegerValues& into) {
+      if (const auto it = object.find(key); it != object.end()) into = ReadValues(*it, what + "." + key);
+    };
+    read("populationSize", grid.populationSize);
+    read("generationCount", grid.generationCount);
+    read("parentPoolSize", grid.parentPoolSize);
+    read("mutationPerMille", grid.mutationPerMille);
+    if (object.contains("pmxFrom") && object.contains("pmxTo")) {
+      throw StudyError(what + ": give pmxFrom or pmxTo, not both (pmxTo is always pmxFrom + 2)");
+    }
+    read("pmxFrom", grid.pmxFrom);
+    if (object.contains("pmxTo")) {
+      grid.pmxFrom = ShiftValues(ReadValues(object["pmxTo"], what + ".pmxTo"), -2, what + ".pmxTo");
+    }
+    return grid;
+  });
 }
 
 json GridToJson(const ConfigurationGrid& grid) {
@@ -181,74 +220,80 @@ json GridToJson(const ConfigurationGrid& grid) {
 }
 
 ConfigurationSpace ReadConfigurations(const json& value, const std::string& what) {
-  if (value.is_array()) {
-    std::vector<GaSettings> list;
-    for (std::size_t i = 0; i < value.size(); ++i) list.push_back(ReadConfiguration(value[i], Entry(what, i)));
-    if (list.empty()) throw StudyError(what + ": the list is empty");
-    return list;
-  }
-  RequireObject(value, what);
-  RefuseUnknownKeys(value, what, {"grid"});
-  if (!value.contains("grid")) throw StudyError(what + ": must be a list of configurations or {\"grid\": {...}}");
-  return ReadGrid(value["grid"], what + ".grid");
+  return Located(value, [&]() -> ConfigurationSpace {
+    if (value.is_array()) {
+      std::vector<GaSettings> list;
+      for (std::size_t i = 0; i < value.size(); ++i) list.push_back(ReadConfiguration(value[i], Entry(what, i)));
+      if (list.empty()) throw StudyError(what + ": the list is empty");
+      return list;
+    }
+    RequireObject(value, what);
+    RefuseUnknownKeys(value, what, {"grid"});
+    if (!value.contains("grid")) throw StudyError(what + ": must be a list of configurations or {\"grid\": {...}}");
+    return ReadGrid(value["grid"], what + ".grid");
+  });
 }
 
 // The failure of a value read from its text: a StudyError naming the entry,
-// and the line when the text has lines.
+// at its line when the text has lines.
 InstanceObjectFailure FailureOf(const StudyTextPlace& place, const std::string& what) {
   return [&place, what](int line, const std::string& message) {
-    throw StudyError((place.lines ? "line " + std::to_string(line) + ": " : std::string()) + what + ": " + message);
+    if (place.lines) throw StudyTextError(line, what + ": " + message);
+    throw StudyError(what + ": " + message);
   };
 }
 
-const JsonValue& Located(const StudyTextPlace& place, const std::string& pointer) {
-  const JsonValue* value = place.json->Find(pointer);
-  if (value == nullptr) throw StudyError("the study's text has no value at " + pointer);
-  return *value;
+// The value of the study's text that `value` was built from.
+const JsonValue& TextValue(const StudyTextPlace& place, const json& value) {
+  const JsonValue* located = place.json->TextValueOf(value);
+  if (located == nullptr) throw StudyError("a value that the study's text does not hold");
+  return *located;
 }
 
-RandomInstances ReadRandom(const json& object, const std::string& what, const StudyTextPlace& place,
-                           const std::string& pointer) {
-  RequireObject(object, what);
-  RefuseUnknownKeys(object, what, {"jobCounts", "count", "preset", "ranges", "seed"});
-  RandomInstances random;
-  if (!object.contains("jobCounts")) throw StudyError(what + ": \"jobCounts\" is missing");
-  random.jobCounts = ReadValues(object["jobCounts"], what + ".jobCounts");
-  for (const std::int32_t n : ExpandValues(random.jobCounts, what + ".jobCounts")) {
-    if (n < kMinJobs || n > kMaxJobs) {
-      throw StudyError(what + ".jobCounts: " + std::to_string(n) + " lies outside 6 to 20");
+RandomInstances ReadRandom(const json& object, const std::string& what, const StudyTextPlace& place) {
+  return Located(object, [&]() -> RandomInstances {
+    RequireObject(object, what);
+    RefuseUnknownKeys(object, what, {"jobCounts", "count", "preset", "ranges", "seed"});
+    RandomInstances random;
+    if (!object.contains("jobCounts")) throw StudyError(what + ": \"jobCounts\" is missing");
+    random.jobCounts = ReadValues(object["jobCounts"], what + ".jobCounts");
+    for (const std::int32_t n : ExpandValues(random.jobCounts, what + ".jobCounts")) {
+      if (n < kMinJobs || n > kMaxJobs) {
+        throw StudyError(what + ".jobCounts: " + std::to_string(n) + " lies outside 6 to 20");
+      }
     }
-  }
-  if (object.contains("count")) {
-    random.count = static_cast<std::int32_t>(ReadInteger(object["count"], what + ".count", 1, 100000));
-  }
-  if (object.contains("seed")) {
-    random.seed = static_cast<std::uint32_t>(
-        ReadInteger(object["seed"], what + ".seed", 0, std::numeric_limits<std::uint32_t>::max()));
-  }
-  if (object.contains("preset") && object.contains("ranges")) {
-    throw StudyError(what + ": give \"preset\" or \"ranges\", not both");
-  }
-  if (object.contains("preset")) {
-    const int preset = static_cast<int>(ReadInteger(object["preset"], what + ".preset", 1, kInstancePresets.size()));
-    random.preset = preset;
-    random.ranges = kInstancePresets[preset - 1].ranges;
-  }
-  if (object.contains("ranges")) {
-    const json& ranges = object["ranges"];
-    const std::string where = what + ".ranges";
-    RequireObject(ranges, where);
-    RefuseUnknownKeys(ranges, where, {"baseTimeRange", "rateRange"});
-    if (!ranges.contains("baseTimeRange") || !ranges.contains("rateRange")) {
-      throw StudyError(where + ": needs \"baseTimeRange\" and \"rateRange\"");
+    if (object.contains("count")) {
+      random.count = static_cast<std::int32_t>(ReadInteger(object["count"], what + ".count", 1, 100000));
     }
-    random.ranges.baseTimeRange = static_cast<std::int32_t>(ReadInteger(
-        ranges["baseTimeRange"], where + ".baseTimeRange", 1, std::numeric_limits<std::int32_t>::max()));
-    const std::string rateRange = LocatedJson::Child(LocatedJson::Child(pointer, "ranges"), "rateRange");
-    random.ranges.rateRange = ReadFloatValue(Located(place, rateRange), "rateRange", FailureOf(place, where));
-    if (!(random.ranges.rateRange > 0)) throw StudyError(where + ".rateRange: must be above 0");
-  }
-  return random;
+    if (object.contains("seed")) {
+      random.seed = static_cast<std::uint32_t>(
+          ReadInteger(object["seed"], what + ".seed", 0, std::numeric_limits<std::uint32_t>::max()));
+    }
+    if (object.contains("preset") && object.contains("ranges")) {
+      throw StudyError(what + ": give \"preset\" or \"ranges\", not both");
+    }
+    if (object.contains("preset")) {
+      const int preset = static_cast<int>(ReadInteger(object["preset"], what + ".preset", 1, kInstancePresets.size()));
+      random.preset = preset;
+      random.ranges = kInstancePresets[preset - 1].ranges;
+    }
+    if (object.contains("ranges")) {
+      const json& ranges = object["ranges"];
+      const std::string where = what + ".ranges";
+      RequireObject(ranges, where);
+      RefuseUnknownKeys(ranges, where, {"baseTimeRange", "rateRange"});
+      if (!ranges.contains("baseTimeRange") || !ranges.contains("rateRange")) {
+        throw StudyError(where + ": needs \"baseTimeRange\" and \"rateRange\"");
+      }
+      random.ranges.baseTimeRange = static_cast<std::int32_t>(ReadInteger(
+          ranges["baseTimeRange"], where + ".baseTimeRange", 1, std::numeric_limits<std::int32_t>::max()));
+      const json& rateRange = ranges["rateRange"];
+      random.ranges.rateRange = Located(
+          rateRange, [&] { return ReadFloatValue(TextValue(place, rateRange), "rateRange", FailureOf(place, where)); });
+      if (!(random.ranges.rateRange > 0)) throw ValueError(rateRange, where + ".rateRange: must be above 0");
+    }
+    return random;
+  });
 }
 
 json RandomToJson(const RandomInstances& random) {
@@ -265,34 +310,37 @@ json RandomToJson(const RandomInstances& random) {
   return json{{"random", std::move(object)}};
 }
 
-InstanceSource ReadInstanceSource(const json& entry, const std::string& what, const StudyTextPlace& place,
-                                  const std::string& pointer) {
-  RequireObject(entry, what);
-  if (entry.size() != 1) {
-    throw StudyError(what + ": must hold exactly one of \"current\", \"file\" and \"random\"");
-  }
-  RefuseUnknownKeys(entry, what, {"current", "file", "random"});
-  if (entry.contains("current")) {
-    // The one reader of instance files, so that every number is rounded once
-    // from its text, as in a file.
-    const std::string current = LocatedJson::Child(pointer, "current");
-    const InstanceFile read = ReadInstanceObject(*place.json, Located(place, current), InstanceObjectParts::kJobsOnly,
-                                                 "the instance", FailureOf(place, what + ".current"));
-    JobInstance instance = DefaultJobInstance();
-    instance.jobCount = read.instance.jobCount;
-    for (int i = 0; i < read.instance.jobCount; ++i) {
-      instance.baseTime[i] = read.instance.baseTime[i];
-      instance.shorteningRate[i] = read.instance.shorteningRate[i];
+InstanceSource ReadInstanceSource(const json& entry, const std::string& what, const StudyTextPlace& place) {
+  return Located(entry, [&]() -> InstanceSource {
+    RequireObject(entry, what);
+    if (entry.size() != 1) {
+      throw StudyError(what + ": must hold exactly one of \"current\", \"file\" and \"random\"");
     }
-    return InlineInstance{read.name, instance};
-  }
-  if (entry.contains("file")) {
-    if (!entry["file"].is_string() || entry["file"].get<std::string>().empty()) {
-      throw StudyError(what + ".file: must be a file name");
+    RefuseUnknownKeys(entry, what, {"current", "file", "random"});
+    if (entry.contains("current")) {
+      // The one reader of instance files, so that every number is rounded
+      // once from its text, as in a file.
+      const json& current = entry["current"];
+      const InstanceFile read = Located(current, [&] {
+        return ReadInstanceObject(place.json->Located(), TextValue(place, current), InstanceObjectParts::kJobsOnly,
+                                  "the instance", FailureOf(place, what + ".current"));
+      });
+      JobInstance instance = DefaultJobInstance();
+      instance.jobCount = read.instance.jobCount;
+      for (int i = 0; i < read.instance.jobCount; ++i) {
+        instance.baseTime[i] = read.instance.baseTime[i];
+        instance.shorteningRate[i] = read.instance.shorteningRate[i];
+      }
+      return InlineInstance{read.name, instance};
     }
-    return InstanceFileSource{entry["file"].get<std::string>()};
-  }
-  return ReadRandom(entry["random"], what + ".random", place, LocatedJson::Child(pointer, "random"));
+    if (entry.contains("file")) {
+      if (!entry["file"].is_string() || entry["file"].get<std::string>().empty()) {
+        throw ValueError(entry["file"], what + ".file: must be a file name");
+      }
+      return InstanceFileSource{entry["file"].get<std::string>()};
+    }
+    return ReadRandom(entry["random"], what + ".random", place);
+  });
 }
 
 json InstanceSourceToJson(const InstanceSource& source) {
@@ -304,22 +352,25 @@ json InstanceSourceToJson(const InstanceSource& source) {
 }
 
 StudyMethods ReadMethods(const json& value, const std::string& what) {
-  if (!value.is_array() || value.empty()) throw StudyError(what + ": must be a list of method names");
-  StudyMethods methods{false, false, false, false};
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    const std::string name = value[i].is_string() ? value[i].get<std::string>() : value[i].dump();
-    bool* flag = name == "ga"          ? &methods.ga
-                 : name == "hybrid"    ? &methods.hybrid
-                 : name == "heuristic" ? &methods.heuristic
-                 : name == "optimum"   ? &methods.optimum
-                                       : nullptr;
-    if (flag == nullptr) {
-      throw StudyError(Entry(what, i) + ": unknown method " + name + " (known: ga, hybrid, heuristic, optimum)");
+  return Located(value, [&]() -> StudyMethods {
+    if (!value.is_array() || value.empty()) throw StudyError(what + ": must be a list of method names");
+    StudyMethods methods{false, false, false, false};
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      const std::string name = value[i].is_string() ? value[i].get<std::string>() : value[i].dump();
+      bool* flag = name == "ga"          ? &methods.ga
+                   : name == "hybrid"    ? &methods.hybrid
+                   : name == "heuristic" ? &methods.heuristic
+                   : name == "optimum"   ? &methods.optimum
+                                         : nullptr;
+      if (flag == nullptr) {
+        throw ValueError(value[i],
+                         Entry(what, i) + ": unknown method " + name + " (known: ga, hybrid, heuristic, optimum)");
+      }
+      *flag = true;
     }
-    *flag = true;
-  }
-  if (!methods.ga && !methods.hybrid) throw StudyError(what + ": needs \"ga\" or \"hybrid\"");
-  return methods;
+    if (!methods.ga && !methods.hybrid) throw StudyError(what + ": needs \"ga\" or \"hybrid\"");
+    return methods;
+  });
 }
 
 json MethodsToJson(const StudyMethods& methods) {
@@ -331,46 +382,38 @@ json MethodsToJson(const StudyMethods& methods) {
   return list;
 }
 
-// "[json.exception.parse_error.101] parse error at line 2, column 3: ..." without its tag.
-std::string ParseErrorText(const json::parse_error& error) {
-  std::string text = error.what();
-  if (const auto end = text.find("] "); text.rfind("[json.exception", 0) == 0 && end != std::string::npos) {
-    text.erase(0, end + 2);
-  }
-  return text;
-}
-
 }  // namespace
 
 StudyDefinition StudyFromJson(const json& object, const StudyTextPlace& place) {
-  RequireObject(object, "the study");
-  RefuseUnknownKeys(object, "the study",
-                    {"name", "seed", "replicates", "methods", "configurations", "instances", "recordGenerations"});
-  StudyDefinition study;
-  if (object.contains("name")) {
-    if (!object["name"].is_string()) throw StudyError("name: must be a text");
-    study.name = object["name"].get<std::string>();
-  }
-  if (object.contains("seed")) study.seed = ReadSeed(object["seed"], "seed");
-  if (object.contains("replicates")) {
-    study.replicates = static_cast<std::int32_t>(ReadInteger(object["replicates"], "replicates", 1, 1000000));
-  }
-  if (object.contains("methods")) study.methods = ReadMethods(object["methods"], "methods");
-  if (object.contains("recordGenerations")) {
-    if (!object["recordGenerations"].is_boolean()) throw StudyError("recordGenerations: must be true or false");
-    study.recordGenerations = object["recordGenerations"].get<bool>();
-  }
-  if (object.contains("configurations")) {
-    study.configurations = ReadConfigurations(object["configurations"], "configurations");
-  }
-  if (!object.contains("instances")) throw StudyError("instances: missing");
-  const json& instances = object["instances"];
-  if (!instances.is_array() || instances.empty()) throw StudyError("instances: must be a list with an entry");
-  for (std::size_t i = 0; i < instances.size(); ++i) {
-    const std::string pointer = LocatedJson::Child(LocatedJson::Child(place.pointer, "instances"), i);
-    study.instances.push_back(ReadInstanceSource(instances[i], Entry("instances", i), place, pointer));
-  }
-  return study;
+  return Located(object, [&]() -> StudyDefinition {
+    RequireObject(object, "the study");
+    RefuseUnknownKeys(object, "the study",
+                      {"name", "seed", "replicates", "methods", "configurations", "instances", "recordGenerations"});
+    StudyDefinition study;
+    if (object.contains("name")) {
+      if (!object["name"].is_string()) throw StudyError("name: must be a text");
+      study.name = object["name"].get<std::string>();
+    }
+    if (object.contains("seed")) study.seed = ReadSeed(object["seed"], "seed");
+    if (object.contains("replicates")) {
+      study.replicates = static_cast<std::int32_t>(ReadInteger(object["replicates"], "replicates", 1, 1000000));
+    }
+    if (object.contains("methods")) study.methods = ReadMethods(object["methods"], "methods");
+    if (object.contains("recordGenerations")) {
+      if (!object["recordGenerations"].is_boolean()) throw StudyError("recordGenerations: must be true or false");
+      study.recordGenerations = object["recordGenerations"].get<bool>();
+    }
+    if (object.contains("configurations")) {
+      study.configurations = ReadConfigurations(object["configurations"], "configurations");
+    }
+    if (!object.contains("instances")) throw StudyError("instances: missing");
+    const json& instances = object["instances"];
+    if (!instances.is_array() || instances.empty()) throw StudyError("instances: must be a list with an entry");
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+      study.instances.push_back(ReadInstanceSource(instances[i], Entry("instances", i), place));
+    }
+    return study;
+  });
 }
 
 json StudyToJson(const StudyDefinition& study) {
@@ -394,46 +437,39 @@ json StudyToJson(const StudyDefinition& study) {
 }
 
 StudyDefinition ParseStudy(std::string_view text) {
-  json object;
+  std::unique_ptr<const StrictJson> json;
   try {
-    object = json::parse(text, nullptr, true, true);
-  } catch (const json::parse_error& error) {
-    throw StudyError(ParseErrorText(error));
+    json = std::make_unique<const StrictJson>(text, true);
+  } catch (const JsonSyntaxError& error) {
+    throw StudyTextError(error.line(), error.what());
   }
-  // Again with the lines of its values, which also refuses a key given
-  // twice in one object.
-  const LocatedJson located = [text] {
-    try {
-      return LocatedJson(text, true);
-    } catch (const JsonSyntaxError& error) {
-      throw StudyError("line " + std::to_string(error.line()) + ": " + error.what());
-    }
-  }();
-  return StudyFromJson(object, {&located, "", true});
+  try {
+    return StudyFromJson(json->Root(), {json.get(), true});
+  } catch (const ValueError& error) {
+    const int line = json->LineOf(error.At());
+    if (line > 0) throw StudyTextError(line, error.what());
+    throw StudyError(error.what());
+  }
 }
 
 std::string StudyText(const StudyDefinition& study) { return StudyToJson(study).dump(2) + "\n"; }
 
 std::string ReadTextFile(const std::filesystem::path& path, std::uintmax_t limit) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) throw StudyError(path.string() + ": cannot be read (" + error.message() + ")");
-  if (size > limit) {
-    throw StudyError(path.string() + ": the file is too big (" + std::to_string(size) + " bytes, at most " +
-                     std::to_string(limit) + ")");
+  try {
+    return ReadBoundedFile(path, limit, "a study file");
+  } catch (const FileError& error) {
+    throw StudyError(error.what());
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw StudyError(path.string() + ": cannot be opened");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw StudyError(path.string() + ": a read error occurred");
-  return std::move(text).str();
 }
 
 StudyDefinition ReadStudyFile(const std::filesystem::path& path) {
   const std::string text = ReadTextFile(path, kMaxStudyFileBytes);
+  // A FIFO that nobody writes reads as an empty file, and is refused here.
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) throw StudyError(path.string() + ": the file is empty");
   try {
     return ParseStudy(text);
+  } catch (const StudyTextError& error) {
+    throw StudyError(path.string() + ":" + std::to_string(error.Line()) + ": " + error.Bare());
   } catch (const StudyError& error) {
     throw StudyError(path.string() + ": " + error.what());
   }

@@ -31,7 +31,7 @@
 // "rateRange". Comments (// and /* */) are allowed. Unknown keys are refused, so a typing
 // error in a key never goes unnoticed.
 
-#include "app/located_json.h"
+#include "app/study/strict_json.h"
 #include "app/study/study_definition.h"
 
 #include <nlohmann/json.hpp>
@@ -42,12 +42,10 @@
 
 namespace sched {
 
-// Where the study object stands in its text, whose floats are read from
-// their text: the located values, the object's JSON pointer, and whether
-// errors name the line.
+// The text the study object was read from, whose floats are read from
+// their text, and whether errors name the line.
 struct StudyTextPlace {
-  const LocatedJson* json;
-  std::string pointer;
+  const StrictJson* json;
   bool lines;
 };
 

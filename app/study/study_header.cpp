@@ -1,9 +1,10 @@
 #include "app/study/study_header.h"
 
+#include "app/study/strict_json.h"
 #include "app/study/study_error.h"
 #include "app/study/study_file.h"
 
-#include <optional>
+#include <memory>
 
 namespace sched {
 
@@ -17,7 +18,8 @@ constexpr int kVersion = 2;
 
 [[noreturn]] void NotAHeader() { throw StudyError("the first line is not a study results header"); }
 
-ResolvedStudy HeaderFromJson(const json& header, const LocatedJson& located) {
+ResolvedStudy HeaderFromJson(const StrictJson& text) {
+  const json& header = text.Root();
   if (!header.is_object() || !header.contains("format") || header["format"] != kFormat ||
       !header.contains("study")) {
     NotAHeader();
@@ -25,7 +27,7 @@ ResolvedStudy HeaderFromJson(const json& header, const LocatedJson& located) {
   if (!header.contains("version") || header["version"] != kVersion) {
     throw StudyError("results of an unknown version");
   }
-  const StudyDefinition written = StudyFromJson(header["study"], {&located, "/study", false});
+  const StudyDefinition written = StudyFromJson(header["study"], {&text, false});
   ResolvedStudy study = ResolvedHead(written);
   const auto* configurations = std::get_if<std::vector<GaSettings>>(&written.configurations);
   if (configurations == nullptr) throw StudyError("the header's configurations must be listed");
@@ -70,17 +72,13 @@ std::uint64_t StudyFingerprint(std::string_view headerLine) {
 }
 
 ResolvedStudy ParseStudyHeader(std::string_view line) {
-  json header;
-  std::optional<LocatedJson> located;
+  std::unique_ptr<const StrictJson> text;
   try {
-    header = json::parse(line);
-    located.emplace(line);
-  } catch (const json::exception&) {
-    NotAHeader();
-  } catch (const JsonSyntaxError&) {
-    NotAHeader();
+    text = std::make_unique<const StrictJson>(line);
+  } catch (const JsonSyntaxError& error) {
+    throw StudyError(std::string("the first line is not a study results header: ") + error.what());
   }
-  return HeaderFromJson(header, *located);
+  return HeaderFromJson(*text);
 }
 
 }  // namespace sched

@@ -6,17 +6,38 @@
 #include "app/study/random_instances.h"
 #include "app/study/study_error.h"
 #include "app/study/study_file.h"
+#include "app/study/study_header.h"
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 namespace sched {
 
 namespace {
 
-constexpr std::uintmax_t kMaxInstanceFileBytes = 1u << 20;
-
 std::string Entry(std::size_t i) { return "instances[" + std::to_string(i) + "]"; }
+
+// The header's bytes of one instance besides its name: 2 x 20 floats of at
+// most 15 characters, and the keys.
+constexpr std::size_t kInstanceHeaderBytes = 1024;
+
+// Refuses the instances of an entry that would take the study past its
+// bound on instances, or past the header's bound with their names.
+void CheckRoom(const ResolvedStudy& resolved, std::uint64_t adding, std::size_t entry) {
+  if (resolved.instances.size() + adding > kMaxStudyInstances) {
+    throw StudyError(Entry(entry) + ": the study would have " + std::to_string(resolved.instances.size() + adding) +
+                     " instances, more than " + std::to_string(kMaxStudyInstances));
+  }
+}
+
+void CheckHeaderRoom(std::size_t& headerBytes, const NamedInstance& named, std::size_t entry) {
+  headerBytes += named.name.size() + kInstanceHeaderBytes;
+  if (headerBytes > kMaxHeaderLineBytes) {
+    throw StudyError(Entry(entry) + ": the instances' names would make the results header longer than " +
+                     std::to_string(kMaxHeaderLineBytes) + " bytes");
+  }
+}
 
 }  // namespace
 
@@ -45,23 +66,34 @@ ResolvedStudy ResolveStudy(const StudyDefinition& study, const std::filesystem::
   if (study.replicates < 1) throw StudyError("replicates: must be at least 1");
   if (!study.methods.ga && !study.methods.hybrid) throw StudyError("methods: needs \"ga\" or \"hybrid\"");
 
+  std::size_t headerBytes = 0;
+  std::map<std::filesystem::path, NamedInstance> loadedFiles;
   for (std::size_t i = 0; i < study.instances.size(); ++i) {
     const InstanceSource& source = study.instances[i];
     if (const auto* inline_ = std::get_if<InlineInstance>(&source)) {
+      CheckRoom(resolved, 1, i);
       CheckInstanceValues(inline_->instance, Entry(i) + ".current");
       resolved.instances.push_back({inline_->name.empty() ? "current" : inline_->name, inline_->instance});
+      CheckHeaderRoom(headerBytes, resolved.instances.back(), i);
     } else if (const auto* file = std::get_if<InstanceFileSource>(&source)) {
       const std::filesystem::path path = std::filesystem::path(file->path).is_absolute()
                                              ? std::filesystem::path(file->path)
                                              : studyFolder / file->path;
-      NamedInstance named;
-      try {
-        named = loadInstance(path);
-      } catch (const Exception& error) {
-        throw StudyError(Entry(i) + ".file: " + error.what());
+      CheckRoom(resolved, 1, i);
+      // A file named by several entries is read once: a study of many
+      // entries naming one big file reads it once, not once per entry.
+      auto loaded = loadedFiles.find(path.lexically_normal());
+      if (loaded == loadedFiles.end()) {
+        try {
+          loaded = loadedFiles.emplace(path.lexically_normal(), loadInstance(path)).first;
+        } catch (const Exception& error) {
+          throw StudyError(Entry(i) + ".file: " + error.what());
+        }
       }
+      NamedInstance named = loaded->second;
       CheckInstanceValues(named.instance, path.string());
       if (named.name.empty()) named.name = file->path;
+      CheckHeaderRoom(headerBytes, named, i);
       resolved.instances.push_back(std::move(named));
     } else {
       const RandomInstances& random = std::get<RandomInstances>(source);
@@ -72,7 +104,9 @@ ResolvedStudy ResolveStudy(const StudyDefinition& study, const std::filesystem::
         }
       }
       if (random.count < 1) throw StudyError(Entry(i) + ".random.count: must be at least 1");
+      CheckRoom(resolved, static_cast<std::uint64_t>(jobCounts.size()) * static_cast<std::uint64_t>(random.count), i);
       for (NamedInstance& named : DrawRandomInstances(jobCounts, random.count, random.ranges, random.seed)) {
+        CheckHeaderRoom(headerBytes, named, i);
         resolved.instances.push_back(std::move(named));
       }
     }
@@ -88,7 +122,21 @@ ResolvedStudy ResolveStudy(const StudyDefinition& study, const std::filesystem::
     CheckConfiguration(resolved.configurations[c], c, jobCounts);
   }
   CheckDistinctConfigurations(resolved.configurations);
+  if (resolved.recordGenerations) {
+    for (std::size_t c = 0; c < resolved.configurations.size(); ++c) {
+      if (resolved.configurations[c].generationCount > kMaxRecordedGenerations) {
+        throw StudyError("configurations[" + std::to_string(c) + "]: generationCount " +
+                         std::to_string(resolved.configurations[c].generationCount) +
+                         " is more than the " + std::to_string(kMaxRecordedGenerations) +
+                         " generations a run may record (recordGenerations)");
+      }
+    }
+  }
   RunCount(resolved);
+  if (const std::size_t bytes = StudyHeaderLine(resolved).size(); bytes > kMaxHeaderLineBytes) {
+    throw StudyError("the study's results header would have " + std::to_string(bytes) + " bytes, more than " +
+                     std::to_string(kMaxHeaderLineBytes));
+  }
   return resolved;
 }
 

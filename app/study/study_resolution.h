@@ -25,6 +25,20 @@ struct ResolvedStudy {
   bool recordGenerations = false;
 };
 
+// Bounds that keep a study, and the lines of its results file, of a size
+// that is read in well under a second: the instances in all, the header
+// line (the whole resolved study), and a run line, which with recorded
+// generations grows with the generation count.
+inline constexpr std::size_t kMaxStudyInstances = 10000;
+inline constexpr std::size_t kMaxHeaderLineBytes = 32u << 20;
+inline constexpr std::size_t kMaxRunLineBytes = 8u << 20;
+// A run line's bytes besides its generations, and the most bytes one
+// recorded generation takes ("[best,mean,worst,ms],").
+inline constexpr std::size_t kRunLineFixedBytes = 64u << 10;
+inline constexpr std::size_t kGenerationPointBytes = 80;
+inline constexpr std::int32_t kMaxRecordedGenerations =
+    static_cast<std::int32_t>((kMaxRunLineBytes - kRunLineFixedBytes) / kGenerationPointBytes - 1);
+
 // Reads an instance file. The default reads the program's instance files
 // (instance_file.h: JSON or a plain table of "a b" lines).
 using InstanceLoader = std::function<NamedInstance(const std::filesystem::path&)>;
@@ -33,7 +47,8 @@ NamedInstance ReadInstanceJsonFile(const std::filesystem::path& path);
 // Expands the configurations (CheckConfiguration, distinct), loads instance
 // files relative to `studyFolder` (a file's instance is named after the path
 // as the study gives it, unless the file names it), draws the random ones,
-// in the order of the study's list. Throws StudyError.
+// in the order of the study's list. Refuses a study beyond the bounds above.
+// Throws StudyError.
 ResolvedStudy ResolveStudy(const StudyDefinition& study, const std::filesystem::path& studyFolder,
                            const InstanceLoader& loadInstance = ReadInstanceJsonFile);
 

@@ -217,7 +217,7 @@ void WindowLocaleTest::filesAndAResumedStudyAreThoseOfTheCommandLineInTheCLocale
     return answer;
   };
   Type(window.populationSizeValues, QStringLiteral("4000"));
-  Type(window.generationCountValues, QStringLiteral("300"));
+  Type(window.generationCountValues, QStringLiteral("3000"));
   Type(window.parentPoolSizeValues, QStringLiteral("400"));
   Type(window.pmxFromValues, QStringLiteral("2"));
   Type(window.mutationPerMilleValues, QStringLiteral("0, 20"));

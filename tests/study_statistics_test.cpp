@@ -10,6 +10,7 @@
 #include "app/study/study_summary.h"
 #include "app/study/summary_tables.h"
 #include "app/study/wilcoxon_signed_rank.h"
+#include "tests/child_with_headroom.h"
 
 #include <gtest/gtest.h>
 
@@ -27,16 +28,6 @@
 
 namespace sched {
 namespace {
-
-// Bytes of address space the process takes now (VmSize).
-std::uint64_t AddressSpaceInUse() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmSize:", 0) == 0) return std::stoull(line.substr(7)) * 1024u;
-  }
-  return 0;
-}
 
 TEST(DescriptiveStatistics, HandCheckedSamples) {
   // 1 2 3 4 100: mean 22; squared deviations 441 + 400 + 361 + 324 + 6084 = 7610, / 4 = 1902.5.
@@ -313,39 +304,19 @@ TEST(StudySummary, MemoryFollowsTheRunsPresentNotTheRunsDeclared) {
   study.instances.resize(1);
   study.replicates = 500'000;
   study.configurations.resize(2'000, GaSettings{});
-  int channel[2];
-  ASSERT_EQ(pipe(channel), 0);
-  const pid_t child = fork();
-  if (child == 0) {
-    close(channel[0]);
-    std::string said;
-    const rlimit limit{AddressSpaceInUse() + (64u << 20), RLIM_INFINITY};
-    if (setrlimit(RLIMIT_AS, &limit) != 0) {
-      said = "setrlimit failed";
-    } else {
-      try {
-        SummaryAccumulator accumulator(study);
-        accumulator.Add(Record(study, 0, 0, 0, 102, 1));
-        accumulator.Add(Record(study, 1999, 0, 499'999, 104, 1));
-        accumulator.Add(Record(study, 7, 0, 123'456, 103, 1));
-        const StudySummary summary = accumulator.Summarize();
-        said = std::to_string(summary.totalRuns) + " " + std::to_string(summary.finishedRuns) + " " +
-               std::to_string(summary.rows[0].runs) + " " + std::to_string(summary.rows.size());
-      } catch (const std::bad_alloc&) {
-        said = "out of memory";
-      }
+  const std::string heard = InChildWithHeadroom(64u << 20, [&study]() -> std::string {
+    try {
+      SummaryAccumulator accumulator(study);
+      accumulator.Add(Record(study, 0, 0, 0, 102, 1));
+      accumulator.Add(Record(study, 1999, 0, 499'999, 104, 1));
+      accumulator.Add(Record(study, 7, 0, 123'456, 103, 1));
+      const StudySummary summary = accumulator.Summarize();
+      return std::to_string(summary.totalRuns) + " " + std::to_string(summary.finishedRuns) + " " +
+             std::to_string(summary.rows[0].runs) + " " + std::to_string(summary.rows.size());
+    } catch (const std::bad_alloc&) {
+      return "out of memory";
     }
-    const ssize_t written = write(channel[1], said.data(), said.size());
-    _exit(written == static_cast<ssize_t>(said.size()) ? 0 : 1);
-  }
-  close(channel[1]);
-  std::string heard;
-  char buffer[256];
-  for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) heard.append(buffer, got);
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << heard;
+  });
   EXPECT_EQ(heard, "1000000000 3 1 4000");
 }
 

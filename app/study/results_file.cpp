@@ -41,7 +41,7 @@ std::string FileStart(int fd, std::size_t size) {
 
 ResultsScan ScanResultsFile(const std::filesystem::path& path,
                             const std::function<void(const RunRecord&)>& onRecord,
-                            const std::function<void(const std::string&)>& onHeader) {
+                            const std::function<void(const std::string&, const ResolvedStudy&)>& onHeader) {
   ResultsScan scan;
   try {
     LineReader in(path, kMaxHeaderLineBytes, "a results file");
@@ -57,10 +57,10 @@ ResultsScan ScanResultsFile(const std::filesystem::path& path,
       const std::uintmax_t lineBytes = line.size() + 1;
       try {
         if (in.LineNumber() == 1) {
-          ParseStudyHeader(line);
+          const ResolvedStudy study = ParseStudyHeader(line);
           scan.headerLine = line;
           fingerprint = StudyFingerprint(line);
-          if (onHeader) onHeader(line);
+          if (onHeader) onHeader(line, study);
           in.SetMaxLineBytes(kMaxRunLineBytes);
         } else {
           const RunRecord record = ParseRunRecord(line);
@@ -118,7 +118,7 @@ ResultsWriter::ResultsWriter(const std::filesystem::path& path, const ResolvedSt
     if (::fstat(fd_, &status) != 0) throw StudyError(path.string() + ": cannot be read: " + Reason(errno));
     ResultsScan scan;
     if (status.st_size > 0) {
-      const auto checkHeader = [&](const std::string& line) {
+      const auto checkHeader = [&](const std::string& line, const ResolvedStudy&) {
         if (line != header) throw StudyError("holds the results of another study (its first line differs)");
       };
       const auto takeRecord = [&](const RunRecord& record) {

@@ -32,7 +32,8 @@ struct ResultsScan {
   bool truncatedTail = false;    // a last line without its newline was ignored
 };
 
-// Reads the header, hands it to `onHeader` (before any run), and hands each
+// Reads the header, hands it and the study it describes to `onHeader`
+// (before any run; the header is parsed once, here), and hands each
 // whole run line to `onRecord`, one at a time, never holding more than one
 // line. Throws StudyError naming the file and line for a bad header or a bad
 // run line ("FILE:LINE: run 1 belongs to another study" for a line whose
@@ -40,7 +41,7 @@ struct ResultsScan {
 // with the same prefix.
 ResultsScan ScanResultsFile(const std::filesystem::path& path,
                             const std::function<void(const RunRecord&)>& onRecord,
-                            const std::function<void(const std::string&)>& onHeader = {});
+                            const std::function<void(const std::string&, const ResolvedStudy&)>& onHeader = {});
 
 // A results file that a study may not write: another study is writing it
 // now, it holds the results of another study, one of its lines is bad or

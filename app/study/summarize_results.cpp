@@ -2,7 +2,6 @@
 
 #include "app/study/results_file.h"
 #include "app/study/study_error.h"
-#include "app/study/study_header.h"
 
 #include <memory>
 
@@ -16,9 +15,9 @@ MergedResults SummarizeResultFiles(const std::vector<std::filesystem::path>& fil
   for (const std::filesystem::path& file : files) {
     // The first file's header makes the accumulator; every other file must
     // carry the same one. The header comes before any run.
-    const auto takeHeader = [&](const std::string& line) {
+    const auto takeHeader = [&](const std::string& line, const ResolvedStudy& study) {
       if (!accumulator) {
-        merged.study = ParseStudyHeader(line);
+        merged.study = study;
         header = line;
         accumulator = std::make_unique<SummaryAccumulator>(merged.study);
       } else if (line != header) {

@@ -654,7 +654,7 @@ class ViewsTest : public QObject {
       QVERIFY2(svg.isValid(), qPrintable(next));
       const QString text = ReadFile(next);
       QVERIFY(text.contains("<svg"));
-      QVERIFY(text.contains(chart.name == "zbieznosc" ? "pokolenie" : "czas"));
+      QVERIFY(text.contains(chart.name == "zbieznosc" ? "Pokolenie" : "czas"));
     }
 
     // Tables: CSV with "." as the decimal separator.

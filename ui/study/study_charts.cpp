@@ -1,18 +1,23 @@
 #include "ui/study/study_charts.h"
 
 #include "app/study/box_plot_values.h"
+#include "app/study/varied_settings_label.h"
 #include "app/text_file.h"
+#include "ui/views/chart_support.h"
 
 #include <QBarCategoryAxis>
 #include <QBoxPlotSeries>
 #include <QBoxSet>
 #include <QBuffer>
 #include <QChart>
+#include <QCursor>
 #include <QFile>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgGenerator>
+#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -24,7 +29,7 @@ namespace sched {
 
 namespace {
 
-// The rows of one method: ga when recorded, else the first method.
+// The rows of the charts' method: ga when recorded, else the first method.
 std::vector<const ConfigurationSummary*> RowsOfOneMethod(const StudySummary& summary) {
   std::string method = "ga";
   if (std::none_of(summary.rows.begin(), summary.rows.end(), [](const auto& r) { return r.method == "ga"; }) &&
@@ -38,127 +43,197 @@ std::vector<const ConfigurationSummary*> RowsOfOneMethod(const StudySummary& sum
   return rows;
 }
 
+// The method as the window's method boxes name it, to begin a title.
+QString MethodTitle(const std::string& method) {
+  if (method == "ga") return QStringLiteral("GA");
+  if (method == "hybrid") return QStringLiteral("Hybryda");
+  return QString::fromStdString(method);
+}
+
+// The legend entries of the rows: the settings in which they differ.
+QStringList Labels(const std::vector<const ConfigurationSummary*>& rows) {
+  std::vector<GaSettings> settings;
+  settings.reserve(rows.size());
+  for (const ConfigurationSummary* row : rows) settings.push_back(row->settings);
+  QStringList labels;
+  for (const std::string& label : VariedSettingsLabels(settings)) labels << QString::fromStdString(label);
+  return labels;
+}
+
+// A caption as the user reads it: "&&" is an ampersand, a single "&" marks
+// the mnemonic.
+QString Shown(QString caption) {
+  caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  caption.remove(QLatin1Char('&'));
+  return caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+QString RunHint(const StudyChartCaptions& captions) {
+  return QStringLiteral("Brak wyników. Ustaw badanie po lewej i kliknij „%1”: wykres pojawi się po pierwszych "
+                        "przebiegach.")
+      .arg(Shown(captions.run));
+}
+
+// What to do when the summary gives the chart nothing to draw, or empty
+// when it does; `drawable` says whether the rows hold the chart's values.
+QString EmptyHint(const StudySummary& summary, const std::vector<const ConfigurationSummary*>& rows) {
+  if (summary.finishedRuns == 0) return QStringLiteral("Badanie trwa: wykres pojawi się po pierwszych przebiegach.");
+  if (rows.empty()) {
+    return QStringLiteral("Badanie nie obejmuje GA ani hybrydy: zaznacz jedną z tych metod i uruchom badanie "
+                          "ponownie.");
+  }
+  return {};
+}
+
 QChart* FreshChart(QChartView& view, const QString& title) {
-  auto* chart = new QChart;
-  chart->setTitle(title);
+  QChart* chart = MakeChart("", title);
+  chart->setObjectName(view.objectName() + QStringLiteral("Chart"));
   chart->setAnimationOptions(QChart::NoAnimation);
+  chart->legend()->setAlignment(Qt::AlignRight);
   QChart* old = view.chart();
   view.setChart(chart);
   delete old;
   return chart;
 }
 
-// The values of the settings that differ between the study's configurations,
-// joined by "/"; the configuration's number when none differs.
-QString VariedLabel(const ConfigurationSummary& row, const std::vector<const ConfigurationSummary*>& rows) {
-  using Member = std::int32_t GaSettings::*;
-  static constexpr Member kMembers[] = {&GaSettings::populationSize, &GaSettings::generationCount,
-                                        &GaSettings::parentPoolSize, &GaSettings::pmxFrom,
-                                        &GaSettings::mutationPerMille};
-  QStringList parts;
-  for (const Member member : kMembers) {
-    const bool varies = std::any_of(rows.begin(), rows.end(), [&](const ConfigurationSummary* other) {
-      return other->settings.*member != rows.front()->settings.*member;
-    });
-    if (varies) parts << QString::number(row.settings.*member);
-  }
-  return parts.isEmpty() ? QString::number(row.configuration) : parts.join(QLatin1Char('/'));
+// Shows `hint` in place of a chart, on a fresh empty chart (no axes left
+// from before).
+void ShowEmpty(QChartView& view, const QString& hint) {
+  FreshChart(view, QString());
+  ShowChartHint(&view, hint);
 }
 
-// The names of the settings VariedLabel shows.
-QString VariedNames(const std::vector<const ConfigurationSummary*>& rows) {
-  using Member = std::int32_t GaSettings::*;
-  static constexpr std::pair<Member, const char*> kMembers[] = {
-      {&GaSettings::populationSize, "populacja"}, {&GaSettings::generationCount, "pokolenia"},
-      {&GaSettings::parentPoolSize, "pula"},      {&GaSettings::pmxFrom, "PMX od"},
-      {&GaSettings::mutationPerMille, "mutacja ‰"}};
-  QStringList names;
-  for (const auto& [member, name] : kMembers) {
-    const bool varies = std::any_of(rows.begin(), rows.end(), [&](const ConfigurationSummary* other) {
-      return other->settings.*member != rows.front()->settings.*member;
-    });
-    if (varies) names << QString::fromUtf8(name);
-  }
-  return names.isEmpty() ? QStringLiteral("konfiguracja") : names.join(QLatin1Char('/'));
-}
+QString Number(double value) { return ChartLocale().toString(value, 'g', 4); }
 
 }  // namespace
 
-QString ConfigurationLabel(std::size_t configuration, const GaSettings& s) {
-  return QStringLiteral("%1: %2/%3/%4/%5/%6")
-      .arg(configuration)
-      .arg(s.populationSize)
-      .arg(s.generationCount)
-      .arg(s.parentPoolSize)
-      .arg(s.pmxFrom)
-      .arg(s.mutationPerMille);
+void ClearStudyCharts(QChartView& gapChart, QChartView& convergenceChart, const StudyChartCaptions& captions) {
+  ShowEmpty(gapChart, RunHint(captions));
+  ShowEmpty(convergenceChart, RunHint(captions));
 }
 
-void ShowGapBoxes(QChartView& view, const StudySummary& summary, const std::vector<std::vector<double>>& gaps) {
+void ShowGapBoxes(QChartView& view, const StudySummary& summary, const std::vector<std::vector<double>>& gaps,
+                  const StudyChartCaptions& captions) {
   const std::vector<const ConfigurationSummary*> rows = RowsOfOneMethod(summary);
-  QChart* chart = FreshChart(view, QStringLiteral("Odstęp od optimum w procentach według: ") + VariedNames(rows));
-  auto* series = new QBoxPlotSeries;
-  series->setName(QStringLiteral("odstęp"));
-  QStringList categories;
+  if (const QString hint = EmptyHint(summary, rows); !hint.isEmpty()) return ShowEmpty(view, hint);
+  const QStringList labels = Labels(rows);
+
+  // One series of one box per configuration: the boxes stand side by side,
+  // each in its configuration's colour, named in the legend.
+  std::vector<QBoxPlotSeries*> series;
   double low = 0, high = 0;
-  for (const ConfigurationSummary* row : rows) {
-    if (row->configuration >= gaps.size()) continue;
-    const std::optional<BoxPlotValues> box = BoxPlotOf(gaps[row->configuration]);
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const ConfigurationSummary& row = *rows[k];
+    if (row.configuration >= gaps.size()) continue;
+    const std::optional<BoxPlotValues> box = BoxPlotOf(gaps[row.configuration]);
     if (!box) continue;
-    const QString label = VariedLabel(*row, rows);
+    const QString& label = labels[static_cast<qsizetype>(k)];
     auto* set = new QBoxSet(box->minimum, box->lowerQuartile, box->median, box->upperQuartile, box->maximum, label);
-    series->append(set);
-    categories << label;
+    const QPen pen = SeriesPen(static_cast<int>(k), 1.5);
+    QColor fill = pen.color();
+    fill.setAlpha(110);
+    set->setPen(pen);
+    set->setBrush(fill);
+    auto* boxes = new QBoxPlotSeries;
+    boxes->setName(label);
+    boxes->append(set);
+    const int runs = static_cast<int>(gaps[row.configuration].size());
+    QObject::connect(boxes, &QBoxPlotSeries::hovered, &view, [&view, set, label, runs](bool on, QBoxSet* hovered) {
+      if (!on || hovered != set) return QToolTip::hideText();
+      QToolTip::showText(QCursor::pos(),
+                         QStringLiteral("%1: mediana %2 %, kwartyle %3–%4 %, od %5 do %6 % (%7 przebiegów)")
+                             .arg(label, Number(set->at(QBoxSet::Median)), Number(set->at(QBoxSet::LowerQuartile)),
+                                  Number(set->at(QBoxSet::UpperQuartile)), Number(set->at(QBoxSet::LowerExtreme)),
+                                  Number(set->at(QBoxSet::UpperExtreme)))
+                             .arg(runs),
+                         &view);
+    });
+    series.push_back(boxes);
     low = std::min(low, box->minimum);
     high = std::max(high, box->maximum);
   }
-  chart->addSeries(series);
-  chart->legend()->hide();
+  if (series.empty()) {
+    const bool optimumRecorded = std::any_of(summary.instances.begin(), summary.instances.end(),
+                                             [](const InstanceSummary& i) { return i.optimum.has_value(); });
+    return ShowEmpty(view, optimumRecorded
+                               ? QStringLiteral("Żaden przebieg %1 nie dał wyniku: brak odchyleń do pokazania.")
+                                     .arg(MethodTitle(rows.front()->method))
+                               : QStringLiteral("Odchylenie liczy się względem optimum: zaznacz metodę „%1” i "
+                                                "uruchom badanie ponownie.")
+                                     .arg(Shown(captions.optimum)));
+  }
+
+  const QString method = MethodTitle(rows.front()->method);
+  QChart* chart = FreshChart(view, QStringLiteral("%1: odchylenie Cmax od optimum w przebiegach").arg(method));
   auto* x = new QBarCategoryAxis;
-  x->append(categories);
+  x->setTitleText(QStringLiteral("Konfiguracja (kolory jak w legendzie)"));
+  x->append(method);
+  auto* y = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Odchylenie od optimum [%]"), "gapAxis");
+  x->setTitleFont(y->titleFont());
+  x->setLabelsFont(y->labelsFont());
   chart->addAxis(x, Qt::AlignBottom);
-  series->attachAxis(x);
-  auto* y = new QValueAxis;
-  y->setRange(low, high > low ? high * 1.05 : low + 1);
-  chart->addAxis(y, Qt::AlignLeft);
-  series->attachAxis(y);
+  SetAxisRange(y, low, high > low ? high + (high - low) * 0.05 : low + 1, 8);
+  for (QBoxPlotSeries* boxes : series) {
+    chart->addSeries(boxes);
+    boxes->attachAxis(x);
+    boxes->attachAxis(y);
+  }
+  ShowChartHint(&view, QString());
 }
 
-void ShowConvergence(QChartView& view, const StudySummary& summary) {
-  QChart* chart = FreshChart(view, QStringLiteral("Zbieżność: średni najlepszy Cmax w pokoleniu"));
-  auto* x = new QValueAxis;
-  x->setTitleText(QStringLiteral("pokolenie"));
-  x->setLabelFormat(QStringLiteral("%d"));
-  auto* y = new QValueAxis;
-  chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
+void ShowConvergence(QChartView& view, const StudySummary& summary, const StudyChartCaptions& captions) {
+  const std::vector<const ConfigurationSummary*> rows = RowsOfOneMethod(summary);
+  if (const QString hint = EmptyHint(summary, rows); !hint.isEmpty()) return ShowEmpty(view, hint);
+  if (std::all_of(rows.begin(), rows.end(), [](const ConfigurationSummary* r) { return r->convergence.empty(); })) {
+    return ShowEmpty(view, QStringLiteral("Przebieg pokoleń nie został zapisany. Zaznacz „%1” i uruchom badanie "
+                                          "ponownie.")
+                               .arg(Shown(captions.recordGenerations)));
+  }
+  const QStringList labels = Labels(rows);
+  const QString method = MethodTitle(rows.front()->method);
+  QChart* chart = FreshChart(view, QStringLiteral("%1: średni najlepszy Cmax w kolejnych pokoleniach").arg(method));
+  QValueAxis* x = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Pokolenie (0: populacja początkowa)"),
+                               "generationAxis");
+  QValueAxis* y = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Średni najlepszy Cmax"), "cmaxAxis");
   double low = 0, high = 0, last = 1;
   bool any = false;
-  for (const ConfigurationSummary* row : RowsOfOneMethod(summary)) {
-    if (row->convergence.empty()) continue;
+  std::vector<QLineSeries*> lines;
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const ConfigurationSummary& row = *rows[k];
+    if (row.convergence.empty()) continue;
     auto* series = new QLineSeries;
-    series->setName(ConfigurationLabel(row->configuration, row->settings));
-    for (std::size_t g = 0; g < row->convergence.size(); ++g) {
-      const double best = row->convergence[g].best;
+    series->setName(labels[static_cast<qsizetype>(k)]);
+    series->setPen(SeriesPen(static_cast<int>(k)));
+    for (std::size_t g = 0; g < row.convergence.size(); ++g) {
+      const double best = row.convergence[g].best;
       series->append(static_cast<double>(g), best);
       low = any ? std::min(low, best) : best;
       high = any ? std::max(high, best) : best;
       any = true;
     }
-    last = std::max(last, static_cast<double>(row->convergence.size() - 1));
+    last = std::max(last, static_cast<double>(row.convergence.size() - 1));
+    lines.push_back(series);
+  }
+  SetAxisRange(x, 0, last, 10);
+  const double margin = high > low ? (high - low) * 0.05 : std::max(1.0, std::abs(high) * 0.01);
+  SetAxisRange(y, low - margin, high + margin, 8);
+  for (QLineSeries* series : lines) {
     chart->addSeries(series);
     series->attachAxis(x);
     series->attachAxis(y);
   }
-  x->setRange(0, last);
-  x->setTickType(QValueAxis::TicksDynamic);
-  x->setTickInterval(std::max(1.0, std::ceil(last / 10)));
-  const double margin = high > low ? (high - low) * 0.05 : 1;
-  y->setRange(low - margin, high + margin);
-  chart->legend()->setAlignment(Qt::AlignRight);
+  ShowChartHint(&view, QString());
 }
 
+bool ShowsStudyChart(const QWidget* tab) { return ShowsChart(qobject_cast<const QChartView*>(tab)); }
+
 namespace {
+
+void RefuseEmpty(QChartView& view, const QString& path) {
+  if (!ShowsChart(&view)) {
+    throw std::runtime_error("Wykres jest pusty: nie zapisano pliku " + path.toStdString() + ".");
+  }
+}
 
 // Writes the bytes with the one writer of whole files (text_file.h): a
 // failure leaves the old file.
@@ -174,6 +249,7 @@ void SaveChart(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 void ExportChartPng(QChartView& view, const QString& path) {
+  RefuseEmpty(view, path);
   const QPixmap picture = view.grab();
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -184,6 +260,7 @@ void ExportChartPng(QChartView& view, const QString& path) {
 }
 
 void ExportChartSvg(QChartView& view, const QString& path) {
+  RefuseEmpty(view, path);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

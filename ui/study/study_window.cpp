@@ -76,6 +76,11 @@ QString KeptText(const KeptParts& kept) {
   return QStringLiteral("Zachowano z wczytanego pliku: %1.").arg(parts.join(QStringLiteral("; ")));
 }
 
+// The captions the charts' hints name, as the window shows them.
+StudyChartCaptions ChartCaptions(const StudyWindow& window) {
+  return {window.runStudy->text(), window.recordGenerations->text(), window.methodOptimum->text()};
+}
+
 QString DurationText(double seconds) {
   const qint64 whole = static_cast<qint64>(seconds + 0.5);
   return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
@@ -93,6 +98,7 @@ StudyWindow::StudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     return file ? file->path : QString();
   };
   BuildControls();
+  ClearStudyCharts(*gapChart, *convergenceChart, ChartCaptions(*this));
   refreshTimer_.setSingleShot(true);
   connect(&refreshTimer_, &QTimer::timeout, this, [this] { Refresh(); });
   progressTimer_.setInterval(250);
@@ -394,8 +400,8 @@ void StudyWindow::Start(const ResolvedStudy& study, const QString& resultsPath) 
     refreshPosted_ = false;
   }
   tableModel->SetSummary(accumulator_->Summarize());
-  ShowGapBoxes(*gapChart, tableModel->Summary(), gaps_);
-  ShowConvergence(*convergenceChart, tableModel->Summary());
+  ShowGapBoxes(*gapChart, tableModel->Summary(), gaps_, ChartCaptions(*this));
+  ShowConvergence(*convergenceChart, tableModel->Summary(), ChartCaptions(*this));
   studyProgress->setRange(0, static_cast<int>(std::min<std::int64_t>(totalRuns_, INT32_MAX)));
   studyProgress->setValue(0);
   control_ = std::make_unique<StudyControl>();
@@ -458,8 +464,9 @@ void StudyWindow::Refresh() {
   }
   if (records.empty()) return;
   tableModel->SetSummary(accumulator_->Summarize());
-  ShowGapBoxes(*gapChart, tableModel->Summary(), gaps_);
-  ShowConvergence(*convergenceChart, tableModel->Summary());
+  ShowGapBoxes(*gapChart, tableModel->Summary(), gaps_, ChartCaptions(*this));
+  ShowConvergence(*convergenceChart, tableModel->Summary(), ChartCaptions(*this));
+  SetRunning(Running());  // the charts' exports follow what the charts show
   ShowProgress();
 }
 
@@ -508,7 +515,7 @@ void StudyWindow::SetRunning(bool running) {
     control->setEnabled(!running);
   }
   cancelStudy->setEnabled(running);
-  const bool chart = resultTabs->currentWidget() != configurationTable;
+  const bool chart = ShowsStudyChart(resultTabs->currentWidget());
   exportPng->setEnabled(chart);
   exportSvg->setEnabled(chart);
 }
@@ -528,7 +535,7 @@ void StudyWindow::ExportCsvClicked() {
 
 void StudyWindow::ExportChartClicked(bool svg) {
   auto* view = qobject_cast<QChartView*>(resultTabs->currentWidget());
-  if (view == nullptr) return;
+  if (view == nullptr || !ShowsStudyChart(view)) return;
   const QString path = chooseFile(svg ? QStringLiteral("Zapisz wykres jako SVG") : QStringLiteral("Zapisz wykres jako PNG"),
                                   svg ? QStringLiteral("SVG (*.svg)") : QStringLiteral("PNG (*.png)"), true);
   if (path.isEmpty()) return;

@@ -29,7 +29,7 @@ const QString kHint = QStringLiteral("Wskaż pokolenie na wykresie, aby odczyta�
 struct Level {
   const char* name;
   QString caption;
-  QColor color;
+  int colour;  // in the series palette
   float cmax;
 };
 
@@ -43,8 +43,10 @@ ConvergenceView::ConvergenceView(QWidget* owner)
   zbieznoscUwaga->setWordWrap(true);
   layout->addWidget(zbieznoscUwaga);
 
-  chart = MakeChart("zbieznoscChart", QStringLiteral("Cmax populacji w kolejnych pokoleniach"));
-  osPokolenie = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("pokolenie"), "osPokolenie");
+  chart = MakeChart("zbieznoscChart",
+                    QStringLiteral("Algorytm genetyczny: Cmax populacji w kolejnych pokoleniach"));
+  osPokolenie = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Pokolenie (0: populacja początkowa)"),
+                             "osPokolenie");
   osPokolenie->setLabelFormat(QStringLiteral("%d"));
   osCmax = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Cmax"), "osCmax");
   zbieznoscWykres = MakeChartView(chart, this, "zbieznoscWykres");
@@ -80,10 +82,14 @@ void ConvergenceView::Refresh() {
   osCmax->setVisible(drawn);
   if (!drawn) {
     log_.clear();
-    zbieznoscUwaga->setText(
-        QStringLiteral("Brak przebiegu algorytmu genetycznego: uruchom „Oblicz” w grupie „Parametry ewolucji”."));
+    const QString hint =
+        QStringLiteral("Brak przebiegu algorytmu genetycznego: uruchom „Oblicz” w grupie „Parametry ewolucji”.");
+    zbieznoscUwaga->setText(hint);
+    ShowChartHint(zbieznoscWykres, hint);
+    EnableChartExport({zbieznoscPng, zbieznoscSvg}, zbieznoscWykres);
     return;
   }
+  ShowChartHint(zbieznoscWykres, QString());
   log_ = shown.generationLog;
   const JobInstance& jobs = shown.geneticAlgorithmInstance;
   const int generations = log_.back().generation;
@@ -91,15 +97,15 @@ void ConvergenceView::Refresh() {
   struct Line {
     const char* name;
     QString caption;
-    QColor color;
+    int colour;  // in the series palette
     qreal (*value)(const GenerationRecord&);
   };
   const Line lines[] = {
-      {"najlepszy", QStringLiteral("najlepszy"), QColor(0, 128, 0),
+      {"najlepszy", QStringLiteral("najlepszy"), 2,
        [](const GenerationRecord& r) { return static_cast<qreal>(r.best); }},
-      {"sredni", QStringLiteral("średni"), QColor(31, 96, 196),
+      {"sredni", QStringLiteral("średni"), 0,
        [](const GenerationRecord& r) { return static_cast<qreal>(r.mean); }},
-      {"najgorszy", QStringLiteral("najgorszy"), QColor(200, 0, 0),
+      {"najgorszy", QStringLiteral("najgorszy"), 1,
        [](const GenerationRecord& r) { return static_cast<qreal>(r.worst); }},
   };
   qreal low = log_.front().best;
@@ -109,9 +115,7 @@ void ConvergenceView::Refresh() {
     auto* s = new QLineSeries;
     s->setObjectName(QString::fromLatin1(line.name));
     s->setName(line.caption);
-    QPen pen(line.color);
-    pen.setWidthF(2);
-    s->setPen(pen);
+    s->setPen(SeriesPen(line.colour));
     for (const GenerationRecord& record : log_) {
       const qreal y = line.value(record);
       s->append(record.generation, y);
@@ -123,28 +127,27 @@ void ConvergenceView::Refresh() {
 
   std::vector<Level> levels;
   QStringList missing;
-  const auto level = [&](const char* name, const char* caption, QColor color, bool exists, bool sameJobs,
+  const auto level = [&](const char* name, const char* caption, int colour, bool exists, bool sameJobs,
                          float cmax) {
     if (exists && sameJobs) {
-      levels.push_back({name, QString::fromUtf8(caption), color, cmax});
+      levels.push_back({name, QString::fromUtf8(caption), colour, cmax});
     } else {
       missing << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(caption),
                                                exists ? QStringLiteral("wynik dla innych zadań")
                                                       : QStringLiteral("brak wyniku"));
     }
   };
-  level("heurystyka", "heurystyka", QColor(230, 126, 0), shown.heuristic.has_value(),
+  level("heurystyka", "heurystyka", 6, shown.heuristic.has_value(),
         SameJobs(shown.heuristicInstance, jobs), shown.heuristic ? shown.heuristic->heuristicCmax : 0);
-  level("hybryda", "hybryda", QColor(128, 0, 160), shown.hybrid.has_value(), SameJobs(shown.hybridInstance, jobs),
+  level("hybryda", "hybryda", 7, shown.hybrid.has_value(), SameJobs(shown.hybridInstance, jobs),
         shown.hybrid ? shown.hybrid->hybridCmax : 0);
-  level("optimum", "optimum", QColor(0, 0, 0), shown.search.has_value(), SameJobs(shown.searchInstance, jobs),
+  level("optimum", "optimum", 9, shown.search.has_value(), SameJobs(shown.searchInstance, jobs),
         shown.search ? shown.search->searchCmax : 0);
   for (const Level& l : levels) {
     auto* s = new QLineSeries;
     s->setObjectName(QString::fromLatin1(l.name));
     s->setName(l.caption);
-    QPen pen(l.color);
-    pen.setWidthF(1.5);
+    QPen pen = SeriesPen(l.colour, 1.5);
     pen.setStyle(Qt::DashLine);
     s->setPen(pen);
     s->append(0, l.cmax);
@@ -172,6 +175,7 @@ void ConvergenceView::Refresh() {
   if (!shownLevels.isEmpty()) note += QStringLiteral(" Linie: %1.").arg(shownLevels.join(QStringLiteral(", ")));
   if (!missing.isEmpty()) note += QStringLiteral(" Bez linii: %1.").arg(missing.join(QStringLiteral(", ")));
   zbieznoscUwaga->setText(note);
+  EnableChartExport({zbieznoscPng, zbieznoscSvg}, zbieznoscWykres);
 }
 
 bool ConvergenceView::eventFilter(QObject* watched, QEvent* event) {

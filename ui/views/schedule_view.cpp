@@ -148,6 +148,7 @@ void ScheduleView::Draw() {
   osWynik->setVisible(!rows_.empty());
   if (rows_.empty()) {
     harmonogramUwaga->setText(QStringLiteral("Brak wyników: uruchom „Oblicz”."));
+    EnableChartExport({harmonogramPng, harmonogramSvg}, harmonogramWykres);
     return;
   }
 
@@ -216,6 +217,7 @@ void ScheduleView::Draw() {
   }
   harmonogramUwaga->setText(note);
   PlaceJobNumbers();
+  EnableChartExport({harmonogramPng, harmonogramSvg}, harmonogramWykres);
 }
 
 void ScheduleView::PlaceJobNumbers() {

@@ -4,6 +4,7 @@
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/error_display.h"
 #include "ui/toolkit/file_chooser.h"
+#include "ui/views/chart_support.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -70,7 +71,12 @@ SaveFileDialog SetSaveFileDialog(SaveFileDialog dialog) {
   return std::exchange(CurrentDialog(), std::move(dialog));
 }
 
+void EnableChartExport(std::initializer_list<QPushButton*> buttons, const QChartView* chart) {
+  for (QPushButton* button : buttons) button->setEnabled(ShowsChart(chart));
+}
+
 QString ExportPng(QWidget* parent, QGraphicsView* chart, const QString& suggestedName) {
+  if (!ShowsChart(qobject_cast<const QChartView*>(chart))) return {};
   const QString path = Choose(parent, QStringLiteral("Zapisz wykres jako PNG"), suggestedName,
                               QStringLiteral("Obraz PNG (*.png)"));
   if (path.isEmpty()) return {};
@@ -91,6 +97,7 @@ QString ExportPng(QWidget* parent, QGraphicsView* chart, const QString& suggeste
 }
 
 QString ExportSvg(QWidget* parent, QGraphicsView* chart, const QString& suggestedName, const QString& title) {
+  if (!ShowsChart(qobject_cast<const QChartView*>(chart))) return {};
   const QString path = Choose(parent, QStringLiteral("Zapisz wykres jako SVG"), suggestedName,
                               QStringLiteral("Rysunek SVG (*.svg)"));
   if (path.isEmpty()) return {};

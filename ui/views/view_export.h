@@ -6,10 +6,13 @@
 // (text_file.h), and shows an error box when the file cannot be written.
 
 #include <QGraphicsView>
+#include <QPushButton>
+#include <QtCharts/QChartView>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace sched {
@@ -25,9 +28,15 @@ SaveFileDialog SetSaveFileDialog(SaveFileDialog dialog);
 
 // Each returns the path written, or an empty text (cancelled or failed).
 // A chart is saved as its view shows it, at the view's size: the scene is
-// drawn into the file (lines and texts stay vectors in SVG).
+// drawn into the file (lines and texts stay vectors in SVG). A view that
+// shows no chart (chart_support.h's ShowsChart) is not saved: no dialog, no
+// blank picture.
 QString ExportPng(QWidget* parent, QGraphicsView* chart, const QString& suggestedName);
 QString ExportSvg(QWidget* parent, QGraphicsView* chart, const QString& suggestedName, const QString& title);
+// Enables the buttons that save a chart exactly when there is a chart to
+// save; each view calls it whenever it draws.
+void EnableChartExport(std::initializer_list<QPushButton*> buttons, const QChartView* chart);
+
 // The text is UTF-8.
 QString ExportCsv(QWidget* parent, const std::string& text, const QString& suggestedName);
 

@@ -214,6 +214,11 @@ void WindowStudyChartsTest::StudyChartsNameTheSettingsAndExportOnceDrawn() {
   QVERIFY(firstBox != nullptr);
   QCOMPARE(firstBox->boxSets().value(0)->pen().color().rgb(),
            qobject_cast<QLineSeries*>(convergence->series().value(0))->pen().color().rgb());
+  for (int k = 0; k < 12; ++k) {  // and its legend entry that colour
+    const QColor box = gap->legend()->markers().value(k)->brush().color();
+    const QColor line = qobject_cast<QLineSeries*>(convergence->series().value(k))->pen().color();
+    QVERIFY2(box.rgb() == line.rgb(), qPrintable(QString::number(k)));
+  }
 
   // Numbers on the axes with the window's decimal separator: the gap axis
   // steps by less than one.
@@ -286,6 +291,9 @@ void WindowStudyChartsTest::ConvergenceWithoutRecordedGenerationsSaysWhatToDo() 
   QVERIFY(window.convergenceChart->chart()->axes().isEmpty());
   QVERIFY(!window.convergenceChart->chart()->isVisible());
   QVERIFY(!window.exportPng->isEnabled() && !window.exportSvg->isEnabled());
+  if (const QString shot = qEnvironmentVariable("SCHED_STUDY_CHARTS_SCREENSHOT"); !shot.isEmpty()) {
+    QVERIFY(window.grab().save(QString(shot).replace(QStringLiteral(".png"), QStringLiteral("-hint.png"))));
+  }
   // A click on the disabled button, or an export called anyway, writes no
   // blank picture.
   const QString png = folder_.filePath(QStringLiteral("pusty.png"));

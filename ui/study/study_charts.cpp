@@ -130,12 +130,13 @@ void ShowGapBoxes(QChartView& view, const StudySummary& summary, const std::vect
     const QString& label = labels[static_cast<qsizetype>(k)];
     auto* set = new QBoxSet(box->minimum, box->lowerQuartile, box->median, box->upperQuartile, box->maximum, label);
     const QPen pen = SeriesPen(static_cast<int>(k), 1.5);
-    QColor fill = pen.color();
-    fill.setAlpha(110);
+    const QBrush fill = SeriesBrush(static_cast<int>(k), 110);
     set->setPen(pen);
     set->setBrush(fill);
     auto* boxes = new QBoxPlotSeries;
     boxes->setName(label);
+    boxes->setPen(pen);  // the legend's marker
+    boxes->setBrush(fill);
     boxes->append(set);
     const int runs = static_cast<int>(gaps[row.configuration].size());
     QObject::connect(boxes, &QBoxPlotSeries::hovered, &view, [&view, set, label, runs](bool on, QBoxSet* hovered) {
@@ -165,6 +166,7 @@ void ShowGapBoxes(QChartView& view, const StudySummary& summary, const std::vect
 
   const QString method = MethodTitle(rows.front()->method);
   QChart* chart = FreshChart(view, QStringLiteral("%1: odchylenie Cmax od optimum w przebiegach").arg(method));
+  chart->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
   auto* x = new QBarCategoryAxis;
   x->setTitleText(QStringLiteral("Konfiguracja (kolory jak w legendzie)"));
   x->append(method);
@@ -214,7 +216,7 @@ void ShowConvergence(QChartView& view, const StudySummary& summary, const StudyC
     last = std::max(last, static_cast<double>(row.convergence.size() - 1));
     lines.push_back(series);
   }
-  SetAxisRange(x, 0, last, 10);
+  SetAxisRange(x, 0, last, 10, 1);
   const double margin = high > low ? (high - low) * 0.05 : std::max(1.0, std::abs(high) * 0.01);
   SetAxisRange(y, low - margin, high + margin, 8);
   for (QLineSeries* series : lines) {

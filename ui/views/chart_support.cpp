@@ -7,6 +7,7 @@
 #include <QtCharts/QAbstractSeries>
 #include <QtCharts/QLegend>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -46,6 +47,15 @@ QPen SeriesPen(int index, qreal width) {
   return pen;
 }
 
+QBrush SeriesBrush(int index, int alpha) {
+  static constexpr Qt::BrushStyle kStyles[] = {Qt::SolidPattern, Qt::BDiagPattern, Qt::FDiagPattern,
+                                               Qt::DiagCrossPattern};
+  const int round = (std::abs(index) / kSeriesColours) % 4;
+  QColor colour = SeriesColour(index);
+  if (round == 0) colour.setAlpha(alpha);
+  return QBrush(colour, kStyles[round]);
+}
+
 QLocale ChartLocale() {
   const QString separator = QString::fromStdString(Utf8(DecimalSeparator()));
   QLocale chosen = QLocale::c();
@@ -71,6 +81,7 @@ QChart* MakeChart(const char* name, const QString& title) {
   chart->setTitleFont(ChartFont(14, true));
   chart->legend()->setFont(ChartFont(12));
   chart->legend()->setAlignment(Qt::AlignBottom);
+  chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);  // a line's marker shows its style
   UseWindowNumbers(chart);
   return chart;
 }
@@ -86,7 +97,7 @@ QValueAxis* AddValueAxis(QChart* chart, Qt::Alignment alignment, const QString& 
   return axis;
 }
 
-void SetAxisRange(QValueAxis* axis, qreal low, qreal high, int ticks) {
+void SetAxisRange(QValueAxis* axis, qreal low, qreal high, int ticks, qreal minimumStep) {
   axis->setRange(low, high);
   const qreal span = high - low;
   if (!(span > 0) || !std::isfinite(span)) return;
@@ -97,6 +108,7 @@ void SetAxisRange(QValueAxis* axis, qreal low, qreal high, int ticks) {
     step = factor * power;
     if (step >= raw) break;
   }
+  step = std::max(step, minimumStep);
   axis->setTickType(QValueAxis::TicksDynamic);
   axis->setTickAnchor(0);
   axis->setTickInterval(step);

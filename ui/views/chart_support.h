@@ -7,6 +7,7 @@
 // SeriesPen, writes its numbers with the main window's decimal separator
 // (ChartLocale), and shows a hint in place of an empty chart (ShowChartHint).
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QLocale>
@@ -34,6 +35,11 @@ QColor SeriesColour(int index);
 // so that forty series differ in colour or style.
 QPen SeriesPen(int index, qreal width = 2);
 
+// The fill of the area or box of the series at `index`: its colour at
+// `alpha`, solid in the first round of ten, then hatched a way per round, so
+// that a legend's marker tells the rounds apart as the line style does.
+QBrush SeriesBrush(int index, int alpha);
+
 // A locale whose decimal separator is the one the main window reads and
 // writes reals with (result_text.h's DecimalSeparator), without group
 // separators: a comma on a Polish desktop.
@@ -51,8 +57,9 @@ QValueAxis* AddValueAxis(QChart* chart, Qt::Alignment alignment, const QString& 
 
 // Sets the axis to [low, high] with ticks at round multiples (1, 2 or 5
 // times a power of ten) of which there are at most about `ticks`, counted
-// from 0, labelled with as many decimals as the step has.
-void SetAxisRange(QValueAxis* axis, qreal low, qreal high, int ticks);
+// from 0, labelled with as many decimals as the step has; the step is at
+// least `minimumStep` (1 for an axis of whole numbers).
+void SetAxisRange(QValueAxis* axis, qreal low, qreal high, int ticks, qreal minimumStep = 0);
 
 // Deletes the chart's series; the axes stay.
 void RemoveSeries(QChart* chart);

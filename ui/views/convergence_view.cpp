@@ -158,7 +158,7 @@ void ConvergenceView::Refresh() {
   }
 
   const qreal margin = high > low ? (high - low) * 0.05 : std::max<qreal>(1, std::abs(high) * 0.01);
-  SetAxisRange(osPokolenie, 0, std::max(generations, 1), 10);
+  SetAxisRange(osPokolenie, 0, std::max(generations, 1), 10, 1);
   SetAxisRange(osCmax, low - margin, high + margin, 8);
   for (QLineSeries* s : series) {
     chart->addSeries(s);

@@ -342,7 +342,7 @@ class ViewsTest : public QObject {
     // Axes with their titles, and a legend.
     const auto axes = view->chart->axes();
     QCOMPARE(axes.size(), 2);
-    QCOMPARE(axes[0]->titleText(), "pokolenie");
+    QCOMPARE(axes[0]->titleText(), "Pokolenie (0: populacja początkowa)");
     QCOMPARE(axes[1]->titleText(), "Cmax");
     QCOMPARE(qobject_cast<QValueAxis*>(axes[0])->max(), static_cast<double>(gaSettings.generationCount));
     QVERIFY(view->chart->legend()->isVisible());

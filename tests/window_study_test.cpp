@@ -227,20 +227,23 @@ void WindowStudyTest::GridRunFillsTheTablesAsTheLibrarySummarisesTheResults() {
     QVERIFY(SortValue(window, 0, column) != SortValue(window, window.sortedTable->rowCount() - 1, column));
   }
 
-  // The box plot: a box per configuration with the gaps' median of the
-  // ga rows. The convergence: a line per configuration, one point per
-  // generation, ending at the mean Cmax of the final populations' best.
-  const auto* boxes = qobject_cast<QBoxPlotSeries*>(window.gapChart->chart()->series().value(0));
-  QVERIFY(boxes != nullptr);
-  QCOMPARE(boxes->count(), 9);
+  // The box plot: a box per configuration (a series of one box each, named
+  // in the legend) with the gaps' median of the ga rows. The convergence: a
+  // line per configuration, one point per generation, ending at the mean
+  // Cmax of the final populations' best.
+  const auto boxSeries = window.gapChart->chart()->series();
+  QCOMPARE(boxSeries.size(), 9);
   const auto lines = window.convergenceChart->chart()->series();
   QCOMPARE(lines.size(), 9);
   for (const ConfigurationSummary& row : summary.rows) {
     if (row.method != "ga") continue;
     const int c = static_cast<int>(row.configuration);
-    QVERIFY(std::abs(boxes->boxSets()[c]->at(QBoxSet::Median) - row.gap->median) < 1e-12);
-    QVERIFY(boxes->boxSets()[c]->at(QBoxSet::LowerExtreme) == row.gap->minimum);
-    QVERIFY(boxes->boxSets()[c]->at(QBoxSet::UpperExtreme) == row.gap->maximum);
+    const auto* boxes = qobject_cast<QBoxPlotSeries*>(boxSeries[c]);
+    QVERIFY(boxes != nullptr && boxes->count() == 1);
+    const QBoxSet* box = boxes->boxSets().front();
+    QVERIFY(std::abs(box->at(QBoxSet::Median) - row.gap->median) < 1e-12);
+    QVERIFY(box->at(QBoxSet::LowerExtreme) == row.gap->minimum);
+    QVERIFY(box->at(QBoxSet::UpperExtreme) == row.gap->maximum);
     const auto* line = qobject_cast<QLineSeries*>(lines[c]);
     QCOMPARE(line->count(), 4);  // the initial population and 3 generations
     QVERIFY(std::abs(line->at(3).y() - row.cmax->mean) < 1e-9 * row.cmax->mean);

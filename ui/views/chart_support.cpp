@@ -145,6 +145,7 @@ void ShowChartHint(QChartView* view, const QString& hint) {
     label->setStyleSheet(QStringLiteral("color: #404040;"));
     label->setMargin(24);
     auto* layout = new QVBoxLayout(view->viewport());
+    layout->setSizeConstraint(QLayout::SetNoConstraint);  // the view keeps its own size rules
     layout->addWidget(label, 0, Qt::AlignCenter);
   }
   if (label != nullptr) {

@@ -84,7 +84,7 @@ void ConvergenceView::Refresh() {
     log_.clear();
     const QString hint =
         QStringLiteral("Brak przebiegu algorytmu genetycznego: uruchom „Oblicz” w grupie „Parametry ewolucji”.");
-    zbieznoscUwaga->setText(hint);
+    zbieznoscUwaga->clear();  // the hint stands in the chart's place
     ShowChartHint(zbieznoscWykres, hint);
     EnableChartExport({zbieznoscPng, zbieznoscSvg}, zbieznoscWykres);
     return;

@@ -33,7 +33,8 @@ InstanceView::InstanceView(QWidget* owner) : ResultView(owner, "Instancja", QStr
   instancjaUwaga->setWordWrap(true);
   layout->addWidget(instancjaUwaga);
   instancjaTabela = new TextTableView(this, "instancjaTabela");
-  instancjaTabela->setMinimumSize(720, 380);
+  instancjaTabela->setMinimumSize(760, 380);
+  instancjaTabela->SetSortable(true);
   layout->addWidget(instancjaTabela, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -52,7 +53,10 @@ InstanceView::InstanceView(QWidget* owner) : ResultView(owner, "Instancja", QStr
 void InstanceView::Refresh() {
   const JobInstance& jobs = jobInstance;
   const std::vector<int> order = ShownHeuristicOrder(jobs);
-  QString note = QStringLiteral("Zadania bieżącej instancji: n = %1 (pola a1…a%1, b1…b%1).").arg(jobs.jobCount);
+  QString note = QStringLiteral("Zadania bieżącej instancji: n = %1 (pola a1…a%1, b1…b%1); w kolejnościach wyników "
+                                "zadanie k ma numer k − 1. Kliknij nagłówek, aby posortować; wskaż liczbę, aby "
+                                "odczytać ją dokładnie. Zapisany CSV otwiera się jako instancja (Plik › Otwórz…).")
+                     .arg(jobs.jobCount);
   if (!order.empty()) {
     note += QStringLiteral(" Miejsca w kolejności heurystyki pokazanej w oknie.");
   } else if (shownResults.heuristic) {

@@ -188,7 +188,7 @@ void ScheduleView::Draw() {
       upper->setParent(area);
       lower->setParent(area);
       area->setObjectName(QStringLiteral("pasek_%1_%2").arg(r).arg(k));
-      area->setName(QStringLiteral("zadanie %1").arg(bar.job));
+      area->setName(QStringLiteral("zadanie %1").arg(bar.job + 1));  // as its fields a, b name it
       area->setColor(JobColour(bar.job));
       QPen edge(QColor(40, 40, 40));
       edge.setWidthF(1);
@@ -201,7 +201,7 @@ void ScheduleView::Draw() {
       });
       row.series.push_back(area);
 
-      auto* number = new QGraphicsSimpleTextItem(QString::number(bar.job), chart);
+      auto* number = new QGraphicsSimpleTextItem(QString::number(bar.job + 1), chart);
       number->setFont(ChartFont(12, true));
       number->setZValue(10);
       number->setAcceptHoverEvents(false);
@@ -237,8 +237,11 @@ void ScheduleView::PlaceJobNumbers() {
 
 void ScheduleView::BarHovered(const Row& row, std::size_t k) {
   const ScheduleBar& bar = row.bars[k];
-  const QString text = QStringLiteral("%1, zadanie %2 (%3. w kolejności): S = %4, p = %5, C = %6")
+  // The job as its fields name it (a4, b4: "zadanie 4"); the result orders count from 0.
+  const QString text = QStringLiteral("%1, zadanie %2 (a%2, b%2; numer w kolejności %3), %4. z kolei: "
+                                      "S = %5, p = %6, C = %7")
                            .arg(QString::fromUtf8(MethodCaption(row.result.method)))
+                           .arg(bar.job + 1)
                            .arg(bar.job)
                            .arg(k + 1)
                            .arg(Number(bar.start), Number(bar.Processing()), Number(bar.completion));

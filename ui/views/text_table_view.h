@@ -1,7 +1,11 @@
 #pragma once
 // A read-only table of texts (app/text_table.h) that copies as
 // tab-separated lines: Ctrl+C copies the header and the rows that hold a
-// selected cell (all rows when nothing is selected), for a spreadsheet.
+// selected cell (all rows when nothing is selected), in the order shown,
+// for a spreadsheet. A cell that shows a rounded number has its exact text
+// as its tooltip, and copies take the exact texts. A sortable table sorts
+// by a column when its header is clicked: numbers by value, other texts
+// alphabetically, empty cells last.
 
 #include "app/text_table.h"
 
@@ -17,11 +21,23 @@ class TextTableView : public QTableWidget {
  public:
   TextTableView(QWidget* parent, const char* name);
 
-  // Shows `table`; rows marked in `boldRows` are set in bold.
-  void SetTable(const TextTable& table, const std::vector<bool>& boldRows = {});
+  // How a row is set: plain, bold (a best row), or greyed (a row that
+  // belongs to something else than the rest, shown for reference).
+  enum class RowLook { plain, bold, grey };
+
+  // Shows `table`, each row with its look (plain where none is given),
+  // keeping the column the table is sorted by.
+  void SetTable(const TextTable& table, const std::vector<RowLook>& looks = {});
   const TextTable& Table() const { return table_; }
 
-  // The header and the rows holding a selected cell, or every row.
+  // Makes the table sortable by its headers.
+  void SetSortable(bool sortable);
+
+  // The row of Table() shown at view row `viewRow`.
+  int TableRow(int viewRow) const;
+
+  // The header and the rows holding a selected cell, or every row, in the
+  // order shown.
   TextTable SelectedRows() const;
 
   // Puts the tab-separated text of `table` on the clipboard.

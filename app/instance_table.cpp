@@ -38,6 +38,16 @@ std::string HundredthsText(float rate, char32_t separator) {
   return out + digits.substr(0, whole) + comma + digits.substr(whole);
 }
 
+namespace {
+
+// A float in the window's format, which reads back to it; a negative zero
+// keeps its sign.
+std::string ExactText(float value, char32_t separator) {
+  return value == 0 && std::signbit(value) ? "-0" : FormatNumber(value, separator);
+}
+
+}  // namespace
+
 TextTable InstanceTable(const JobInstance& instance, std::span<const int> heuristicOrder, char32_t separator) {
   EnsureExtendedPrecisionFpu();
   const int n = instance.jobCount;
@@ -64,7 +74,7 @@ TextTable InstanceTable(const JobInstance& instance, std::span<const int> heuris
         a != 0 ? RatioText(ratio, separator) : "",
         position[static_cast<std::size_t>(i)],
     });
-    table.exact.push_back({"", "", "", FormatNumber(a, separator), FormatNumber(b, separator), "",
+    table.exact.push_back({"", "", "", ExactText(a, separator), ExactText(b, separator), "",
                            a != 0 ? FormatNumber(ratio, separator) : "", ""});
   }
   return table;

@@ -16,7 +16,7 @@ struct TextTable {
   std::vector<std::vector<std::string>> rows;
   // Row by row, the exact text of each cell whose shown text is rounded;
   // "" (or a missing row or cell) where the shown text is exact.
-  std::vector<std::vector<std::string>> exact;
+  std::vector<std::vector<std::string>> exact = {};
 };
 
 // The exact text of a cell: its exact text when it has one, else the shown.

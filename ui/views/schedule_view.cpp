@@ -35,6 +35,13 @@ QColor JobColour(int job) {
 
 const QString kNone = QStringLiteral("brak");
 
+// A row's label: the method above its Cmax, two short lines that the axis
+// shows whole (one long line would be cut to "Cmax 3519,376464...").
+QString RowLabel(const ShownResult& result) {
+  return QStringLiteral("%1<br>Cmax %2")
+      .arg(QString::fromUtf8(MethodCaption(result.method)).toHtmlEscaped(), Number(result.row.cmax));
+}
+
 }  // namespace
 
 ScheduleView::ScheduleView(QWidget* owner)
@@ -74,6 +81,7 @@ ScheduleView::ScheduleView(QWidget* owner)
   osWynik->setObjectName(QStringLiteral("osWynik"));
   osWynik->setLabelsFont(ChartFont(12));
   osWynik->setGridLineVisible(false);
+  osWynik->setTruncateLabels(false);
   chart->addAxis(osWynik, Qt::AlignLeft);
   harmonogramWykres = MakeChartView(chart, this, "harmonogramWykres");
   harmonogramWykres->setMinimumSize(760, 300);
@@ -168,9 +176,7 @@ void ScheduleView::Draw() {
   // Top row first: row r is centred at rowCount - 1 - r; categories go up.
   for (int r = rowCount - 1; r >= 0; --r) {
     const Row& row = rows_[static_cast<std::size_t>(r)];
-    osWynik->append(QStringLiteral("%1, Cmax %2")
-                        .arg(QString::fromUtf8(MethodCaption(row.result.method)), Number(row.result.row.cmax)),
-                    rowCount - r - 0.5);
+    osWynik->append(RowLabel(row.result), rowCount - r - 0.5);
   }
 
   for (int r = 0; r < rowCount; ++r) {

@@ -721,6 +721,11 @@ class ViewsTest : public QObject {
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 13);
     for (int r = 0; r < 12; ++r) QCOMPARE(lines[r + 1].section('\t', 0, 0), table->item(r, job)->text());
+    // So does "Kopiuj tabelę".
+    const QString copied = QApplication::clipboard()->text();
+    QApplication::clipboard()->clear();
+    Click(view->instancjaKopiuj);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
   }
 
   // The rows of a Gantt comparison are labelled in full: method and Cmax,

@@ -27,7 +27,7 @@ ComparisonView::ComparisonView(QWidget* owner)
   porownanieKopiuj = AddButton(buttons, "porownanieKopiuj", QStringLiteral("Kopiuj tabelę"));
   porownanieCsv = AddButton(buttons, "porownanieCsv", QStringLiteral("Zapisz CSV…"));
   layout->addLayout(buttons);
-  connect(porownanieKopiuj, &QPushButton::clicked, this, [this] { TextTableView::Copy(porownanieTabela->Table()); });
+  connect(porownanieKopiuj, &QPushButton::clicked, this, [this] { TextTableView::Copy(porownanieTabela->ShownTable()); });
   connect(porownanieCsv, &QPushButton::clicked, this, [this] {
     // The file takes "." as decimal separator whatever the locale.
     const TextTable table = ComparisonTable(CompareMethods(ShownResultList(shownResults), jobInstance), U'.');

@@ -41,7 +41,7 @@ InstanceView::InstanceView(QWidget* owner) : ResultView(owner, "Instancja", QStr
   instancjaKopiuj = AddButton(buttons, "instancjaKopiuj", QStringLiteral("Kopiuj tabelę"));
   instancjaCsv = AddButton(buttons, "instancjaCsv", QStringLiteral("Zapisz CSV…"));
   layout->addLayout(buttons);
-  connect(instancjaKopiuj, &QPushButton::clicked, this, [this] { TextTableView::Copy(instancjaTabela->Table()); });
+  connect(instancjaKopiuj, &QPushButton::clicked, this, [this] { TextTableView::Copy(instancjaTabela->ShownTable()); });
   connect(instancjaCsv, &QPushButton::clicked, this, [this] {
     // The file takes "." as decimal separator whatever the locale.
     const TextTable table = InstanceTable(jobInstance, ShownHeuristicOrder(jobInstance), U'.');

@@ -121,9 +121,15 @@ int TextTableView::TableRow(int viewRow) const {
   return first != nullptr ? first->data(kTableRowRole).toInt() : viewRow;
 }
 
+TextTable TextTableView::ShownTable() const { return Rows({}); }
+
 TextTable TextTableView::SelectedRows() const {
   std::set<int> selected;
   for (const QModelIndex& index : selectionModel()->selectedIndexes()) selected.insert(index.row());
+  return Rows(selected);
+}
+
+TextTable TextTableView::Rows(const std::set<int>& selected) const {
   TextTable rows{table_.header, {}, {}};
   for (int viewRow = 0; viewRow < rowCount(); ++viewRow) {
     if (!selected.empty() && !selected.contains(viewRow)) continue;

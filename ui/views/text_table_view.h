@@ -11,6 +11,7 @@
 
 #include <QTableWidget>
 
+#include <set>
 #include <vector>
 
 namespace sched {
@@ -40,10 +41,17 @@ class TextTableView : public QTableWidget {
   // order shown.
   TextTable SelectedRows() const;
 
+  // The header and every row, in the order shown.
+  TextTable ShownTable() const;
+
   // Puts the tab-separated text of `table` on the clipboard.
   static void Copy(const TextTable& table);
 
  private:
+  // The rows at the view rows in `selected` (every row when it is empty),
+  // in the order shown.
+  TextTable Rows(const std::set<int>& selected) const;
+
   TextTable table_;
 };
 

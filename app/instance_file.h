@@ -24,9 +24,13 @@
 //   loading keep every value bit for bit.
 //
 // - a plain table, one job per line: "a b" separated by blanks, tabs or a
-//   comma, as a spreadsheet or a paper gives them. Blank lines and lines
-//   starting with "#" are skipped, and so is a first line of two words that
-//   are no numbers (a column header). The job count is the number of rows.
+//   comma, as a spreadsheet or a paper gives them; or ";" with a decimal
+//   comma ("380;0,06"), as a Polish spreadsheet saves CSV. Blank lines and
+//   lines starting with "#" are skipped, and so is a first line of two words
+//   that are no numbers (a column header). A header that names columns "a"
+//   and "b" among others (the "Instancja" view's CSV) says where the base
+//   time and the rate stand. The job count is the number of rows
+//   (instance_file_table.cpp tells the rules in full).
 //
 // A file that starts with "{" or "[" (after blanks) is JSON; anything else a
 // table.

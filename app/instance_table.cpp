@@ -1,5 +1,6 @@
 #include "app/instance_table.h"
 
+#include "app/readable_numbers.h"
 #include "app/result_text.h"
 
 #include <charconv>
@@ -37,6 +38,16 @@ std::string HundredthsText(float rate, char32_t separator) {
   return out + digits.substr(0, whole) + comma + digits.substr(whole);
 }
 
+namespace {
+
+// A float in the window's format, which reads back to it; a negative zero
+// keeps its sign.
+std::string ExactText(float value, char32_t separator) {
+  return value == 0 && std::signbit(value) ? "-0" : FormatNumber(value, separator);
+}
+
+}  // namespace
+
 TextTable InstanceTable(const JobInstance& instance, std::span<const int> heuristicOrder, char32_t separator) {
   EnsureExtendedPrecisionFpu();
   const int n = instance.jobCount;
@@ -46,20 +57,25 @@ TextTable InstanceTable(const JobInstance& instance, std::span<const int> heuris
     if (job >= 0 && job < n) position[static_cast<std::size_t>(job)] = std::to_string(k + 1);
   }
   TextTable table;
-  table.header = {"Zadanie", "Pola", "a", "b", "b w setnych", "b/a", "Miejsce w kolejności heurystyki"};
+  table.header = {"Zadanie", "Nr w kolejnościach", "Pola", "a", "b", "b w setnych", "b/a",
+                  "Miejsce w kolejności heurystyki"};
   for (int i = 0; i < n; ++i) {
     const float a = instance.baseTime[i];
     const float b = instance.shorteningRate[i];
+    const Extended ratio = static_cast<Extended>(b) / static_cast<Extended>(a);
     const std::string field = std::to_string(i + 1);
     table.rows.push_back({
+        field,
         std::to_string(i),
         "a" + field + ", b" + field,
-        FormatNumber(a, separator),
-        FormatNumber(b, separator),
+        ShortText(a, separator),
+        ShortText(b, separator),
         HundredthsText(b, separator),
-        a != 0 ? FormatNumber(static_cast<Extended>(b) / static_cast<Extended>(a), separator) : "",
+        a != 0 ? RatioText(ratio, separator) : "",
         position[static_cast<std::size_t>(i)],
     });
+    table.exact.push_back({"", "", "", ExactText(a, separator), ExactText(b, separator), "",
+                           a != 0 ? FormatNumber(ratio, separator) : "", ""});
   }
   return table;
 }

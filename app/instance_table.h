@@ -1,7 +1,9 @@
 #pragma once
 // The jobs of an instance as a table, one row per job in use:
-//   "Zadanie"  the 0-based job number, as the result orders show it
-//   "Pola"     the window's fields of the job ("a1, b1" for job 0)
+//   "Zadanie"  the job as its fields name it: 4 for a4, b4
+//   "Nr w kolejnościach"  the job's number in the result orders, which count
+//              from 0 (3 for a4, b4)
+//   "Pola"     the window's fields of the job ("a1, b1")
 //   "a"        base time
 //   "b"        shortening rate
 //   "b w setnych"  the rate in hundredths, as typed into its field: the
@@ -11,7 +13,11 @@
 //              the heuristic orders the jobs by it
 //   "Miejsce w kolejności heurystyki"  1 for the job the heuristic runs
 //              first, ...; empty when no heuristic order is given
-// Numbers in the window's format with the given decimal separator.
+// Numbers with the given decimal separator: a and b as the shortest text
+// that reads back to the stored float ("0,06"), b/a in one notation
+// ("1,579E-4"); each keeps its exact text in the window's format beside it
+// (text_table.h), which files and copies take. Read back as an instance
+// file, the table's CSV gives the same jobs bit for bit (columns "a", "b").
 
 #include "app/text_table.h"
 #include "model/job_instance.h"

@@ -1,6 +1,8 @@
 #include "app/method_comparison.h"
 
 #include "app/computing_time.h"
+#include "app/jobs_fingerprint.h"
+#include "app/readable_numbers.h"
 #include "app/result_text.h"
 #include "app/results_file.h"
 
@@ -8,7 +10,7 @@
 
 namespace sched {
 
-std::vector<ComparisonRow> CompareMethods(const std::vector<ShownResult>& results) {
+std::vector<ComparisonRow> CompareMethods(const std::vector<ShownResult>& results, const JobInstance& current) {
   EnsureExtendedPrecisionFpu();
   std::vector<ComparisonRow> rows;
   std::vector<const JobInstance*> groups;
@@ -17,7 +19,8 @@ std::vector<ComparisonRow> CompareMethods(const std::vector<ShownResult>& result
                                    [&](const JobInstance* jobs) { return SameJobs(*jobs, result.instance); });
     int group = static_cast<int>(same - groups.begin()) + 1;
     if (same == groups.end()) groups.push_back(&result.instance);
-    rows.push_back({result, group, result.row.cmax, false, std::nullopt, false});
+    rows.push_back({result, group, result.row.cmax, false, std::nullopt, false, SameJobs(result.instance, current),
+                    JobsFingerprint(result.instance)});
   }
   for (ComparisonRow& row : rows) {
     for (const ComparisonRow& other : rows) {
@@ -28,7 +31,7 @@ std::vector<ComparisonRow> CompareMethods(const std::vector<ShownResult>& result
   }
   for (ComparisonRow& row : rows) {
     const Extended reference = row.reference;
-    row.best = row.result.row.cmax == row.reference;
+    row.best = row.currentJobs && row.result.row.cmax == row.reference;
     if (reference > 0) {
       row.gapPercent = (static_cast<Extended>(row.result.row.cmax) - reference) / reference * 100;
     }
@@ -42,24 +45,43 @@ int InstanceGroupCount(const std::vector<ComparisonRow>& rows) {
   return count;
 }
 
+bool ShowsOtherJobs(const std::vector<ComparisonRow>& rows) {
+  if (InstanceGroupCount(rows) > 1) return true;
+  for (const ComparisonRow& row : rows) {
+    if (!row.currentJobs) return true;
+  }
+  return false;
+}
+
 TextTable ComparisonTable(const std::vector<ComparisonRow>& rows, char32_t separator) {
-  const bool groups = InstanceGroupCount(rows) > 1;
+  const bool instances = ShowsOtherJobs(rows);
   TextTable table;
-  table.header = {"Metoda", "Cmax", "Luka [%]", "Odniesienie", "Kolejność", "Czas [s]", "Najlepszy"};
-  if (groups) table.header.push_back("Instancja");
+  table.header = {"Metoda"};
+  if (instances) table.header.push_back("Instancja");
+  for (const char* caption : {"Cmax", "Luka [%]", "Odniesienie", "Kolejność", "Czas [s]", "Najlepszy"}) {
+    table.header.push_back(caption);
+  }
   for (const ComparisonRow& row : rows) {
     const ResultRow& result = row.result.row;
-    std::vector<std::string> cells = {
-        MethodCaption(row.result.method),
+    std::vector<std::string> cells = {MethodCaption(row.result.method)};
+    std::vector<std::string> exact(1);
+    if (instances) {
+      cells.push_back(row.instance + (row.currentJobs ? " (bieżąca)" : " (inna)"));
+      exact.emplace_back();
+    }
+    const std::vector<std::string> rest = {
         FormatNumber(result.cmax, separator),
-        row.gapPercent ? FormatNumber(*row.gapPercent, separator) : "",
+        row.gapPercent ? GapText(*row.gapPercent, separator) : "",
         row.optimumKnown ? "optimum" : "najlepszy znany",
         OrderList(result),
         result.seconds ? SecondsText(*result.seconds, static_cast<char>(separator)) : "",
         row.best ? "★" : "",
     };
-    if (groups) cells.push_back(FormatNumber(row.instanceGroup, separator));
+    cells.insert(cells.end(), rest.begin(), rest.end());
+    exact.resize(cells.size());
+    if (row.gapPercent) exact[cells.size() - 5] = FormatNumber(*row.gapPercent, separator);
     table.rows.push_back(std::move(cells));
+    table.exact.push_back(std::move(exact));
   }
   return table;
 }

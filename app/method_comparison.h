@@ -12,12 +12,18 @@
 //
 // formed in extended precision (the difference of two floats exactly), when
 // the reference is above 0; a reference of 0 or below gives no gap.
+//
+// Only results on the current jobs (the program's instance now) are marked
+// best: a result of other jobs, say an optimum of the jobs before the last
+// change, says nothing about the current ones. Such rows keep their gap to
+// their own reference and are named by their jobs' fingerprint.
 
 #include "app/shown_result_list.h"
 #include "app/text_table.h"
 #include "model/extended_precision.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace sched {
@@ -28,19 +34,27 @@ struct ComparisonRow {
   float reference;    // the best Cmax known for these jobs
   bool optimumKnown;  // the reference is the exhaustive search's optimum
   std::optional<Extended> gapPercent;
-  bool best;  // Cmax equals the reference
+  bool best;         // on the current jobs, and Cmax equals the reference
+  bool currentJobs;  // computed on the current jobs
+  std::string instance;  // the jobs' fingerprint (jobs_fingerprint.h)
 };
 
-std::vector<ComparisonRow> CompareMethods(const std::vector<ShownResult>& results);
+std::vector<ComparisonRow> CompareMethods(const std::vector<ShownResult>& results, const JobInstance& current);
 
 // Number of different job sets among the rows.
 int InstanceGroupCount(const std::vector<ComparisonRow>& rows);
 
-// The comparison as the view shows it ("Metoda", "Cmax", "Luka [%]",
-// "Odniesienie", "Kolejność", "Czas [s]", "Najlepszy", and "Instancja" when
-// the rows come from more than one job set), numbers in the window's format
-// and times with six decimals (computing_time.h), with the given decimal
-// separator ('.' or ','); a best row carries "★".
+// Whether some row was computed on jobs other than the current ones, or
+// the rows come from more than one job set.
+bool ShowsOtherJobs(const std::vector<ComparisonRow>& rows);
+
+// The comparison as the view shows it ("Metoda", then "Instancja" when
+// ShowsOtherJobs, "Cmax", "Luka [%]", "Odniesienie", "Kolejność",
+// "Czas [s]", "Najlepszy"): Cmax in the window's format, the gap with two
+// decimals (readable_numbers.h, its exact text kept beside it), times with
+// six decimals (computing_time.h), with the given decimal separator ('.' or
+// ','); a best row carries "★"; the instance reads "n10-3fa2c1 (bieżąca)"
+// for the current jobs and "n6-9b0e44 (inna)" for others.
 TextTable ComparisonTable(const std::vector<ComparisonRow>& rows, char32_t separator);
 
 }  // namespace sched

@@ -1,16 +1,20 @@
 #include "app/result_rows.h"
 
+#include "app/jobs_fingerprint.h"
+
+#include <utility>
+
 namespace sched {
 
 std::vector<ResultRow> MainRunRows(const MainRunResult& result) {
   const int n = result.jobCount;
   std::vector<ResultRow> rows;
   if (const auto& heuristic = result.heuristic) {
-    rows.push_back({"heuristic", heuristic->heuristicCmax, FirstJobs(heuristic->heuristicOrder, n), std::nullopt});
+    rows.push_back({"heuristic", heuristic->heuristicCmax, FirstJobs(heuristic->heuristicOrder, n), std::nullopt, {}});
   }
   if (const auto& summary = result.geneticAlgorithm.summary) {
     const auto row = [&](const char* method, const ReportedIndividual& individual) {
-      rows.push_back({method, individual.cmax, FirstJobs(individual.genes, n), result.gaSeconds});
+      rows.push_back({method, individual.cmax, FirstJobs(individual.genes, n), result.gaSeconds, {}});
     };
     row("ga-best", summary->best);
     row("ga-second", summary->second);
@@ -18,7 +22,7 @@ std::vector<ResultRow> MainRunRows(const MainRunResult& result) {
     row("ga-last", summary->last);
   }
   if (const auto& hybrid = result.geneticAlgorithm.hybrid) {
-    rows.push_back({"hybrid", hybrid->hybridCmax, FirstJobs(hybrid->hybridOrder, n), std::nullopt});
+    rows.push_back({"hybrid", hybrid->hybridCmax, FirstJobs(hybrid->hybridOrder, n), std::nullopt, {}});
   }
   return rows;
 }
@@ -26,7 +30,7 @@ std::vector<ResultRow> MainRunRows(const MainRunResult& result) {
 std::vector<ResultRow> SearchRunRows(const SearchRunResult& result) {
   if (!result.search) return {};
   return {{"optimum", result.search->searchCmax, FirstJobs(result.bestOrder, result.jobCount),
-           result.searchSeconds}};
+           result.searchSeconds, {}}};
 }
 
 std::vector<ResultRow> ShownResultRows(const ShownResults& shown) {
@@ -47,10 +51,20 @@ std::vector<ResultRow> ShownResultRows(const ShownResults& shown) {
   search.searchSeconds = shown.searchSeconds;
 
   std::vector<ResultRow> rows;
-  for (const MainRunResult* part : {&heuristic, &geneticAlgorithm, &hybrid}) {
-    for (ResultRow& row : MainRunRows(*part)) rows.push_back(std::move(row));
+  const std::pair<const MainRunResult*, const JobInstance*> parts[] = {
+      {&heuristic, &shown.heuristicInstance},
+      {&geneticAlgorithm, &shown.geneticAlgorithmInstance},
+      {&hybrid, &shown.hybridInstance}};
+  for (const auto& [part, instance] : parts) {
+    for (ResultRow& row : MainRunRows(*part)) {
+      row.instance = JobsFingerprint(*instance);
+      rows.push_back(std::move(row));
+    }
   }
-  for (ResultRow& row : SearchRunRows(search)) rows.push_back(std::move(row));
+  for (ResultRow& row : SearchRunRows(search)) {
+    row.instance = JobsFingerprint(shown.searchInstance);
+    rows.push_back(std::move(row));
+  }
   return rows;
 }
 

@@ -36,6 +36,7 @@ struct ResultRow {
   float cmax = 0;
   std::vector<int> order;           // 0-based job numbers, first job first
   std::optional<double> seconds;  // computing time in seconds, when the method is timed
+  std::string instance;  // the fingerprint of the jobs it was computed on (jobs_fingerprint.h), or ""
 };
 
 // The rows of what a main run produced (only the parts that completed).
@@ -45,7 +46,7 @@ std::vector<ResultRow> MainRunRows(const MainRunResult& result);
 std::vector<ResultRow> SearchRunRows(const SearchRunResult& result);
 
 // The rows of every result the window shows, in the order above, each
-// with the job count of the instance it was computed on.
+// with the job count and the fingerprint of the instance it was computed on.
 std::vector<ResultRow> ShownResultRows(const ShownResults& shown);
 
 }  // namespace sched

@@ -25,10 +25,22 @@ std::string OrderList(const ResultRow& row) {
   return text;
 }
 
+namespace {
+
+// Whether some row names the jobs it was computed on.
+bool NamesJobs(const std::vector<ResultRow>& rows) {
+  return std::any_of(rows.begin(), rows.end(), [](const ResultRow& row) { return !row.instance.empty(); });
+}
+
+}  // namespace
+
 std::string ResultsCsv(const std::vector<ResultRow>& rows) {
-  std::string text = "method,cmax,seconds,order\n";
+  const bool jobs = NamesJobs(rows);
+  std::string text = jobs ? "method,cmax,seconds,order,instance\n" : "method,cmax,seconds,order\n";
   for (const ResultRow& row : rows) {
-    text += row.method + "," + CmaxText(row) + "," + SecondsText(row) + "," + OrderList(row) + "\n";
+    text += row.method + "," + CmaxText(row) + "," + SecondsText(row) + "," + OrderList(row);
+    if (jobs) text += "," + row.instance;
+    text += "\n";
   }
   return text;
 }
@@ -60,27 +72,32 @@ std::string ResultsJson(const std::vector<ResultRow>& rows, const ResultsHeader&
     if (row.seconds) out << ", \"seconds\": " << SecondsText(row);
     out << ", \"order\": [";
     for (std::size_t k = 0; k < row.order.size(); ++k) out << (k ? ", " : "") << row.order[k];
-    out << "]}";
+    out << "]";
+    if (!row.instance.empty()) out << ", \"jobs\": " << Quoted(row.instance);
+    out << "}";
   }
   out << (rows.empty() ? "]\n" : "\n  ]\n") << "}\n";
   return out.str();
 }
 
 std::string ResultsText(const std::vector<ResultRow>& rows) {
-  std::size_t cmaxWidth = 4, secondsWidth = 8;  // "Cmax", "time [s]"
+  std::size_t cmaxWidth = 4, secondsWidth = 8, jobsWidth = 4;  // "Cmax", "time [s]", "jobs"
   for (const ResultRow& row : rows) {
     cmaxWidth = std::max(cmaxWidth, CmaxText(row).size());
     secondsWidth = std::max(secondsWidth, SecondsText(row).size());
+    jobsWidth = std::max(jobsWidth, row.instance.size());
   }
+  const bool jobs = NamesJobs(rows);
   const auto pad = [](std::string text, std::size_t width) {
     text.resize(std::max(width, text.size()), ' ');
     return text;
   };
   std::string text = pad("method", 10) + "  " + pad("Cmax", cmaxWidth) + "  " + pad("time [s]", secondsWidth) +
-                     "  order\n";
+                     (jobs ? "  " + pad("jobs", jobsWidth) : "") + "  order\n";
   for (const ResultRow& row : rows) {
     std::string line = pad(row.method, 10) + "  " + pad(CmaxText(row), cmaxWidth) + "  " +
-                       pad(SecondsText(row), secondsWidth) + OrderText<int>("", std::span<const int>(row.order));
+                       pad(SecondsText(row), secondsWidth) + (jobs ? "  " + pad(row.instance, jobsWidth) : "") +
+                       OrderText<int>("", std::span<const int>(row.order));
     text += line + "\n";
   }
   return text;

@@ -8,15 +8,19 @@
 //
 // CSV: a header "method,cmax,seconds,order", then one line per row; seconds
 // is empty for an untimed method, order the job numbers separated by single
-// spaces.
+// spaces. When the rows name the jobs they were computed on (the window's
+// results, which may come from different jobs), a last column "instance"
+// holds each row's fingerprint ("n10-3fa2c1", jobs_fingerprint.h).
 //
 // JSON: {"instance": ..., "jobCount": n, "seed": s, "ga": {...}, "results":
-// [{"method": ..., "cmax": ..., "seconds": ..., "order": [...]}, ...]};
-// the parts of the header that are not known are left out, and so is
-// "seconds" of an untimed method.
+// [{"method": ..., "cmax": ..., "seconds": ..., "order": [...], "jobs":
+// "n10-3fa2c1"}, ...]}; the parts of the header that are not known are left
+// out, and so are "seconds" of an untimed method and "jobs" of a row that
+// does not name its jobs.
 //
-// Text: one aligned line per row: method, Cmax, time, and the order as the
-// window writes it (two spaces before every job number).
+// Text: one aligned line per row: method, Cmax, time, the jobs' fingerprint
+// when the rows name them, and the order as the window writes it (two
+// spaces before every job number).
 
 #include "app/result_rows.h"
 #include "solvers/ga_settings.h"

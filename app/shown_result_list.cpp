@@ -1,5 +1,6 @@
 #include "app/shown_result_list.h"
 
+#include "app/jobs_fingerprint.h"
 #include "app/result_rows.h"
 
 #include <bit>
@@ -13,7 +14,7 @@ std::vector<ShownResult> ShownResultList(const ShownResults& shown) {
     const JobInstance& instance = shown.heuristicInstance;
     list.push_back({ShownMethod::heuristic,
                     {MethodId(ShownMethod::heuristic), heuristic->heuristicCmax,
-                     FirstJobs(heuristic->heuristicOrder, instance.jobCount), std::nullopt},
+                     FirstJobs(heuristic->heuristicOrder, instance.jobCount), std::nullopt, JobsFingerprint(instance)},
                     instance});
   }
   if (const auto& summary = shown.geneticAlgorithm) {
@@ -21,7 +22,7 @@ std::vector<ShownResult> ShownResultList(const ShownResults& shown) {
     const auto record = [&](ShownMethod method, const ReportedIndividual& individual) {
       list.push_back({method,
                       {MethodId(method), individual.cmax, FirstJobs(individual.genes, instance.jobCount),
-                       shown.geneticAlgorithmSeconds},
+                       shown.geneticAlgorithmSeconds, JobsFingerprint(instance)},
                       instance});
     };
     record(ShownMethod::gaBest, summary->best);
@@ -33,14 +34,14 @@ std::vector<ShownResult> ShownResultList(const ShownResults& shown) {
     const JobInstance& instance = shown.hybridInstance;
     list.push_back({ShownMethod::hybrid,
                     {MethodId(ShownMethod::hybrid), hybrid->hybridCmax,
-                     FirstJobs(hybrid->hybridOrder, instance.jobCount), std::nullopt},
+                     FirstJobs(hybrid->hybridOrder, instance.jobCount), std::nullopt, JobsFingerprint(instance)},
                     instance});
   }
   if (const auto& search = shown.search) {
     const JobInstance& instance = shown.searchInstance;
     list.push_back({ShownMethod::optimum,
                     {MethodId(ShownMethod::optimum), search->searchCmax, FirstJobs(shown.searchOrder, instance.jobCount),
-                     shown.searchSeconds},
+                     shown.searchSeconds, JobsFingerprint(instance)},
                     instance});
   }
   return list;

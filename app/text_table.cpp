@@ -40,8 +40,23 @@ std::string Lines(const TextTable& table, char separator, Cell cell) {
 
 }  // namespace
 
-std::string CsvText(const TextTable& table) { return Lines(table, ',', CsvCell); }
+const std::string& ExactCell(const TextTable& table, std::size_t row, std::size_t column) {
+  if (row < table.exact.size() && column < table.exact[row].size() && !table.exact[row][column].empty()) {
+    return table.exact[row][column];
+  }
+  return table.rows[row][column];
+}
 
-std::string TabText(const TextTable& table) { return Lines(table, '\t', TabCell); }
+TextTable ExactTable(const TextTable& table) {
+  TextTable exact{table.header, table.rows, {}};
+  for (std::size_t r = 0; r < exact.rows.size(); ++r) {
+    for (std::size_t c = 0; c < exact.rows[r].size(); ++c) exact.rows[r][c] = ExactCell(table, r, c);
+  }
+  return exact;
+}
+
+std::string CsvText(const TextTable& table) { return Lines(ExactTable(table), ',', CsvCell); }
+
+std::string TabText(const TextTable& table) { return Lines(ExactTable(table), '\t', TabCell); }
 
 }  // namespace sched

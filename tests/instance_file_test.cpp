@@ -5,6 +5,8 @@
 #include "app/field_rules.h"
 #include "app/float_text.h"
 #include "app/instance_loading.h"
+#include "app/instance_table.h"
+#include "app/text_table.h"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +259,107 @@ TEST(InstanceFile, PlainTables) {
   std::string twenty;
   for (int i = 1; i <= 20; ++i) twenty += std::to_string(i) + " 0.0" + std::to_string(i % 10) + "\n";
   EXPECT_EQ(ParseInstanceText(twenty, "t").instance.jobCount, 20);
+}
+
+// A spreadsheet's tables: ";" with a decimal comma (a Polish spreadsheet),
+// quoted cells, and tables whose header names the columns "a" and "b".
+TEST(InstanceFile, SpreadsheetTables) {
+  struct Case {
+    const char* text;
+    std::vector<float> a, b;
+  } cases[] = {
+      {"380;0,06\n320;0,02\n430;0,045\n100;1\n200;-0,5\n300;1,5e-3\n", {380, 320, 430, 100, 200, 300},
+       {0.06f, 0.02f, 0.045f, 1, -0.5f, 1.5e-3f}},
+      // a header of two words, blanks around the cells, a comment with a ";"
+      {"a;b\r\n# pierwsze; zadanie\r\n 380 ; 0,06\r\n2;0.5\r\n3;0,25\r\n4;0\r\n5;0\r\n6;0\r\n",
+       {380, 2, 3, 4, 5, 6}, {0.06f, 0.5f, 0.25f, 0, 0, 0}},
+      // quoted numbers, as some spreadsheets write every cell
+      {"\"1\",\"0.1\"\n\"2\",\"0.2\"\n3,0.3\n4,0.4\n5,0.5\n6,\"0.6\"\n", {1, 2, 3, 4, 5, 6},
+       {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}},
+      {"\"1\";\"0,1\"\n2;0,2\n3;0,3\n4;0,4\n5;0,5\n6;0,6\n", {1, 2, 3, 4, 5, 6}, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}},
+      // named columns among others, in any place; the other cells are not read
+      {"Zadanie,Pola,b,a,uwagi\n1,\"a1, b1\",0.06,380,x\n2,\"a2, b2\",0.02,320,\n3,,0.045,430,\"y;z\"\n"
+       "4,,0,1,\n5,,0,2,\n6,,0,3,\n",
+       {380, 320, 430, 1, 2, 3}, {0.06f, 0.02f, 0.045f, 0, 0, 0}},
+      {"Zadanie;Pola;a;b;b/a\n1;a1, b1;380;0,06;1,579E-4\n2;a2, b2;320;0,02;\n3;;430;0,045;\n4;;1;0;\n5;;2;0;\n"
+       "6;;3;0;\n",
+       {380, 320, 430, 1, 2, 3}, {0.06f, 0.02f, 0.045f, 0, 0, 0}},
+      // two named columns the other way round
+      {"b a\n0.1 1\n0.2 2\n0.3 3\n0.4 4\n0.5 5\n0.6 6\n", {1, 2, 3, 4, 5, 6}, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const InstanceFile file = ParseInstanceText(c.text, "arkusz.csv");
+    ASSERT_EQ(file.instance.jobCount, static_cast<int>(c.a.size()));
+    for (std::size_t i = 0; i < c.a.size(); ++i) {
+      EXPECT_EQ(file.instance.baseTime[i], c.a[i]) << i;
+      EXPECT_EQ(file.instance.shorteningRate[i], c.b[i]) << i;
+    }
+  }
+}
+
+// The "Instancja" view's table, saved as CSV by the view (exact texts, ","
+// and ".") or by a Polish spreadsheet (";" and a decimal comma), opens as
+// the same jobs, bit for bit.
+TEST(InstanceFile, TheInstanceViewsTableOpensAsTheSameJobs) {
+  std::mt19937 random(18);
+  for (int round = 0; round < 50; ++round) {
+    JobInstance jobs{.jobCount = 6 + static_cast<int>(random() % 15), .baseTime = {}, .shorteningRate = {}};
+    for (int i = 0; i < jobs.jobCount; ++i) {
+      jobs.baseTime[i] = RandomFloat(random);
+      jobs.shorteningRate[i] = RandomFloat(random);
+    }
+    const std::vector<int> order = round % 2 ? std::vector<int>{} : std::vector<int>{1, 0, 2, 3, 4, 5};
+    const TextTable table = InstanceTable(jobs, order, U'.');
+    // As a Polish spreadsheet saves it: ";", the decimal comma, text cells as they are.
+    const TextTable polish = InstanceTable(jobs, order, U',');
+    std::string spreadsheet;
+    for (const std::vector<std::string>& line : ExactTable(polish).rows) {
+      for (std::size_t c = 0; c < line.size(); ++c) spreadsheet += (c ? ";" : "") + line[c];
+      spreadsheet += "\n";
+    }
+    std::string header;
+    for (std::size_t c = 0; c < polish.header.size(); ++c) header += (c ? ";" : "") + polish.header[c];
+    for (const std::string& text : {CsvText(table), header + "\n" + spreadsheet}) {
+      SCOPED_TRACE(text);
+      const InstanceFile file = ParseInstanceText(text, "instancja.csv");
+      ASSERT_EQ(file.instance.jobCount, jobs.jobCount);
+      for (int i = 0; i < jobs.jobCount; ++i) {
+        EXPECT_EQ(Bits(file.instance.baseTime[i]), Bits(jobs.baseTime[i])) << i;
+        EXPECT_EQ(Bits(file.instance.shorteningRate[i]), Bits(jobs.shorteningRate[i])) << i;
+      }
+    }
+  }
+}
+
+TEST(InstanceFile, SpreadsheetTablesRefused) {
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"1;0,1\n2;0,2;7\n", ":2: a line of the table holds two numbers, a base time and a rate (\"a b\"); this one "
+                           "holds 3 fields"},
+      {"1;0,1\n2;1.234,5\n", ":2: rate \"1.234,5\" is no number"},
+      {"1;0,1\n2;0,1,2\n", ":2: rate \"0,1,2\" is no number"},
+      {"\"1\";\"0;1\"\n", ":1: rate \"0;1\" is no number"},
+      {"Zadanie,a,b\n1,380,0.06\n2,320\n", ":3: a line of the table holds as many fields as its header (3 fields); "
+                                           "this one holds 2"},
+      {"Zadanie;a;b\n1;380;x\n", ":2: rate \"x\" is no number"},
+      {"Zadanie;a;b\n1;;0,1\n", ":2: base time \"\" is no number"},
+      // A header with "a" twice names no columns: not skipped, a line of words.
+      {"a,a,b\n1,2,3\n", ":1: a line of the table holds two numbers, a base time and a rate (\"a b\"); this one holds "
+                         "3 fields"},
+      {"Zadanie;a;b\n", ": the table lists 0 jobs; an instance has 6 to 20"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      ParseInstanceText(c.text, "bad.csv");
+      ADD_FAILURE() << "accepted";
+    } catch (const InstanceFileError& error) {
+      EXPECT_EQ(std::string(error.what()), "bad.csv" + c.message);
+    }
+  }
 }
 
 std::string Jobs(int count) {

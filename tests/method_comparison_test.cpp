@@ -2,6 +2,8 @@
 // gaps to the best value known for the same jobs, and the best rows.
 
 #include "app/method_comparison.h"
+#include "app/jobs_fingerprint.h"
+#include "app/results_file.h"
 #include "app/result_text.h"
 #include "app/shown_result_list.h"
 #include "app/shown_results.h"
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -101,7 +104,7 @@ TEST(MethodComparison, GapsToTheOptimumOfTheSameJobs) {
   ShownResults shown;
   shown.Take(MainRun(Jobs(10), 110, 100, 100, 105, 120, 100));
   shown.Take(Search(Jobs(10), 95));
-  const std::vector<ComparisonRow> rows = CompareMethods(ShownResultList(shown));
+  const std::vector<ComparisonRow> rows = CompareMethods(ShownResultList(shown), Jobs(10));
   ASSERT_EQ(rows.size(), 7u);
   const Extended cmax[] = {110, 100, 100, 105, 120, 100, 95};
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -117,7 +120,7 @@ TEST(MethodComparison, GapsToTheOptimumOfTheSameJobs) {
 TEST(MethodComparison, WithoutTheOptimumEveryRowReachingTheLeastIsBest) {
   ShownResults shown;
   shown.Take(MainRun(Jobs(10), 110, 100, 100, 105, 120, 100));
-  const std::vector<ComparisonRow> rows = CompareMethods(ShownResultList(shown));
+  const std::vector<ComparisonRow> rows = CompareMethods(ShownResultList(shown), Jobs(10));
   std::vector<bool> best;
   for (const ComparisonRow& row : rows) {
     EXPECT_EQ(row.reference, 100.0f);
@@ -127,43 +130,120 @@ TEST(MethodComparison, WithoutTheOptimumEveryRowReachingTheLeastIsBest) {
   EXPECT_EQ(best, (std::vector<bool>{false, true, true, false, false, true}));
   EXPECT_EQ(rows[0].gapPercent, 10);
   EXPECT_EQ(rows[3].gapPercent, 5);
+  EXPECT_FALSE(ShowsOtherJobs(rows));
 
   const TextTable table = ComparisonTable(rows, U',');
   EXPECT_EQ(table.header, (std::vector<std::string>{"Metoda", "Cmax", "Luka [%]", "Odniesienie", "Kolejność",
                                                     "Czas [s]", "Najlepszy"}));
-  EXPECT_EQ(table.rows[0], (std::vector<std::string>{"Heurystyka", "110", "10", "najlepszy znany",
+  EXPECT_EQ(table.rows[0], (std::vector<std::string>{"Heurystyka", "110", "10,00", "najlepszy znany",
                                                      "9 8 7 6 5 4 3 2 1 0", "", ""}));
   EXPECT_EQ(table.rows[1], (std::vector<std::string>{"AG: najlepszy osobnik", "100", "0", "najlepszy znany",
                                                      "0 1 2 3 4 5 6 7 8 9", "0,000007", "★"}));
 }
 
-TEST(MethodComparison, ResultsOfOtherJobsHaveTheirOwnReference) {
+TEST(MethodComparison, ResultsOfOtherJobsHaveTheirOwnReferenceAndAreNeverBest) {
+  // The optimum of the jobs before, then a main run on the current jobs
+  // whose results are all above that optimum.
+  const JobInstance before = Jobs(10), current = Jobs(10, 400);
   ShownResults shown;
-  shown.Take(Search(Jobs(10), 95));
-  shown.Take(MainRun(Jobs(10, 400), 110, 100, 100, 105, 120, 100));
-  const std::vector<ComparisonRow> rows = CompareMethods(ShownResultList(shown));
+  shown.Take(Search(before, 95));
+  shown.Take(MainRun(current, 110, 100, 100, 105, 120, 100));
+  const std::vector<ComparisonRow> rows = CompareMethods(ShownResultList(shown), current);
   ASSERT_EQ(rows.size(), 7u);
   EXPECT_EQ(InstanceGroupCount(rows), 2);
+  EXPECT_TRUE(ShowsOtherJobs(rows));
   EXPECT_EQ(rows[0].instanceGroup, 1);
   EXPECT_EQ(rows[0].reference, 100.0f);
   EXPECT_FALSE(rows[0].optimumKnown);
+  EXPECT_TRUE(rows[1].best);
+  EXPECT_TRUE(rows[1].currentJobs);
   EXPECT_EQ(rows[6].instanceGroup, 2);
   EXPECT_EQ(rows[6].reference, 95.0f);
   EXPECT_TRUE(rows[6].optimumKnown);
-  EXPECT_TRUE(rows[6].best);
+  EXPECT_FALSE(rows[6].currentJobs);
+  EXPECT_FALSE(rows[6].best);  // its own optimum, but not of the current jobs
   EXPECT_EQ(rows[6].gapPercent, 0);
   const TextTable table = ComparisonTable(rows, U'.');
-  EXPECT_EQ(table.header.back(), "Instancja");
-  EXPECT_EQ(table.rows[0].back(), "1");
-  EXPECT_EQ(table.rows[6].back(), "2");
-  EXPECT_EQ(table.rows[6][4], "0 1 2 3 4 5 6 7 8 9");
-  EXPECT_EQ(table.rows[6][5], "1.500000");
+  // The instance second, so that it shows beside the method.
+  EXPECT_EQ(table.header, (std::vector<std::string>{"Metoda", "Instancja", "Cmax", "Luka [%]", "Odniesienie",
+                                                    "Kolejność", "Czas [s]", "Najlepszy"}));
+  EXPECT_EQ(table.rows[0][1], JobsFingerprint(current) + " (bieżąca)");
+  EXPECT_EQ(table.rows[6][1], JobsFingerprint(before) + " (inna)");
+  EXPECT_NE(JobsFingerprint(current), JobsFingerprint(before));
+  EXPECT_EQ(table.rows[1][7], "★");
+  EXPECT_EQ(table.rows[6][7], "");
+  EXPECT_EQ(table.rows[6][5], "0 1 2 3 4 5 6 7 8 9");
+  EXPECT_EQ(table.rows[6][6], "1.500000");
+
+  // When the fields change after the run, no row is of the current jobs:
+  // none is best, every one names its jobs.
+  const std::vector<ComparisonRow> changed = CompareMethods(ShownResultList(shown), Jobs(10, 1));
+  for (const ComparisonRow& row : changed) {
+    EXPECT_FALSE(row.best);
+    EXPECT_FALSE(row.currentJobs);
+  }
+  EXPECT_EQ(ComparisonTable(changed, U'.').rows[0][1], JobsFingerprint(current) + " (inna)");
+}
+
+TEST(MethodComparison, GapsReadWithTwoDecimalsAndCopyExactly) {
+  ShownResults shown;
+  shown.Take(MainRun(Jobs(10), 3639.99072265625f, 3519.37646484375f, 3519.37646484375f, 3519.5f, 3520, 3519.37646484375f));
+  const std::vector<ComparisonRow> rows = CompareMethods(ShownResultList(shown), Jobs(10));
+  const TextTable table = ComparisonTable(rows, U',');
+  EXPECT_EQ(table.rows[0][2], "3,43");  // 3,42714850250767 %
+  EXPECT_EQ(ExactCell(table, 0, 2), FormatNumber(*rows[0].gapPercent, U','));
+  EXPECT_EQ(ExactCell(table, 0, 2), "3,42714850250767");
+  EXPECT_EQ(table.rows[1][2], "0");
+  EXPECT_EQ(table.rows[3][2], "0,0035");  // not 0,00: only an exact 0 reads as 0
+  // Copies and files take the exact gap.
+  EXPECT_NE(TabText(table).find("\t3,42714850250767\t"), std::string::npos);
+  EXPECT_EQ(TabText(table).find("\t3,43\t"), std::string::npos);
+}
+
+TEST(ResultsFile, EachRowOfTheWindowNamesItsJobs) {
+  const JobInstance before = Jobs(10), current = Jobs(10, 400);
+  ShownResults shown;
+  shown.Take(Search(before, 95));
+  shown.Take(MainRun(current, 110, 100, 100, 105, 120, 100));
+  const std::vector<ResultRow> rows = ShownResultRows(shown);
+  ASSERT_EQ(rows.size(), 7u);
+  const std::string csv = ResultsCsv(rows);
+  EXPECT_EQ(csv.substr(0, csv.find('\n')), "method,cmax,seconds,order,instance");
+  EXPECT_NE(csv.find("\nga-best,100,0.000007,0 1 2 3 4 5 6 7 8 9," + JobsFingerprint(current) + "\n"),
+            std::string::npos);
+  EXPECT_NE(csv.find("\noptimum,95,1.500000,0 1 2 3 4 5 6 7 8 9," + JobsFingerprint(before) + "\n"),
+            std::string::npos);
+  const std::string json = ResultsJson(rows, {});
+  EXPECT_NE(json.find("\"method\": \"optimum\", \"cmax\": 95, \"seconds\": 1.500000, \"order\": [0, 1, 2, 3, 4, 5, 6, 7, "
+                      "8, 9], \"jobs\": \"" + JobsFingerprint(before) + "\"}"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(ResultsText(rows).find(JobsFingerprint(before)), std::string::npos);
+  // Rows that do not name their jobs (the command line's, all of one
+  // instance) keep the four columns.
+  std::vector<ResultRow> plain = rows;
+  for (ResultRow& row : plain) row.instance.clear();
+  EXPECT_EQ(ResultsCsv(plain).substr(0, ResultsCsv(plain).find('\n')), "method,cmax,seconds,order");
+  EXPECT_EQ(ResultsJson(plain, {}).find("\"jobs\""), std::string::npos);
+}
+
+TEST(JobsFingerprint, NamesTheJobsInUse) {
+  const JobInstance jobs = Jobs(10);
+  EXPECT_EQ(JobsFingerprint(jobs).substr(0, 4), "n10-");
+  EXPECT_EQ(JobsFingerprint(jobs).size(), 10u);
+  JobInstance beyond = jobs;
+  beyond.baseTime[15] = 1;  // beyond the job count: the same jobs
+  EXPECT_EQ(JobsFingerprint(beyond), JobsFingerprint(jobs));
+  JobInstance rate = jobs;
+  rate.shorteningRate[9] = std::nextafter(rate.shorteningRate[9], 1.0f);
+  EXPECT_NE(JobsFingerprint(rate), JobsFingerprint(jobs));
+  EXPECT_EQ(JobsFingerprint(Jobs(6)).substr(0, 3), "n6-");
 }
 
 TEST(MethodComparison, NoGapAgainstAReferenceOfZeroOrBelow) {
   ShownResults shown;
   shown.Take(MainRun(Jobs(10), 0, -5, 3, 3, 3, -5));
-  for (const ComparisonRow& row : CompareMethods(ShownResultList(shown))) {
+  for (const ComparisonRow& row : CompareMethods(ShownResultList(shown), Jobs(10))) {
     EXPECT_EQ(row.reference, -5.0f);
     EXPECT_EQ(row.gapPercent, std::nullopt);
   }

@@ -2,6 +2,7 @@
 // rates in hundredths.
 
 #include "app/instance_table.h"
+#include "app/readable_numbers.h"
 #include "app/result_text.h"
 #include "app/text_table.h"
 #include "model/job_instance.h"
@@ -45,27 +46,78 @@ TEST(InstanceTable, RowsOfTheDefaultJobs) {
   JobInstance instance = DefaultJobInstance();
   const std::vector<int> heuristic = {7, 3, 1, 4, 9, 2, 5, 8, 0, 6};
   const TextTable table = InstanceTable(instance, heuristic, U'.');
-  EXPECT_EQ(table.header, (std::vector<std::string>{"Zadanie", "Pola", "a", "b", "b w setnych", "b/a",
-                                                    "Miejsce w kolejności heurystyki"}));
+  EXPECT_EQ(table.header, (std::vector<std::string>{"Zadanie", "Nr w kolejnościach", "Pola", "a", "b",
+                                                    "b w setnych", "b/a", "Miejsce w kolejności heurystyki"}));
   ASSERT_EQ(table.rows.size(), 10u);
-  EXPECT_EQ(table.rows[0], (std::vector<std::string>{"0", "a1, b1", "380", "0.0599999986588955", "6",
-                                                     "0.000157894733312883", "9"}));
-  EXPECT_EQ(table.rows[7], (std::vector<std::string>{"7", "a8, b8", "620", "0.00600000005215406", "0.6",
-                                                     "9.67741943895817E-6", "1"}));
-  EXPECT_EQ(table.rows[9][1], "a10, b10");
+  // Jobs as their fields name them, the order's number beside; b as typed,
+  // b/a in one notation; the exact texts kept for copies and files.
+  EXPECT_EQ(table.rows[0], (std::vector<std::string>{"1", "0", "a1, b1", "380", "0.06", "6", "1.579E-4", "9"}));
+  EXPECT_EQ(ExactTable(table).rows[0], (std::vector<std::string>{"1", "0", "a1, b1", "380", "0.0599999986588955",
+                                                                 "6", "0.000157894733312883", "9"}));
+  EXPECT_EQ(table.rows[7], (std::vector<std::string>{"8", "7", "a8, b8", "620", "0.006", "0.6", "9.677E-6", "1"}));
+  EXPECT_EQ(ExactCell(table, 7, 6), "9.67741943895817E-6");
+  EXPECT_EQ(table.rows[9][2], "a10, b10");
 
   // Without a heuristic order the places stay empty; with the decimal comma
   // every real changes its separator.
   const TextTable plain = InstanceTable(instance, {}, U',');
-  EXPECT_EQ(plain.rows[2], (std::vector<std::string>{"2", "a3, b3", "430", "0,0450000017881393", "4,5",
-                                                     "0,000104651166949161", ""}));
+  EXPECT_EQ(plain.rows[2], (std::vector<std::string>{"3", "2", "a3, b3", "430", "0,045", "4,5", "1,047E-4", ""}));
+  EXPECT_EQ(ExactCell(plain, 2, 4), "0,0450000017881393");
 
   // Twenty jobs; a base time of 0 has no ratio.
   instance.jobCount = 20;
   instance.baseTime[19] = 0;
   const TextTable all = InstanceTable(instance, {}, U'.');
   ASSERT_EQ(all.rows.size(), 20u);
-  EXPECT_EQ(all.rows[19][5], "");
+  EXPECT_EQ(all.rows[19][6], "");
+  EXPECT_EQ(ExactCell(all, 19, 6), "");
+}
+
+TEST(ReadableNumbers, ShortTextsAndWhatTheyReadAs) {
+  struct Case {
+    std::string text, expected;
+  };
+  const Case cases[] = {
+      {GapText(3.42714850250767L, U','), "3,43"},
+      {GapText(0, U','), "0"},
+      {GapText(0.0035100L, U'.'), "0.0035"},
+      {GapText(0.005L, U'.'), "0.01"},
+      {GapText(-2.5L, U'.'), "-2.50"},
+      {GapText(1234.5678L, U','), "1234,57"},
+      {ShortText(0.06f, U','), "0,06"},
+      {ShortText(380, U'.'), "380"},
+      {ShortText(-0.0f, U'.'), "-0"},
+      {ShortText(1e-5f, U'.'), "1E-5"},
+      {ShortText(1.5e20f, U','), "1,5E20"},
+      {ShortText(0.0001f, U'.'), "0.0001"},
+      {RatioText(0.06L / 380, U','), "1,579E-4"},
+      {RatioText(2, U'.'), "2.000E0"},
+      {RatioText(0, U'.'), "0"},
+      {RatioText(-0.000012346L, U'.'), "-1.235E-5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
+
+  // Every float's short text reads back to it.
+  for (const float value : {0.06f, 0.0599999986588955f, 1e-30f, 3.4e38f, 123.456f, 7e-45f}) {
+    for (const char32_t separator : {U'.', U','}) {
+      double read = 0;
+      ASSERT_TRUE(ReadShownNumber(ShortText(value, separator), read)) << ShortText(value, separator);
+      EXPECT_EQ(static_cast<float>(read), value) << ShortText(value, separator);
+    }
+  }
+  const struct {
+    std::string text;
+    bool number;
+    double value;
+  } reads[] = {{"3,43", true, 3.43}, {"1.579E-4", true, 1.579e-4}, {"-0,5", true, -0.5}, {"", false, 0},
+               {"a1, b1", false, 0},  {"inf", false, 0},             {"1,2,3", false, 0}, {"★", false, 0}};
+  for (const auto& r : reads) {
+    double value = 0;
+    EXPECT_EQ(ReadShownNumber(r.text, value), r.number) << r.text;
+    if (r.number) {
+      EXPECT_EQ(value, r.value) << r.text;
+    }
+  }
 }
 
 TEST(InstanceTable, RatesInHundredthsAsTyped) {

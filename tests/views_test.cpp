@@ -5,7 +5,10 @@
 
 #include "app/computing_time.h"
 #include "app/method_comparison.h"
+#include "app/instance_file.h"
 #include "app/program_state.h"
+#include "app/readable_numbers.h"
+#include "app/jobs_fingerprint.h"
 #include "app/result_text.h"
 #include "app/shown_result_list.h"
 #include "app/shown_results.h"
@@ -24,6 +27,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QImage>
 #include <QMenuBar>
 #include <QSet>
@@ -34,6 +39,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -211,7 +217,8 @@ class ViewsTest : public QObject {
       QCOMPARE(upper->at(1).x(), static_cast<double>(completion));
       QCOMPARE(lower->at(0).x(), upper->at(0).x());
       QCOMPARE(lower->at(1).x(), upper->at(1).x());
-      QCOMPARE(row.series[k]->name(), QStringLiteral("zadanie %1").arg(order[k]));
+      // The job as its fields name it: job 3 of an order is a4, b4.
+      QCOMPARE(row.series[k]->name(), QStringLiteral("zadanie %1").arg(order[k] + 1));
       previous = completion;
     }
     // The last bar ends at the Cmax the main window shows, bit for bit.
@@ -442,7 +449,9 @@ class ViewsTest : public QObject {
       Hover(view->harmonogramWykres, centre, series);
       const Extended p = static_cast<Extended>(bar.completion) - static_cast<Extended>(bar.start);
       QTRY_COMPARE(view->harmonogramWartosc->text(),
-                   QStringLiteral("AG: najlepszy osobnik, zadanie %1 (%2. w kolejności): S = %3, p = %4, C = %5")
+                   QStringLiteral("AG: najlepszy osobnik, zadanie %1 (a%1, b%1; numer w kolejności %2), %3. z kolei: "
+                                  "S = %4, p = %5, C = %6")
+                       .arg(bar.job + 1)
                        .arg(bar.job)
                        .arg(k + 1)
                        .arg(Number(bar.start), Number(p), Number(bar.completion)));
@@ -458,7 +467,7 @@ class ViewsTest : public QObject {
     const QTableWidget* table = view->instancjaTabela;
     QStringList header;
     for (int c = 0; c < table->columnCount(); ++c) header << table->horizontalHeaderItem(c)->text();
-    QCOMPARE(header, (QStringList{"Zadanie", "Pola", "a", "b", "b w setnych", "b/a",
+    QCOMPARE(header, (QStringList{"Zadanie", "Nr w kolejnościach", "Pola", "a", "b", "b w setnych", "b/a",
                                   "Miejsce w kolejności heurystyki"}));
     // The default rates in hundredths, as typed into the b fields.
     const QStringList hundredths = {"6", "2", "4.5", "3", "3", "5.6", "8.654", "0.6", "6.456", "4"};
@@ -472,15 +481,23 @@ class ViewsTest : public QObject {
         for (std::size_t k = 0; k < heuristic.size(); ++k) {
           if (heuristic[k] == i) place = QString::number(k + 1);
         }
-        QCOMPARE(cells[i], (QStringList{QString::number(i), QStringLiteral("a%1, b%1").arg(i + 1), Number(a),
-                                        Number(b), hundredths[i],
-                                        Number(static_cast<Extended>(b) / a), place}));
+        QCOMPARE(cells[i], (QStringList{QString::number(i + 1), QString::number(i), QStringLiteral("a%1, b%1").arg(i + 1),
+                                        Text(ShortText(a, DecimalSeparator())), Text(ShortText(b, DecimalSeparator())),
+                                        hundredths[i], Text(RatioText(static_cast<Extended>(b) / a, DecimalSeparator())),
+                                        place}));
+        // The exact values one hover away.
+        const QString shownB = Text(ShortText(b, DecimalSeparator()));
+        QCOMPARE(table->item(i, 4)->toolTip(), shownB == Number(b) ? QString() : Number(b));
+        QCOMPARE(table->item(i, 6)->toolTip(), Number(static_cast<Extended>(b) / a));
       }
     };
     // Before any command: the default jobs, no heuristic yet.
     expectRows(10, {});
-    QCOMPARE(table->item(0, 2)->text(), "380");
-    QCOMPARE(table->item(0, 3)->text(), "0.0599999986588955");
+    QCOMPARE(table->item(0, 3)->text(), "380");
+    QCOMPARE(table->item(0, 4)->text(), "0.06");
+    QCOMPARE(table->item(0, 4)->toolTip(), "0.0599999986588955");
+    QCOMPARE(table->item(0, 6)->text(), "1.579E-4");
+    QCOMPARE(table->item(7, 6)->text(), "9.677E-6");
 
     // The heuristic's order 7 3 1 4 9 2 5 8 0 6 once it has run.
     RunMain();
@@ -488,10 +505,10 @@ class ViewsTest : public QObject {
 
     // A cell cannot be edited.
     QTest::mouseDClick(view->windowHandle(), Qt::LeftButton, {},
-                       InWindow(table->viewport(), table->visualItemRect(table->item(1, 2)).center()));
+                       InWindow(table->viewport(), table->visualItemRect(table->item(1, 3)).center()));
     Type(view, "5");
     Key(view, Qt::Key_Return);
-    QCOMPARE(table->item(1, 2)->text(), "320");
+    QCOMPARE(table->item(1, 3)->text(), "320");
     QCOMPARE(jobInstance.baseTime[1], 320.0f);
 
     // Six jobs, typed into the main window: the table follows; the shown
@@ -518,13 +535,16 @@ class ViewsTest : public QObject {
     QCOMPARE(QApplication::clipboard()->text(), Text(TabText(shown)));
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 11);
-    QCOMPARE(lines[1], "0\ta1, b1\t380\t0.0599999986588955\t6\t" + Number(0.0599999986588954925537109375L / 380) + "\t9");
+    // Copies take the exact values, not the rounded texts shown.
+    QCOMPARE(lines[1],
+             "1\t0\ta1, b1\t380\t0.0599999986588955\t6\t" + Number(0.0599999986588954925537109375L / 380) + "\t9");
 
     // Ctrl+C on a selected row: the header and that row.
     QApplication::clipboard()->clear();
     Click(table->viewport(), table->visualItemRect(table->item(3, 0)).center());
     Key(view, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), Text(TabText({shown.header, {shown.rows[3]}})));
+    QCOMPARE(QApplication::clipboard()->text(), Text(TabText({shown.header, {shown.rows[3]}, {shown.exact[3]}})));
+    QVERIFY(QApplication::clipboard()->text().contains("\t0.0299999993294477\t"));
     // Ctrl+A, Ctrl+C: everything.
     Key(view, Qt::Key_A, Qt::ControlModifier);
     Key(view, Qt::Key_C, Qt::ControlModifier);
@@ -571,7 +591,10 @@ class ViewsTest : public QObject {
         QCOMPARE(table->item(r, cmax)->text(), Label(kCmaxLabel.at(result.method)));
         const Extended expectedGap =
             (static_cast<Extended>(result.row.cmax) - static_cast<Extended>(least)) / least * 100;
-        QCOMPARE(table->item(r, gap)->text(), Number(expectedGap));
+        // Two decimals shown, the exact gap one hover away.
+        QCOMPARE(table->item(r, gap)->text(), Text(GapText(expectedGap, DecimalSeparator())));
+        QCOMPARE(table->item(r, gap)->toolTip(),
+                 table->item(r, gap)->text() == Number(expectedGap) ? QString() : Number(expectedGap));
         QCOMPARE(table->item(r, reference)->text(), referenceText);
         QStringList jobs;
         for (const int job : result.row.order) jobs << QString::number(job);
@@ -591,25 +614,150 @@ class ViewsTest : public QObject {
     };
     // Before a search: against the best value shown.
     check("najlepszy znany");
-    QCOMPARE(table->item(4, gap)->text(),
-             Number((3639.99072265625L - 3519.37646484375L) / 3519.37646484375L * 100));
+    const Extended lastGap = (3639.99072265625L - 3519.37646484375L) / 3519.37646484375L * 100;
+    QCOMPARE(table->item(4, gap)->text(), DecimalSeparator() == U',' ? "3,43" : "3.43");
+    QCOMPARE(table->item(4, gap)->toolTip(), Number(lastGap));
+    // Ctrl+C on that row copies the exact gap.
+    QVERIFY(Activate(view));
+    Click(table->viewport(), table->visualItemRect(table->item(4, method)).center());
+    QApplication::clipboard()->clear();
+    Key(view, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QApplication::clipboard()->text().contains('\t' + Number(lastGap) + '\t'));
     // With the optimum of the same jobs.
     RunSearch();
     check("optimum");
     QCOMPARE(table->rowCount(), 7);
     QCOMPARE(table->item(6, best)->text(), "★");
 
-    // A main run on other jobs: two groups, each against its own reference.
+    // A main run on other jobs: two groups, each against its own reference;
+    // the optimum of the ten jobs before is greyed, named by its jobs, and
+    // not starred against the eight jobs now.
+    const JobInstance tenJobs = jobInstance;
     Enter(form_->MaskEdit1, "8", Qt::Key_Tab);
     RunMain();
+    QVERIFY(Activate(view));
     const int instance = Column(table, "Instancja");
-    QVERIFY(instance >= 0);
-    QCOMPARE(table->item(0, instance)->text(), "1");
-    QCOMPARE(table->item(6, instance)->text(), "2");
-    QCOMPARE(table->item(6, gap)->text(), "0");
-    QCOMPARE(table->item(6, reference)->text(), "optimum");
-    QCOMPARE(table->item(0, reference)->text(), "najlepszy znany");
+    QCOMPARE(instance, 1);  // beside the method, in sight without scrolling
+    QVERIFY(table->columnViewportPosition(instance) + table->columnWidth(instance) <= table->viewport()->width());
+    const QString now = Text(JobsFingerprint(jobInstance));
+    const QString before = Text(JobsFingerprint(tenJobs));
+    QVERIFY(now.startsWith("n8-") && before.startsWith("n10-"));
+    QCOMPARE(table->item(0, instance)->text(), now + " (bieżąca)");
+    QCOMPARE(table->item(6, instance)->text(), before + " (inna)");
+    const int gapNow = Column(table, "Luka [%]");
+    const int bestNow = Column(table, "Najlepszy");
+    QCOMPARE(table->item(6, gapNow)->text(), "0");
+    QCOMPARE(table->item(6, Column(table, "Odniesienie"))->text(), "optimum");
+    QCOMPARE(table->item(0, Column(table, "Odniesienie"))->text(), "najlepszy znany");
+    QCOMPARE(table->item(6, bestNow)->text(), QString());
+    QVERIFY(!table->item(6, method)->font().bold());
+    QVERIFY(table->item(6, method)->font().italic());
+    QCOMPARE(table->item(6, method)->foreground().color(), table->palette().color(QPalette::Disabled, QPalette::Text));
+    int stars = 0;
+    for (int r = 0; r < 6; ++r) {
+      QVERIFY(!table->item(r, method)->font().italic());
+      stars += table->item(r, bestNow)->text() == QStringLiteral("★");
+    }
+    QVERIFY(stars >= 1);  // the best of the eight jobs
     QVERIFY(view->porownanieUwaga->text().contains("2 różnych instancji"));
+
+    // Back to ten jobs in the fields: the open view follows, and now only the
+    // optimum, of these jobs, can be starred.
+    Enter(form_->MaskEdit1, "10", Qt::Key_Tab);
+    QTRY_COMPARE(table->item(6, instance)->text(), before + " (bieżąca)");
+    QCOMPARE(table->item(6, bestNow)->text(), "★");
+    for (int r = 0; r < 6; ++r) QCOMPARE(table->item(r, bestNow)->text(), QString());
+  }
+
+  // Clicking a header sorts the instance table by that column, numbers by
+  // value (b/a mixes powers of ten); copies follow the order shown.
+  void instanceTableSortsByAClickedHeader() {
+    auto* view = OpenView<InstanceView>(form_->instancja1, "Instancja");
+    QVERIFY(view != nullptr);
+    QTableWidget* table = view->instancjaTabela;
+    QHeaderView* header = table->horizontalHeader();
+    const auto clickHeader = [&](int column) {
+      QVERIFY(Activate(view));
+      Click(header->viewport(),
+            QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
+      QCoreApplication::processEvents();
+    };
+    const auto values = [&](int column) {
+      std::vector<double> read;
+      for (int r = 0; r < table->rowCount(); ++r) {
+        double value = 0;
+        if (ReadShownNumber(table->item(r, column)->text().toStdString(), value)) read.push_back(value);
+      }
+      return read;
+    };
+    const int ratio = Column(table, "b/a");
+    const int job = Column(table, "Zadanie");
+    clickHeader(ratio);
+    std::vector<double> shown = values(ratio);
+    QCOMPARE(shown.size(), std::size_t{10});
+    QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+    // The job with the least b/a, a8, b8 (9.677E-6), comes first.
+    QCOMPARE(table->item(0, job)->text(), "8");
+    clickHeader(ratio);
+    shown = values(ratio);
+    QVERIFY(std::is_sorted(shown.rbegin(), shown.rend()));
+    QCOMPARE(table->item(9, job)->text(), "8");
+
+    // Sorted by base time a, the order holds while the jobs change.
+    const int a = Column(table, "a");
+    clickHeader(a);
+    const std::vector<double> ten = values(a);
+    QVERIFY(std::is_sorted(ten.begin(), ten.end()));
+    Enter(form_->MaskEdit1, "12", Qt::Key_Tab);
+    QTRY_COMPARE(table->rowCount(), 12);
+    const std::vector<double> twelve = values(a);
+    QVERIFY(std::is_sorted(twelve.begin(), twelve.end()));
+
+    // Ctrl+C without a selection copies every row in the order shown.
+    QVERIFY(Activate(view));
+    table->clearSelection();
+    QApplication::clipboard()->clear();
+    Key(view, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 13);
+    for (int r = 0; r < 12; ++r) QCOMPARE(lines[r + 1].section('\t', 0, 0), table->item(r, job)->text());
+    // So does "Kopiuj tabelę".
+    const QString copied = QApplication::clipboard()->text();
+    QApplication::clipboard()->clear();
+    Click(view->instancjaKopiuj);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+  }
+
+  // The rows of a Gantt comparison are labelled in full: method and Cmax,
+  // on screen and in the exported picture.
+  void scheduleRowLabelsAreWhole() {
+    RunMain();
+    RunSearch();
+    auto* view = OpenView<ScheduleView>(form_->harmonogram1, "Harmonogram");
+    QVERIFY(view != nullptr);
+    Choose(view->harmonogramWynik1, Qt::Key_W, static_cast<int>(ShownMethod::hybrid));
+    Choose(view->harmonogramWynik2, Qt::Key_P, static_cast<int>(ShownMethod::optimum));
+    QCOMPARE(view->Rows().size(), std::size_t{2});
+    QCoreApplication::processEvents();
+    QStringList texts;
+    for (QGraphicsItem* item : view->harmonogramWykres->scene()->items()) {
+      if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text != nullptr && text->isVisible()) {
+        // Whole, and inside the picture.
+        QVERIFY(view->harmonogramWykres->sceneRect().contains(text->sceneBoundingRect()));
+        texts << text->toPlainText().replace(QChar(QChar::LineSeparator), '\n');
+      }
+    }
+    for (const auto& [method, label] : {std::pair{ShownMethod::hybrid, "SGCmax"}, std::pair{ShownMethod::optimum, "PZCmax"}}) {
+      const QString expected = QString::fromUtf8(MethodCaption(method)) + "\nCmax " + Label(label);
+      QVERIFY2(texts.contains(expected), qPrintable(texts.join(" | ")));
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("harmonogram.svg");
+    SetSaveFileDialog([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    Click(view->harmonogramSvg);
+    const QString svg = ReadFile(path);
+    QVERIFY2(svg.contains("Cmax " + Label("SGCmax")) && svg.contains("Cmax " + Label("PZCmax")), qPrintable(svg.left(400)));
   }
 
   void exportsWriteValidFiles() {
@@ -665,8 +813,15 @@ class ViewsTest : public QObject {
     Click(instance->instancjaCsv);
     QCOMPARE(ReadFile(next), Text(CsvText(instance->instancjaTabela->Table())));
     QCOMPARE(ReadFile(next).split('\n', Qt::SkipEmptyParts).size(), 11);
-    QVERIFY(ReadFile(next).startsWith("Zadanie,Pola,a,b,b w setnych,b/a,Miejsce w kolejności heurystyki\n"
-                                      "0,\"a1, b1\",380,0.0599999986588955,6,"));
+    QVERIFY(ReadFile(next).startsWith("Zadanie,Nr w kolejnościach,Pola,a,b,b w setnych,b/a,"
+                                      "Miejsce w kolejności heurystyki\n1,0,\"a1, b1\",380,0.0599999986588955,6,"));
+    // It opens as the same jobs.
+    const InstanceFile reopened = ReadInstanceFile(next.toStdString());
+    QCOMPARE(reopened.instance.jobCount, jobInstance.jobCount);
+    for (int i = 0; i < jobInstance.jobCount; ++i) {
+      QCOMPARE(reopened.instance.baseTime[i], jobInstance.baseTime[i]);
+      QCOMPARE(reopened.instance.shorteningRate[i], jobInstance.shorteningRate[i]);
+    }
     next = dir.filePath("porownanie.csv");
     Click(comparison->porownanieCsv);
     const QStringList csv = ReadFile(next).split('\n', Qt::SkipEmptyParts);

@@ -7,6 +7,7 @@
 
 #include "app/computing_time.h"
 #include "app/instance_file.h"
+#include "app/jobs_fingerprint.h"
 #include "app/program_state.h"
 #include "app/result_text.h"
 #include "app/shown_results.h"
@@ -89,15 +90,18 @@ struct Row {
   QString cmax;
   QString seconds;
   QStringList order;
+  QString instance;  // the fingerprint of the jobs
 };
 
 std::map<QString, Row> CsvRows(const QByteArray& csv, QStringList* methods = nullptr) {
   std::map<QString, Row> rows;
   const QStringList lines = QString::fromUtf8(csv).split('\n', Qt::SkipEmptyParts);
+  // The window's files name each row's jobs; the command line's do not.
+  const qsizetype columns = lines.value(0).split(',').size();
   for (const QString& line : lines.mid(1)) {
     const QStringList cells = line.split(',');
-    if (cells.size() != 4) continue;
-    rows[cells[0]] = {cells[1], cells[2], cells[3].split(' ', Qt::SkipEmptyParts)};
+    if (cells.size() != columns || columns < 4) continue;
+    rows[cells[0]] = {cells[1], cells[2], cells[3].split(' ', Qt::SkipEmptyParts), cells.value(4)};
     if (methods != nullptr) *methods << cells[0];
   }
   return rows;
@@ -491,6 +495,7 @@ class WindowFileTest : public QObject {
     QCOMPARE(mainRows.at("ga-last").seconds,
              QString::fromStdString(SecondsText(shownResults.geneticAlgorithmSeconds.value_or(-1))));
     QCOMPARE(mainRows.at("hybrid").seconds, QString());
+    for (const auto& [method, row] : mainRows) QCOMPARE(row.instance, QString::fromStdString(JobsFingerprint(jobInstance)));
     QCOMPARE(chooser.Requests().back().filters, (QStringList{"CSV (*.csv)", "JSON (*.json)"}));
 
     Click(form_->Button2);
@@ -538,6 +543,31 @@ class WindowFileTest : public QObject {
     QVERIFY(ReadAll(PathOf(name)).startsWith(start));
   }
 
+  // "Otwórz…" takes a Polish spreadsheet's CSV (";" and the decimal comma)
+  // and the "Instancja" view's own CSV, whatever the process locale.
+  void spreadsheetTablesOpenAsInstances() {
+    FileChooserStub chooser;
+    QVERIFY(Write(PathOf("arkusz.csv"), "a;b\r\n380;0,06\r\n320;0,02\r\n430;0,045\r\n1;0\r\n2;0\r\n3;0,5\r\n"));
+    OpenThroughShortcut(chooser, PathOf("arkusz.csv"));
+    QCOMPARE(jobInstance.jobCount, 6);
+    QCOMPARE(jobInstance.shorteningRate[0], 0.06f);
+    QCOMPARE(jobInstance.shorteningRate[2], 0.045f);
+    QCOMPARE(jobInstance.baseTime[5], 3.0f);
+    QCOMPARE(form_->MaskEdit1->text(), "6");
+
+    QVERIFY(Write(PathOf("instancja.csv"),
+                  "Zadanie,Nr w kolejnościach,Pola,a,b,b w setnych,b/a,Miejsce w kolejności heurystyki\n"
+                  "1,0,\"a1, b1\",100,0.0599999986588955,6,6E-4,\n2,1,\"a2, b2\",200,0.01,1,5E-5,\n"
+                  "3,2,\"a3, b3\",300,0.01,1,3.333E-5,\n4,3,\"a4, b4\",400,0.01,1,2.5E-5,\n"
+                  "5,4,\"a5, b5\",500,0.01,1,2E-5,\n6,5,\"a6, b6\",600,0.01,1,1.667E-5,\n"
+                  "7,6,\"a7, b7\",700,0.25,25,3.571E-4,\n"));
+    OpenThroughShortcut(chooser, PathOf("instancja.csv"));
+    QCOMPARE(jobInstance.jobCount, 7);
+    QCOMPARE(jobInstance.baseTime[6], 700.0f);
+    QCOMPARE(jobInstance.shorteningRate[0], 0.06f);
+    QCOMPARE(jobInstance.shorteningRate[6], 0.25f);
+  }
+
   // The results file names the instance file only while every result shown
   // was computed on the instance of that file.
   void resultsNameTheInstanceFileTheyWereComputedOn() {
@@ -562,6 +592,18 @@ class WindowFileTest : public QObject {
     QVERIFY(!stale.contains("instance"));
     QCOMPARE(stale.at("jobCount").get<int>(), 7);
     QVERIFY(stale.at("results") == computed.at("results"));
+    // Each row names the jobs it was computed on, not the six jobs now.
+    const JobInstance six = jobInstance;
+    OpenThroughShortcut(chooser, PathOf("seven.txt"));
+    const std::string seven = JobsFingerprint(jobInstance);
+    QVERIFY(seven != JobsFingerprint(six));
+    for (const nlohmann::json& row : stale.at("results")) QCOMPARE(row.at("jobs").get<std::string>(), seven);
+    OpenThroughShortcut(chooser, PathOf("six.txt"));
+    chooser.Answer(PathOf("stale.csv"), QStringLiteral("CSV (*.csv)"));
+    ChooseFileCommand(form_->zapiszWyniki1);
+    const std::map<QString, Row> staleRows = CsvRows(ReadAll(PathOf("stale.csv")));
+    QCOMPARE(staleRows.size(), std::size(kMethodLabels));
+    for (const auto& [method, row] : staleRows) QCOMPARE(row.instance, QString::fromStdString(seven));
     QCOMPARE(chooser.Requests().back().startPath, PathOf("six-wyniki.csv"));
   }
 

@@ -1,6 +1,7 @@
 #include "ui/views/comparison_view.h"
 
 #include "app/method_comparison.h"
+#include "app/program_state.h"
 #include "app/result_text.h"
 #include "app/shown_results.h"
 #include "ui/views/view_export.h"
@@ -26,31 +27,40 @@ ComparisonView::ComparisonView(QWidget* owner)
   porownanieKopiuj = AddButton(buttons, "porownanieKopiuj", QStringLiteral("Kopiuj tabelę"));
   porownanieCsv = AddButton(buttons, "porownanieCsv", QStringLiteral("Zapisz CSV…"));
   layout->addLayout(buttons);
-  connect(porownanieKopiuj, &QPushButton::clicked, this, [this] { TextTableView::Copy(porownanieTabela->Table()); });
+  connect(porownanieKopiuj, &QPushButton::clicked, this, [this] { TextTableView::Copy(porownanieTabela->ShownTable()); });
   connect(porownanieCsv, &QPushButton::clicked, this, [this] {
     // The file takes "." as decimal separator whatever the locale.
-    const TextTable table = ComparisonTable(CompareMethods(ShownResultList(shownResults)), U'.');
+    const TextTable table = ComparisonTable(CompareMethods(ShownResultList(shownResults), jobInstance), U'.');
     ExportCsv(this, CsvText(table), QStringLiteral("porownanie.csv"));
   });
   Refresh();
 }
 
 void ComparisonView::Refresh() {
-  const std::vector<ComparisonRow> rows = CompareMethods(ShownResultList(shownResults));
-  std::vector<bool> best;
-  for (const ComparisonRow& row : rows) best.push_back(row.best);
-  porownanieTabela->SetTable(ComparisonTable(rows, DecimalSeparator()), best);
+  const std::vector<ComparisonRow> rows = CompareMethods(ShownResultList(shownResults), jobInstance);
+  std::vector<TextTableView::RowLook> looks;
+  for (const ComparisonRow& row : rows) {
+    looks.push_back(row.best          ? TextTableView::RowLook::bold
+                    : row.currentJobs ? TextTableView::RowLook::plain
+                                      : TextTableView::RowLook::grey);
+  }
+  porownanieTabela->SetTable(ComparisonTable(rows, DecimalSeparator()), looks);
   QString note;
   if (rows.empty()) {
     note = QStringLiteral("Brak wyników: uruchom „Oblicz”.");
   } else {
     note = QStringLiteral("Luka = (Cmax − odniesienie) / odniesienie · 100 %. Odniesienie: optimum przeglądu "
                           "zupełnego, gdy obliczono je dla tych samych zadań, a inaczej najlepszy pokazany wynik. "
-                          "★ i pogrubienie: wynik równy odniesieniu.");
+                          "★ i pogrubienie: wynik bieżących zadań równy odniesieniu. Wskaż lukę, aby "
+                          "odczytać ją dokładnie.");
     if (const int groups = InstanceGroupCount(rows); groups > 1) {
-      note += QStringLiteral(" Wyniki obliczono dla %1 różnych instancji (kolumna „Instancja”); każda ma własne "
-                             "odniesienie.")
+      note += QStringLiteral(" Wyniki obliczono dla %1 różnych instancji (kolumna „Instancja”: liczba zadań i "
+                             "skrót ich danych); każda ma własne odniesienie. Wiersze innych zadań niż bieżące są "
+                             "szare i nie są oznaczane jako najlepsze.")
                   .arg(groups);
+    } else if (ShowsOtherJobs(rows)) {
+      note += QStringLiteral(" Wyniki obliczono dla innych zadań niż bieżące (kolumna „Instancja”), dlatego są "
+                             "szare i żaden nie jest oznaczony jako najlepszy: uruchom „Oblicz”.");
     }
   }
   porownanieUwaga->setText(note);

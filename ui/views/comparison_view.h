@@ -1,10 +1,13 @@
 #pragma once
 // "Porównanie metod": one row per result the main window shows, with its
 // Cmax, its gap in percent to the best value known for its jobs (the
-// optimum when the exhaustive search ran on them), its order and its
-// computing time; the rows that reach the best value are bold and carry "★"
-// (app/method_comparison.h). Copies as tab-separated text and saves as CSV.
-
+// optimum when the exhaustive search ran on them; two decimals, the exact
+// gap as a tooltip), its order and its computing time; the rows of the
+// current jobs that reach the best value are bold and carry "★"
+// (app/method_comparison.h). Rows computed on other jobs are grey, never
+// starred, and named by their jobs' fingerprint in the "Instancja" column
+// beside the method. Copies as tab-separated text with exact values and
+// saves as CSV.
 #include "ui/views/result_view.h"
 #include "ui/views/text_table_view.h"
 

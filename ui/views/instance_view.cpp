@@ -33,14 +33,15 @@ InstanceView::InstanceView(QWidget* owner) : ResultView(owner, "Instancja", QStr
   instancjaUwaga->setWordWrap(true);
   layout->addWidget(instancjaUwaga);
   instancjaTabela = new TextTableView(this, "instancjaTabela");
-  instancjaTabela->setMinimumSize(720, 380);
+  instancjaTabela->setMinimumSize(760, 380);
+  instancjaTabela->SetSortable(true);
   layout->addWidget(instancjaTabela, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   instancjaKopiuj = AddButton(buttons, "instancjaKopiuj", QStringLiteral("Kopiuj tabelę"));
   instancjaCsv = AddButton(buttons, "instancjaCsv", QStringLiteral("Zapisz CSV…"));
   layout->addLayout(buttons);
-  connect(instancjaKopiuj, &QPushButton::clicked, this, [this] { TextTableView::Copy(instancjaTabela->Table()); });
+  connect(instancjaKopiuj, &QPushButton::clicked, this, [this] { TextTableView::Copy(instancjaTabela->ShownTable()); });
   connect(instancjaCsv, &QPushButton::clicked, this, [this] {
     // The file takes "." as decimal separator whatever the locale.
     const TextTable table = InstanceTable(jobInstance, ShownHeuristicOrder(jobInstance), U'.');
@@ -52,7 +53,10 @@ InstanceView::InstanceView(QWidget* owner) : ResultView(owner, "Instancja", QStr
 void InstanceView::Refresh() {
   const JobInstance& jobs = jobInstance;
   const std::vector<int> order = ShownHeuristicOrder(jobs);
-  QString note = QStringLiteral("Zadania bieżącej instancji: n = %1 (pola a1…a%1, b1…b%1).").arg(jobs.jobCount);
+  QString note = QStringLiteral("Zadania bieżącej instancji: n = %1 (pola a1…a%1, b1…b%1); w kolejnościach wyników "
+                                "zadanie k ma numer k − 1. Kliknij nagłówek, aby posortować; wskaż liczbę, aby "
+                                "odczytać ją dokładnie. Zapisany CSV otwiera się jako instancja (Plik › Otwórz…).")
+                     .arg(jobs.jobCount);
   if (!order.empty()) {
     note += QStringLiteral(" Miejsca w kolejności heurystyki pokazanej w oknie.");
   } else if (shownResults.heuristic) {

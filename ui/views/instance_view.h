@@ -2,10 +2,12 @@
 // "Instancja": the jobs the next command computes on (the program's
 // instance), one row per job in use, with each job's place in the order of
 // the heuristic shown in the main window when that heuristic was computed on
-// these jobs (app/instance_table.h). Copies as tab-separated text (Ctrl+C,
-// "Kopiuj") and saves as CSV. It reads the instance anew when a command
-// ends, when the instance may have changed, and when it becomes active.
-
+// these jobs (app/instance_table.h): short numbers, the exact ones as
+// tooltips. A click on a header sorts by that column. Copies as
+// tab-separated text with exact values, in the order shown (Ctrl+C,
+// "Kopiuj"), and saves as CSV in job order, which opens again as an
+// instance. It reads the instance anew when a command ends, when the
+// instance may have changed, and when it becomes active.
 #include "ui/views/result_view.h"
 #include "ui/views/text_table_view.h"
 

@@ -34,8 +34,11 @@ void ResultViews::ResultsShown() {
 }
 
 void ResultViews::InstanceMayHaveChanged() {
-  ResultView* view = View(ViewKind::instance);
-  if (view != nullptr && view->isVisible()) view->Refresh();
+  // The comparison marks the best results of the current jobs only.
+  for (const ViewKind kind : {ViewKind::instance, ViewKind::comparison}) {
+    ResultView* view = View(kind);
+    if (view != nullptr && view->isVisible()) view->Refresh();
+  }
 }
 
 }  // namespace sched

@@ -2,8 +2,8 @@
 // The result views of the main window's "Widok" menu. Each view is made the
 // first time it is opened and then kept: closing hides it, opening it again
 // shows and raises it. Open views read what they show anew when a command
-// has shown its results; the instance view also when the instance may have
-// changed.
+// has shown its results; the instance and comparison views also when the
+// instance may have changed.
 
 #include "ui/views/result_view.h"
 

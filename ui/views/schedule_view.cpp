@@ -35,6 +35,13 @@ QColor JobColour(int job) {
 
 const QString kNone = QStringLiteral("brak");
 
+// A row's label: the method above its Cmax, two short lines that the axis
+// shows whole (one long line would be cut to "Cmax 3519,376464...").
+QString RowLabel(const ShownResult& result) {
+  return QStringLiteral("%1<br>Cmax %2")
+      .arg(QString::fromUtf8(MethodCaption(result.method)).toHtmlEscaped(), Number(result.row.cmax));
+}
+
 }  // namespace
 
 ScheduleView::ScheduleView(QWidget* owner)
@@ -74,6 +81,7 @@ ScheduleView::ScheduleView(QWidget* owner)
   osWynik->setObjectName(QStringLiteral("osWynik"));
   osWynik->setLabelsFont(ChartFont(12));
   osWynik->setGridLineVisible(false);
+  osWynik->setTruncateLabels(false);
   chart->addAxis(osWynik, Qt::AlignLeft);
   harmonogramWykres = MakeChartView(chart, this, "harmonogramWykres");
   harmonogramWykres->setMinimumSize(760, 300);
@@ -169,9 +177,7 @@ void ScheduleView::Draw() {
   // Top row first: row r is centred at rowCount - 1 - r; categories go up.
   for (int r = rowCount - 1; r >= 0; --r) {
     const Row& row = rows_[static_cast<std::size_t>(r)];
-    osWynik->append(QStringLiteral("%1, Cmax %2")
-                        .arg(QString::fromUtf8(MethodCaption(row.result.method)), Number(row.result.row.cmax)),
-                    rowCount - r - 0.5);
+    osWynik->append(RowLabel(row.result), rowCount - r - 0.5);
   }
 
   for (int r = 0; r < rowCount; ++r) {
@@ -189,7 +195,7 @@ void ScheduleView::Draw() {
       upper->setParent(area);
       lower->setParent(area);
       area->setObjectName(QStringLiteral("pasek_%1_%2").arg(r).arg(k));
-      area->setName(QStringLiteral("zadanie %1").arg(bar.job));
+      area->setName(QStringLiteral("zadanie %1").arg(bar.job + 1));  // as its fields a, b name it
       area->setColor(JobColour(bar.job));
       QPen edge(QColor(40, 40, 40));
       edge.setWidthF(1);
@@ -202,7 +208,7 @@ void ScheduleView::Draw() {
       });
       row.series.push_back(area);
 
-      auto* number = new QGraphicsSimpleTextItem(QString::number(bar.job), chart);
+      auto* number = new QGraphicsSimpleTextItem(QString::number(bar.job + 1), chart);
       number->setFont(ChartFont(12, true));
       number->setZValue(10);
       number->setAcceptHoverEvents(false);
@@ -239,8 +245,11 @@ void ScheduleView::PlaceJobNumbers() {
 
 void ScheduleView::BarHovered(const Row& row, std::size_t k) {
   const ScheduleBar& bar = row.bars[k];
-  const QString text = QStringLiteral("%1, zadanie %2 (%3. w kolejności): S = %4, p = %5, C = %6")
+  // The job as its fields name it (a4, b4: "zadanie 4"); the result orders count from 0.
+  const QString text = QStringLiteral("%1, zadanie %2 (a%2, b%2; numer w kolejności %3), %4. z kolei: "
+                                      "S = %5, p = %6, C = %7")
                            .arg(QString::fromUtf8(MethodCaption(row.result.method)))
+                           .arg(bar.job + 1)
                            .arg(bar.job)
                            .arg(k + 1)
                            .arg(Number(bar.start), Number(bar.Processing()), Number(bar.completion));

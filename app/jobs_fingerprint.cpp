@@ -1,0 +1,30 @@
+#include "app/jobs_fingerprint.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+namespace sched {
+
+std::string JobsFingerprint(const JobInstance& jobs) {
+  std::uint32_t hash = 2166136261u;
+  const auto add = [&hash](std::uint32_t word) {
+    for (int k = 0; k < 4; ++k, word >>= 8) {
+      hash ^= word & 0xFFu;
+      hash *= 16777619u;
+    }
+  };
+  const int n = std::clamp(jobs.jobCount, 0, kMaxJobs);
+  add(static_cast<std::uint32_t>(jobs.jobCount));
+  for (int i = 0; i < n; ++i) {
+    add(std::bit_cast<std::uint32_t>(jobs.baseTime[static_cast<std::size_t>(i)]));
+    add(std::bit_cast<std::uint32_t>(jobs.shorteningRate[static_cast<std::size_t>(i)]));
+  }
+  const std::uint32_t folded = (hash >> 24) ^ (hash & 0xFFFFFFu);
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex(6, '0');
+  for (int k = 5, value = static_cast<int>(folded); k >= 0; --k, value >>= 4) hex[static_cast<std::size_t>(k)] = kDigits[value & 15];
+  return "n" + std::to_string(jobs.jobCount) + "-" + hex;
+}
+
+}  // namespace sched

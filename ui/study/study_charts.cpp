@@ -94,6 +94,10 @@ QString ConfigurationLabel(std::size_t configuration, const GaSettings& s) {
       .arg(s.mutationPerMille);
 }
 
+void ClearStudyCharts(QChartView& gapView, QChartView& convergenceView) {
+  for (QChartView* view : {&gapView, &convergenceView}) FreshChart(*view, QString());
+}
+
 void ShowGapBoxes(QChartView& view, const StudySummary& summary, const std::vector<std::vector<double>>& gaps) {
   const std::vector<const ConfigurationSummary*> rows = RowsOfOneMethod(summary);
   QChart* chart = FreshChart(view, QStringLiteral("Odstęp od optimum w procentach według: ") + VariedNames(rows));

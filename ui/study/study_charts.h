@@ -21,6 +21,9 @@ void ShowGapBoxes(QChartView& view, const StudySummary& summary, const std::vect
 // One line per configuration whose runs recorded their generations.
 void ShowConvergence(QChartView& view, const StudySummary& summary);
 
+// Empties both charts, as they are before any study: no series, no axes.
+void ClearStudyCharts(QChartView& gapView, QChartView& convergenceView);
+
 // Both throw std::runtime_error naming the file when it cannot be written.
 void ExportChartPng(QChartView& view, const QString& path);
 void ExportChartSvg(QChartView& view, const QString& path);

@@ -457,10 +457,12 @@ TEST(StudyResolution, PlannedRunsAreTheResolvedStudysRuns) {
   } cases[] = {
       {R"({"instances": [{"random": {"jobCounts": 8}}]})", {1, 1, 1}},
       {R"({"replicates": 10, "instances": [{"random": {"jobCounts": 10, "count": 5}}],
-           "configurations": {"grid": {"populationSize": [5000, 5500, 6000], "mutationPerMille": {"from": 0, "to": 50, "step": 25}}}})",
+           "configurations": {"grid": {"populationSize": [5000, 5500, 6000],
+                                       "mutationPerMille": {"from": 0, "to": 50, "step": 25}}}})",
        {9, 5, 10}},
       {R"({"replicates": 2, "instances": [)" + current + R"(, {"random": {"jobCounts": {"from": 6, "to": 9}, "count": 3}},
-           )" + current + R"(], "configurations": [{"pmxFrom": 2, "mutationPerMille": 1}, {"pmxFrom": 2, "mutationPerMille": 2}]})",
+           )" + current + R"(],
+           "configurations": [{"pmxFrom": 2, "mutationPerMille": 1}, {"pmxFrom": 2, "mutationPerMille": 2}]})",
        {2, 14, 2}},
   };
   for (const auto& c : cases) {

@@ -410,30 +410,76 @@ TEST(StudyResolution, StudiesBeyondTheBoundsAreRefused) {
   std::string listed = "[";
   for (int k = 0; k <= 100000; ++k) listed += "{\"mutationPerMille\": " + std::to_string(k) + "},";
   listed.back() = ']';
+  // Five settings of 65536 values each: 2^80 configurations, 0 in 64 bits.
+  const std::string wide = R"({"from": 1, "to": 65536})";
+  const std::string wideGrid = R"({"instances": [{"random": {"jobCounts": 8}}], "configurations": {"grid": {
+      "populationSize": )" + wide + R"(, "generationCount": )" + wide + R"(, "parentPoolSize": )" + wide +
+                               R"(, "pmxFrom": )" + wide + R"(, "mutationPerMille": )" + wide + "}}}";
   const struct {
     std::string text;
     std::string expected;
+    bool inCounts;  // PlanRuns refuses it too
   } cases[] = {
       {R"({"instances": [{"random": {"jobCounts": {"from": 6, "to": 20}, "count": 100000}}]})",
-       "instances[0]: the study would have 1500000 instances, more than 10000"},
+       "instances[0]: the study would have 1500000 instances, more than 10000", true},
       {R"({"instances": [{"random": {"jobCounts": 8, "count": 9999}}, {"random": {"jobCounts": [6, 7]}}]})",
-       "instances[1]: the study would have 10001 instances, more than 10000"},
+       "instances[1]: the study would have 10001 instances, more than 10000", true},
       {R"({"instances": [{"random": {"jobCounts": 8}}], "configurations": )" + listed + "}",
-       "configurations: the list has 100001 configurations, more than 100000"},
+       "configurations: the list has 100001 configurations, more than 100000", true},
+      {R"({"instances": [{"random": {"jobCounts": 8}}], "configurations": {"grid": {
+           "populationSize": {"from": 1, "to": 317}, "mutationPerMille": {"from": 1, "to": 316}}}})",
+       "configurations: the grid has more than 100000 configurations", true},
+      {wideGrid, "configurations: the grid has more than 100000 configurations", true},
       {R"({"instances": [{"random": {"jobCounts": 8}}], "recordGenerations": true,
            "configurations": [{"generationCount": 104037}, {"generationCount": 104038}]})",
        "configurations[1]: generationCount 104038 is more than the 104037 generations a run may record "
-       "(recordGenerations)"},
+       "(recordGenerations)", false},
   };
   for (const auto& c : cases) {
     const std::string error = ErrorOf([&] { ResolveStudy(ParseStudy(c.text), "."); });
     EXPECT_EQ(error, c.expected) << c.text.substr(0, 200);
+    if (c.inCounts) EXPECT_EQ(ErrorOf([&] { PlanRuns(ParseStudy(c.text)); }), c.expected) << c.text.substr(0, 200);
   }
   // The bounds themselves are taken.
   EXPECT_EQ(ResolveStudy(ParseStudy(R"({"instances": [{"random": {"jobCounts": [8, 9], "count": 5000}}]})"), ".")
                 .instances.size(),
             kMaxStudyInstances);
   EXPECT_EQ(kMaxRecordedGenerations, 104037);
+}
+
+// The counts a window shows before a run are those of the resolved study.
+TEST(StudyResolution, PlannedRunsAreTheResolvedStudysRuns) {
+  const std::string current = R"({"current": {"jobCount": 6, "jobs": [{"a": 380, "b": 0.06}, {"a": 320, "b": 0.02},
+      {"a": 290, "b": 0.04}, {"a": 250, "b": 0.01}, {"a": 210, "b": 0.05}, {"a": 180, "b": 0.03}]}})";
+  const struct {
+    std::string text;
+    PlannedRuns expected;
+  } cases[] = {
+      {R"({"instances": [{"random": {"jobCounts": 8}}]})", {1, 1, 1}},
+      {R"({"replicates": 10, "instances": [{"random": {"jobCounts": 10, "count": 5}}],
+           "configurations": {"grid": {"populationSize": [5000, 5500, 6000],
+                                       "mutationPerMille": {"from": 0, "to": 50, "step": 25}}}})",
+       {9, 5, 10}},
+      {R"({"replicates": 2, "instances": [)" + current + R"(, {"random": {"jobCounts": {"from": 6, "to": 9}, "count": 3}},
+           )" + current + R"(],
+           "configurations": [{"pmxFrom": 2, "mutationPerMille": 1}, {"pmxFrom": 2, "mutationPerMille": 2}]})",
+       {2, 14, 2}},
+  };
+  for (const auto& c : cases) {
+    const StudyDefinition study = ParseStudy(c.text);
+    const PlannedRuns planned = PlanRuns(study);
+    EXPECT_EQ(planned.configurations, c.expected.configurations) << c.text;
+    EXPECT_EQ(planned.instances, c.expected.instances) << c.text;
+    EXPECT_EQ(planned.replicates, c.expected.replicates) << c.text;
+    EXPECT_EQ(planned.Runs(), RunCount(ResolveStudy(study, "."))) << c.text;
+  }
+  // What a file cannot hold but an editor can: no instance, no replicate.
+  StudyDefinition empty = ParseStudy(cases[0].text);
+  empty.instances.clear();
+  EXPECT_EQ(ErrorOf([&] { PlanRuns(empty); }), "instances: the study has no instance");
+  StudyDefinition none = ParseStudy(cases[0].text);
+  none.replicates = 0;
+  EXPECT_EQ(ErrorOf([&] { PlanRuns(none); }), "replicates: must be at least 1");
 }
 
 TEST(StudyResolution, InstanceFilesAreReadFromTheStudysFolder) {

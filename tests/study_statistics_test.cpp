@@ -347,6 +347,56 @@ TEST(StudySummary, WithoutTheOptimumTheBestHasTheLeastMeanCmax) {
   EXPECT_EQ(summary.rows[0].versusBest->pValue, 0.0625);
 }
 
+// Equal least means, from different gaps, are all best; the tests compare
+// with the one of the lowest index, the tied ones too. A mean above the
+// least by a float's last bit is not a tie.
+TEST(StudySummary, EveryConfigurationAtTheLeastMeanIsBest) {
+  ResolvedStudy study = TwoByTwoStudy();
+  study.replicates = 2;
+  study.instances.resize(1);
+  for (const int mutation : {60, 70}) {
+    GaSettings more;
+    more.mutationPerMille = mutation;
+    study.configurations.push_back(more);
+  }
+  const float above = std::nextafter(100.0f, 200.0f);
+  const float ga[4][2] = {{102, 102}, {101, 101}, {100, 102}, {101, above + 1}};
+  const float hybrid[4][2] = {{100, 101}, {above, 100}, {100, 100}, {100, 100}};
+  SummaryAccumulator accumulator(study);
+  for (int c = 0; c < 4; ++c) {
+    for (int r = 0; r < 2; ++r) {
+      RunRecord record = Record(study, c, 0, r, ga[c][r], 1);
+      record.hybrid = hybrid[c][r];
+      accumulator.Add(record);
+    }
+  }
+  const StudySummary summary = accumulator.Summarize();
+  ASSERT_EQ(summary.rows.size(), 8u);
+  const struct {
+    std::size_t row;
+    bool best;
+    bool reference;
+  } expected[] = {
+      {0, false, false}, {2, true, true}, {4, true, false}, {6, false, false},  // ga: means 2, 1, 1, 1 + 2^-18 %
+      {1, false, false}, {3, false, false}, {5, true, true}, {7, true, false},  // hybrid: 0.5, 2^-18 %, 0, 0
+  };
+  for (const auto& e : expected) {
+    const ConfigurationSummary& row = summary.rows[e.row];
+    EXPECT_EQ(row.best, e.best) << e.row;
+    EXPECT_EQ(row.reference, e.reference) << e.row;
+    EXPECT_EQ(row.versusBest.has_value(), !e.reference) << e.row;
+  }
+  // Tied with the reference over both pairs: differences -1 and +1.
+  EXPECT_EQ(summary.rows[4].versusBest->pairs, 2);
+  EXPECT_EQ(summary.rows[4].versusBest->nonZero, 2);
+  EXPECT_EQ(summary.rows[4].versusBest->pValue, 1);
+  // The CSV says "yes" for each of them.
+  const std::string csv = SummaryCsv(summary);
+  std::size_t yes = 0;
+  for (std::size_t at = csv.find(",yes,"); at != std::string::npos; at = csv.find(",yes,", at + 1)) ++yes;
+  EXPECT_EQ(yes, 4u) << csv;
+}
+
 TEST(BoxPlot, QuartilesInterpolateBetweenSortedValues) {
   const struct {
     std::vector<double> sample;

@@ -282,15 +282,21 @@ void WindowLocaleTest::filesAndAResumedStudyAreThoseOfTheCommandLineInTheCLocale
   // command line's results; its CSV is the command line's summary.
   StudyTableModel expected;
   expected.SetSummary(SummarizeResultFiles({cliResults.toStdString()}).summary);
-  const StudyTableModel& shown = *window.tableModel;
-  QCOMPARE(shown.rowCount(), expected.rowCount());
-  for (int row = 0; row < shown.rowCount(); ++row) {
-    for (int column = 0; column < StudyTableModel::kColumnCount; ++column) {
-      if (column == StudyTableModel::kMeanSeconds) continue;
-      QCOMPARE(shown.index(row, column).data(Qt::DisplayRole).toString(),
-               expected.index(row, column).data(Qt::DisplayRole).toString());
+  StudyTableModel& shown = *window.tableModel;
+  QCOMPARE(shown.Methods(), expected.Methods());
+  for (const std::string& method : expected.Methods()) {  // the table shows one method at a time
+    shown.ShowMethod(method);
+    expected.ShowMethod(method);
+    QCOMPARE(shown.rowCount(), expected.rowCount());
+    for (int row = 0; row < shown.rowCount(); ++row) {
+      for (int column = 0; column < StudyTableModel::kColumnCount; ++column) {
+        if (column == StudyTableModel::kMeanSeconds) continue;
+        QCOMPARE(shown.index(row, column).data(Qt::DisplayRole).toString(),
+                 expected.index(row, column).data(Qt::DisplayRole).toString());
+      }
     }
   }
+  shown.ShowMethod(window.tableMethod->currentData().toString().toStdString());
   const QString csvPath = folder_.filePath(QStringLiteral("table.csv"));
   studyAnswers = {csvPath};
   ClickAt(window.exportCsv);

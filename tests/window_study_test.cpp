@@ -6,18 +6,28 @@
 // resumes; a results file that another study writes refused; exports to CSV,
 // PNG and SVG; a loaded study of every kind of entry saved back with only the
 // edited part changed, and into another folder with its instance files still
-// found.
+// found; the table's answer in view (its key columns without scrolling,
+// one method at a time, every tie at the best marked, the numbers with the
+// main window's decimal separator), the runs counted before and after a run,
+// and the results of a study cleared when another one is loaded.
 
+#include "app/conversions.h"
+#include "app/result_text.h"
+#include "app/study/results_file.h"
 #include "app/study/run_record.h"
+#include "app/study/run_seed.h"
 #include "app/study/study_file.h"
 #include "app/study/study_resolution.h"
 #include "app/study/summarize_results.h"
+#include "app/study/study_runner.h"
 #include "app/study/summary_tables.h"
 #include "ui/study/study_table_model.h"
 #include "ui/study/study_window.h"
 #include "ui/tform1.h"
 #include "window_test_support.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QBoxPlotSeries>
 #include <QBoxSet>
 #include <QDir>
@@ -27,6 +37,7 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -89,6 +100,65 @@ double SortValue(const StudyWindow& window, int row, int column) {
   return window.sortedTable->index(row, column).data(StudyTableModel::kSortRole).toDouble();
 }
 
+// The count of runs as the window words it: "9 × 3 × 3 = 81 przebiegów (…)".
+QString Planned(const QString& count) { return count + QStringLiteral(" (konfiguracje × zadania × powtórzenia)"); }
+
+QString Cell(const StudyWindow& window, int row, int column) {
+  return window.sortedTable->index(row, column).data().toString();
+}
+
+// The method key ("ga", "hybrid") of a shown row.
+std::string MethodOf(const StudyWindow& window, int row) {
+  return window.sortedTable->index(row, StudyTableModel::kMethod).data(StudyTableModel::kSortRole).toString().toStdString();
+}
+
+// Chooses the table's method in its switch as a person does: a click opens
+// the list, the arrow keys move to the method, Return takes it.
+void ChooseTableMethod(StudyWindow& window, const QString& caption) {
+  QComboBox* box = window.tableMethod;
+  const int target = box->findText(caption);
+  QVERIFY2(target >= 0, qPrintable(caption));
+  QVERIFY(box->isVisible() && box->isEnabled());
+  Click(box);
+  QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+  QWindow* list = QApplication::activePopupWidget()->windowHandle();
+  const int from = box->view()->currentIndex().row();
+  for (int i = from; i < target; ++i) QTest::keyClick(list, Qt::Key_Down);
+  for (int i = from; i > target; --i) QTest::keyClick(list, Qt::Key_Up);
+  QTest::keyClick(list, Qt::Key_Return);
+  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  QCOMPARE(box->currentText(), caption);
+}
+
+// The table's key columns lie whole inside the table's viewport, with the
+// table not scrolled, and inside the window as it stands.
+void CheckKeyColumnsInView(StudyWindow& window, const char* where) {
+  QVERIFY2(window.resultTabs->currentWidget() == window.configurationTable, where);
+  QCOMPARE(window.configurationTable->horizontalScrollBar()->value(), 0);
+  QHeaderView* header = window.configurationTable->horizontalHeader();
+  QWidget* viewport = header->viewport();
+  const QRegion visible = viewport->visibleRegion();
+  for (const int column : StudyTableModel::kKeyColumns) {
+    const QString what = QStringLiteral("%1, column %2 (%3)")
+                             .arg(QString::fromLatin1(where))
+                             .arg(column)
+                             .arg(window.sortedTable->headerData(column, Qt::Horizontal).toString());
+    QVERIFY2(!header->isSectionHidden(column), qPrintable(what));
+    const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column), viewport->height());
+    QVERIFY2(section.left() >= 0 && section.right() < viewport->width(), qPrintable(what));
+    QVERIFY2(visible.intersected(section) == QRegion(section), qPrintable(what));
+    QVERIFY2(window.rect().contains(QRect(viewport->mapTo(&window, section.topLeft()), section.size())),
+             qPrintable(what));
+  }
+}
+
+// Resizes the window as its frame's corner would and waits until it lays out.
+void ResizeWindow(StudyWindow& window, QSize size) {
+  window.resize(size);
+  QTRY_COMPARE(window.size(), size);
+  QApplication::processEvents();
+}
+
 }  // namespace
 
 class WindowStudyTest : public QObject {
@@ -109,6 +179,8 @@ class WindowStudyTest : public QObject {
   void CancelKeepsFinishedRunsAndARerunResumes();
   void LoadAndSaveKeepEveryEntryAndRebaseInstanceFiles();
   void AResultsFileThatAnotherStudyWritesIsRefused();
+  void TheRunCountIsShownBeforeARun();
+  void TiesAtTheBestAreMarkedAndAnotherStudyClearsTheResults();
 
  private:
   // Badania › Badanie parametrów…, with the mouse; sets window_.
@@ -162,6 +234,8 @@ void WindowStudyTest::GridRunFillsTheTablesAsTheLibrarySummarisesTheResults() {
   QVERIFY(!window.isModal());
   DefineStudy(window, QStringLiteral("100, 150, 200"), QStringLiteral("3"), QStringLiteral("20"),
               QStringLiteral("0:50:25"), 3, 3);
+  QTRY_COMPARE(window.plannedRuns->text(), Planned(QStringLiteral("9 × 3 × 3 = 81 przebiegów")));
+  QCOMPARE(window.studyProgress->text(), QStringLiteral("0 / 81"));
 
   const QString studyPath = folder_.filePath(QStringLiteral("grid.json"));
   answers_ = {studyPath};
@@ -175,37 +249,59 @@ void WindowStudyTest::GridRunFillsTheTablesAsTheLibrarySummarisesTheResults() {
   const QString results = window.ResultsPath();
   QCOMPARE(Lines(results).size(), std::size_t{1 + 81});
   QCOMPARE(window.studyProgress->value(), 81);
+  QCOMPARE(window.studyProgress->text(), QStringLiteral("81 / 81"));
+  QCOMPARE(window.progressText->text(), QStringLiteral("Przebiegi: 81 z 81"));
   const MergedResults library = SummarizeResultFiles({results.toStdString()});
   const StudySummary& summary = library.summary;
   QCOMPARE(library.study.configurations.size(), std::size_t{9});
   QCOMPARE(library.study.configurations[5].populationSize, 150);
   QCOMPARE(library.study.configurations[5].mutationPerMille, 50);
 
-  // Each row of the table shows the library's row of the same configuration
-  // and method.
-  QCOMPARE(window.sortedTable->rowCount(), static_cast<int>(summary.rows.size()));
+  // The answer in view at the window's size and at 1280 x 800.
+  CheckKeyColumnsInView(window, "as opened");
+  if (QTest::currentTestFailed()) return;
+  const QSize opened = window.size();
+  ResizeWindow(window, QSize(1280, 800));
+  CheckKeyColumnsInView(window, "1280 x 800");
+  if (QTest::currentTestFailed()) return;
+  ResizeWindow(window, opened);
+
+  // One method at a time: the switch shows GA, then the hybrid; each row
+  // shows the library's row of the same configuration and method.
   QCOMPARE(summary.rows.size(), std::size_t{18});  // ga and hybrid
-  for (int row = 0; row < window.sortedTable->rowCount(); ++row) {
-    const auto configuration = static_cast<std::size_t>(SortValue(window, row, StudyTableModel::kConfiguration));
-    const QString method = window.sortedTable->index(row, StudyTableModel::kMethod).data().toString();
-    const auto expected = std::find_if(summary.rows.begin(), summary.rows.end(), [&](const ConfigurationSummary& r) {
-      return r.configuration == configuration && QString::fromStdString(r.method) == method;
-    });
-    QVERIFY(expected != summary.rows.end());
-    QCOMPARE(SortValue(window, row, StudyTableModel::kPopulationSize), double(expected->settings.populationSize));
-    QCOMPARE(SortValue(window, row, StudyTableModel::kMutationPerMille), double(expected->settings.mutationPerMille));
-    QCOMPARE(SortValue(window, row, StudyTableModel::kRuns), 9.0);
-    QCOMPARE(SortValue(window, row, StudyTableModel::kCmaxMean), expected->cmax->mean);
-    QCOMPARE(SortValue(window, row, StudyTableModel::kGapMean), expected->gap->mean);
-    QCOMPARE(SortValue(window, row, StudyTableModel::kGapMedian), expected->gap->median);
-    QCOMPARE(SortValue(window, row, StudyTableModel::kOptimumShare), 100 * *expected->optimumShare);
-    const QString pText = window.sortedTable->index(row, StudyTableModel::kPValue).data().toString();
-    if (expected->best) {
-      QCOMPARE(pText, QStringLiteral("najlepsza"));
-    } else {
-      QCOMPARE(SortValue(window, row, StudyTableModel::kPValue), expected->versusBest->pValue);
+  QCOMPARE(window.tableMethod->count(), 2);
+  const std::pair<QString, std::string> methods[] = {{QStringLiteral("GA"), "ga"},
+                                                     {QStringLiteral("hybryda"), "hybrid"}};
+  for (const auto& [caption, method] : methods) {
+    if (caption != window.tableMethod->currentText()) ChooseTableMethod(window, caption);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(window.sortedTable->rowCount(), 9);
+    for (int row = 0; row < window.sortedTable->rowCount(); ++row) {
+      const auto configuration = static_cast<std::size_t>(SortValue(window, row, StudyTableModel::kConfiguration));
+      QCOMPARE(SortValue(window, row, StudyTableModel::kConfiguration), double(row));  // sorted by configuration
+      QCOMPARE(MethodOf(window, row), std::string(method));
+      QCOMPARE(Cell(window, row, StudyTableModel::kMethod), caption);
+      const auto expected = std::find_if(summary.rows.begin(), summary.rows.end(), [&](const ConfigurationSummary& r) {
+        return r.configuration == configuration && r.method == method;
+      });
+      QVERIFY(expected != summary.rows.end());
+      QCOMPARE(SortValue(window, row, StudyTableModel::kPopulationSize), double(expected->settings.populationSize));
+      QCOMPARE(SortValue(window, row, StudyTableModel::kMutationPerMille), double(expected->settings.mutationPerMille));
+      QCOMPARE(SortValue(window, row, StudyTableModel::kRuns), 9.0);
+      QCOMPARE(SortValue(window, row, StudyTableModel::kCmaxMean), expected->cmax->mean);
+      QCOMPARE(SortValue(window, row, StudyTableModel::kGapMean), expected->gap->mean);
+      QCOMPARE(SortValue(window, row, StudyTableModel::kGapMedian), expected->gap->median);
+      QCOMPARE(SortValue(window, row, StudyTableModel::kOptimumShare), 100 * *expected->optimumShare);
+      QCOMPARE(Cell(window, row, StudyTableModel::kBest), expected->best ? QStringLiteral("★ najlepsza") : QString());
+      if (expected->reference) {
+        QCOMPARE(Cell(window, row, StudyTableModel::kPValue), QStringLiteral("odniesienie"));
+      } else {
+        QCOMPARE(SortValue(window, row, StudyTableModel::kPValue), expected->versusBest->pValue);
+      }
     }
   }
+  ChooseTableMethod(window, QStringLiteral("GA"));
+  if (QTest::currentTestFailed()) return;
 
   // A click on a column's header sorts by it; a second click turns the order.
   QHeaderView* header = window.configurationTable->horizontalHeader();
@@ -300,6 +396,8 @@ void WindowStudyTest::GridRunFillsTheTablesAsTheLibrarySummarisesTheResults() {
   QVERIFY(answers_.empty());
   QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Zakończono: 81 przebiegów (81 wcześniej")),
            qPrintable(window.studyStatus->text()));
+  QCOMPARE(window.studyProgress->text(), QStringLiteral("81 / 81"));
+  QCOMPARE(window.progressText->text(), QStringLiteral("Przebiegi: 81 z 81"));
   QCOMPARE(Lines(results).size(), std::size_t{1 + 81});
   QCOMPARE(window.tableModel->Summary().rows.size(), summary.rows.size());
 }
@@ -327,6 +425,10 @@ void WindowStudyTest::CancelKeepsFinishedRunsAndARerunResumes() {
   QVERIFY(done >= 2);
   QVERIFY2(done < 32, "the study ended before the cancel");
   QCOMPARE(window.studyProgress->value(), static_cast<int>(done));
+  QCOMPARE(window.studyProgress->text(), QStringLiteral("%1 / 32").arg(done));
+  QCOMPARE(window.progressText->text(), QStringLiteral("Przebiegi: %1 z 32").arg(done));
+  QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Anulowano: zachowano %1 z 32 ").arg(done)),
+           qPrintable(window.studyStatus->text()));
   std::int64_t shown = 0;
   for (const ConfigurationSummary& row : window.tableModel->Summary().rows) {
     if (row.method == "ga") shown += row.runs;
@@ -346,6 +448,7 @@ void WindowStudyTest::CancelKeepsFinishedRunsAndARerunResumes() {
   for (std::size_t i = 1; i < all.size(); ++i) runs.insert(ParseRunRecord(all[i]).run);
   QCOMPARE(runs.size(), std::size_t{32});
   QCOMPARE(window.studyProgress->value(), 32);
+  QCOMPARE(window.studyProgress->text(), QStringLiteral("32 / 32"));
 }
 
 void WindowStudyTest::LoadAndSaveKeepEveryEntryAndRebaseInstanceFiles() {
@@ -461,6 +564,194 @@ void WindowStudyTest::AResultsFileThatAnotherStudyWritesIsRefused() {
   QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 20000);
   QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Zakończono")), qPrintable(window.studyStatus->text()));
   QCOMPARE(Lines(results).size(), std::size_t{1 + 2});
+}
+
+// What the editor holds, counted before any run as configurations x
+// instances x replicates, in Polish plural, and shown on the idle bar too.
+void WindowStudyTest::TheRunCountIsShownBeforeARun() {
+  OpenStudyWindow();
+  if (QTest::currentTestFailed()) return;
+  StudyWindow& window = *window_;
+  QVERIFY(window.plannedRuns->isVisible());
+  struct Case {
+    const char* populations;
+    const char* mutations;
+    int count;
+    const char* jobCounts;
+    int replicates;
+    bool current;
+    QString expected;  // without the key, "(konfiguracje × zadania × powtórzenia)"
+    QString bar;
+  };
+  const QString unknown = QStringLiteral("Liczba przebiegów: nieznana, dopóki ustawienia badania są błędne");
+  const Case cases[] = {
+      {"100, 150, 200", "0:50:25", 5, "10", 10, false, QStringLiteral("9 × 5 × 10 = 450 przebiegów"), "0 / 450"},
+      {"100", "0", 1, "10", 1, false, QStringLiteral("1 × 1 × 1 = 1 przebieg"), "0 / 1"},
+      {"100, 150", "0", 1, "10", 1, false, QStringLiteral("2 × 1 × 1 = 2 przebiegi"), "0 / 2"},
+      {"100, 150", "0", 3, "8, 9", 2, true, QStringLiteral("2 × 7 × 2 = 28 przebiegów"), "0 / 28"},
+      {"100:200:50", "0, 10", 1, "6:9", 3, false, QStringLiteral("6 × 4 × 3 = 72 przebiegi"), "0 / 72"},
+      {"100:200:50", "0, 10", 4, "6", 3, false, QStringLiteral("6 × 4 × 3 = 72 przebiegi"), "0 / 72"},
+      {"100, 150", "0", 1, "6", 6, false, QStringLiteral("2 × 1 × 6 = 12 przebiegów"), "0 / 12"},
+      {"200:100", "0", 1, "10", 1, false, unknown, ""},  // a range that runs backwards
+  };
+  for (const Case& c : cases) {
+    Type(window.populationSizeValues, QString::fromUtf8(c.populations));
+    Type(window.mutationPerMilleValues, QString::fromUtf8(c.mutations));
+    Type(window.randomCount, QString::number(c.count));
+    Type(window.randomJobCounts, QString::fromUtf8(c.jobCounts));
+    Type(window.replicates, QString::number(c.replicates));
+    if (window.useCurrentInstance->isChecked() != c.current) {
+      Click(window.useCurrentInstance, QPoint(8, window.useCurrentInstance->height() / 2));  // on its box
+    }
+    QCOMPARE(window.useCurrentInstance->isChecked(), c.current);
+    const QString expected = c.expected == unknown ? unknown : Planned(c.expected);
+    QTRY_COMPARE(window.plannedRuns->text(), expected);
+    QCOMPARE(window.studyProgress->isTextVisible(), !c.bar.isEmpty());
+    if (!c.bar.isEmpty()) {
+      QCOMPARE(window.studyProgress->text(), c.bar);
+      const QString label = QStringLiteral("Przebiegi: %1").arg(c.bar).replace(QStringLiteral(" / "), QStringLiteral(" z "));
+      QCOMPARE(window.progressText->text(), label);
+    }
+  }
+}
+
+// A study whose results file holds every run, written here with chosen
+// makespans: "Uruchom" resumes it without running anything. Among the GA
+// configurations, 1 and 2 tie at the least mean gap from different gaps;
+// among the hybrid ones, 0 and 1 tie, and 2 misses by a float's last bit.
+// Then another study is loaded: the old results go.
+void WindowStudyTest::TiesAtTheBestAreMarkedAndAnotherStudyClearsTheResults() {
+  // The main window's decimal separator, as the program takes it at start.
+  SetDecimalSeparator(DecimalSeparatorFromSymbol(QLocale::system().decimalPoint().toStdString()));
+  const QChar separator = qEnvironmentVariable("LC_ALL").startsWith(QStringLiteral("pl_PL")) ? QLatin1Char(',')
+                                                                                             : QLatin1Char('.');
+  QCOMPARE(DecimalSeparator(), static_cast<char32_t>(separator.unicode()));
+  OpenStudyWindow();
+  if (QTest::currentTestFailed()) return;
+  StudyWindow& window = *window_;
+
+  const QString studyPath = folder_.filePath(QStringLiteral("ties.json"));
+  WriteFile(studyPath, QStringLiteral(R"({"name": "remisy", "seed": 4, "replicates": 2,
+    "methods": ["ga", "hybrid", "optimum"],
+    "configurations": {"grid": {"populationSize": [100, 150, 200], "generationCount": 2, "parentPoolSize": 20,
+                                "pmxFrom": 2, "mutationPerMille": 10}},
+    "instances": [{"random": {"jobCounts": 7, "count": 1, "preset": 1, "seed": 5}}]})"));
+  const ResolvedStudy study =
+      ResolveStudy(ReadStudyFile(studyPath.toStdString()), QFileInfo(studyPath).absolutePath().toStdString());
+  const float justAbove = std::nextafter(100.0f, 200.0f);
+  const float ga[3][2] = {{101, 102}, {101, 101}, {100, 102}};
+  const float hybrid[3][2] = {{100, 100}, {100, 100}, {100, justAbove}};
+  {
+    ResultsWriter writer(DefaultResultsPath(studyPath.toStdString(), Shard{}), study);
+    const StudyShape shape{3, 1, 2};
+    for (int c = 0; c < 3; ++c) {
+      for (int r = 0; r < 2; ++r) {
+        RunRecord record;
+        record.study = writer.Fingerprint();
+        record.key = {c, 0, r};
+        record.run = RunIndexOf(shape, record.key);
+        record.seed = RunSeed(study.seed, c, 0, r);
+        record.ga = ga[c][r];
+        record.hybrid = hybrid[c][r];
+        record.optimum = 100;
+        record.seconds = 0.25;
+        writer.Append(record);
+      }
+    }
+  }
+
+  answers_ = {studyPath};
+  Click(window.loadStudy);
+  QTRY_COMPARE(window.plannedRuns->text(), Planned(QStringLiteral("3 × 1 × 2 = 6 przebiegów")));
+  QCOMPARE(window.studyProgress->text(), QStringLiteral("0 / 6"));
+  QSignalSpy ended(&window, &StudyWindow::StudyEnded);
+  Click(window.runStudy);
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+  QVERIFY(answers_.empty());
+  QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Zakończono: 6 przebiegów (6 wcześniej")),
+           qPrintable(window.studyStatus->text()));
+  QCOMPARE(window.studyProgress->text(), QStringLiteral("6 / 6"));
+  QCOMPARE(window.progressText->text(), QStringLiteral("Przebiegi: 6 z 6"));
+
+  const auto decimals = [&](const char* text) { return QString::fromLatin1(text).replace(QLatin1Char('.'), separator); };
+  struct Shown {
+    QString caption;
+    std::set<int> best;
+    int reference;
+    QString gapTexts[3];
+    QString shareTexts[3];
+  };
+  const Shown methods[] = {
+      {QStringLiteral("GA"), {1, 2}, 1, {decimals("1.5000"), decimals("1.0000"), decimals("1.0000")},
+       {decimals("0.0"), decimals("0.0"), decimals("50.0")}},
+      {QStringLiteral("hybryda"), {0, 1}, 0, {decimals("0.0000"), decimals("0.0000"), decimals("0.0000")},
+       {decimals("100.0"), decimals("100.0"), decimals("50.0")}},
+  };
+  CheckKeyColumnsInView(window, "ties");
+  if (QTest::currentTestFailed()) return;
+  for (const Shown& shown : methods) {
+    if (window.tableMethod->currentText() != shown.caption) ChooseTableMethod(window, shown.caption);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(window.sortedTable->rowCount(), 3);
+    const QString pTip =
+        window.sortedTable->headerData(StudyTableModel::kPValue, Qt::Horizontal, Qt::ToolTipRole).toString();
+    QVERIFY2(pTip.contains(QStringLiteral("wobec konfiguracji %1 ").arg(shown.reference)), qPrintable(pTip));
+    QVERIFY2(pTip.contains(QStringLiteral("odstępów od optimum")), qPrintable(pTip));
+    QVERIFY2(pTip.contains(decimals("0.05")), qPrintable(pTip));
+    for (int row = 0; row < 3; ++row) {
+      const QString what = QStringLiteral("%1, configuration %2").arg(shown.caption).arg(row);
+      QCOMPARE(SortValue(window, row, StudyTableModel::kConfiguration), double(row));
+      const bool best = shown.best.count(row) > 0;
+      QVERIFY2(Cell(window, row, StudyTableModel::kBest) == (best ? QStringLiteral("★ najlepsza") : QString()),
+               qPrintable(what));
+      for (int column = 0; column < StudyTableModel::kColumnCount; ++column) {
+        const QModelIndex index = window.sortedTable->index(row, column);
+        QVERIFY2(index.data(Qt::FontRole).value<QFont>().bold() == best, qPrintable(what));
+        QVERIFY2(index.data(Qt::BackgroundRole).isValid() == best, qPrintable(what));
+      }
+      QCOMPARE(Cell(window, row, StudyTableModel::kGapMean), shown.gapTexts[row]);
+      QCOMPARE(Cell(window, row, StudyTableModel::kOptimumShare), shown.shareTexts[row]);
+      QCOMPARE(Cell(window, row, StudyTableModel::kPValue),
+               row == shown.reference ? QStringLiteral("odniesienie") : QStringLiteral("1"));
+      QVERIFY2(Cell(window, row, StudyTableModel::kMeanSeconds) == decimals("0.250000"), qPrintable(what));
+    }
+  }
+  // Every header says what its numbers are.
+  for (int column = 0; column < StudyTableModel::kColumnCount; ++column) {
+    QVERIFY(!window.sortedTable->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
+  }
+  // The CSV keeps its points, and marks both ties of each method.
+  const QString csv = folder_.filePath(QStringLiteral("ties.csv"));
+  answers_ = {csv};
+  Click(window.exportCsv);
+  const QString table = FileText(csv);
+  for (const char* line : {"1,150,2,20,2,4,10,ga,2,0,101,0,101,101,101,1,0,1,1,1,0,0.250000,yes,,,,,\n",
+                           "2,200,2,20,2,4,10,ga,2,0,101,1.4142135623730951,100,101,102,1,1.4142135623730951,0,1,2,0.5,"
+                           "0.250000,yes,2,2,1.5,1,yes\n",
+                           "1,150,2,20,2,4,10,hybrid,2,0,100,0,100,100,100,0,0,0,0,0,1,0.250000,yes,2,0,0,1,yes\n"}) {
+    QVERIFY2(table.contains(QString::fromLatin1(line)), line);
+  }
+  QCOMPARE(table.count(QStringLiteral(",yes,")), 4);
+
+  // Another study loaded: no table, no method to switch, empty charts, and
+  // the bar back at the new study's count.
+  QVERIFY(!window.gapChart->chart()->series().isEmpty());
+  const QString otherPath = folder_.filePath(QStringLiteral("other.json"));
+  WriteFile(otherPath, QStringLiteral(R"({"name": "inne", "replicates": 3, "methods": ["ga"],
+    "configurations": [{"populationSize": 100, "generationCount": 2, "parentPoolSize": 20, "pmxFrom": 2,
+                        "mutationPerMille": 10}],
+    "instances": [{"random": {"jobCounts": [7, 8], "count": 2, "preset": 1, "seed": 5}}]})"));
+  answers_ = {otherPath};
+  Click(window.loadStudy);
+  QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Wczytano")), qPrintable(window.studyStatus->text()));
+  QCOMPARE(window.sortedTable->rowCount(), 0);
+  QCOMPARE(window.tableModel->Summary().rows.size(), std::size_t{0});
+  QCOMPARE(window.tableMethod->count(), 0);
+  QVERIFY(window.gapChart->chart()->series().isEmpty());
+  QVERIFY(window.convergenceChart->chart()->series().isEmpty());
+  QCOMPARE(window.plannedRuns->text(), Planned(QStringLiteral("1 × 4 × 3 = 12 przebiegów")));
+  QCOMPARE(window.studyProgress->text(), QStringLiteral("0 / 12"));
+  QCOMPARE(window.progressText->text(), QStringLiteral("Przebiegi: 0 z 12"));
 }
 
 SCHED_WINDOW_TEST_MAIN(WindowStudyTest)

@@ -72,11 +72,16 @@ std::vector<GaSettings> ExpandConfigurations(const ConfigurationSpace& space) {
   const auto pools = ExpandValues(grid.parentPoolSize, "parentPoolSize");
   const auto pmxFroms = ExpandValues(grid.pmxFrom, "pmxFrom");
   const auto mutations = ExpandValues(grid.mutationPerMille, "mutationPerMille");
-  const std::uint64_t total = static_cast<std::uint64_t>(populations.size()) * generations.size() * pools.size() *
-                              pmxFroms.size() * mutations.size();
-  if (total > kMaxConfigurations) {
-    throw StudyError("configurations: the grid has " + std::to_string(total) + " configurations, more than " +
-                     std::to_string(kMaxConfigurations));
+  // Multiplied one setting at a time and refused as soon as the product
+  // passes the bound, so that five long ranges cannot overflow it.
+  std::uint64_t total = 1;
+  for (const std::size_t count : {populations.size(), generations.size(), pools.size(), pmxFroms.size(),
+                                  mutations.size()}) {
+    total *= count;
+    if (total > kMaxConfigurations) {
+      throw StudyError("configurations: the grid has more than " + std::to_string(kMaxConfigurations) +
+                       " configurations");
+    }
   }
   std::vector<GaSettings> configurations;
   configurations.reserve(total);

@@ -149,4 +149,26 @@ std::int64_t RunCount(const ResolvedStudy& study) {
   return runs;
 }
 
+PlannedRuns PlanRuns(const StudyDefinition& study) {
+  if (study.replicates < 1) throw StudyError("replicates: must be at least 1");
+  PlannedRuns planned;
+  planned.configurations = static_cast<std::int64_t>(ExpandConfigurations(study.configurations).size());
+  for (std::size_t i = 0; i < study.instances.size(); ++i) {
+    std::int64_t adding = 1;
+    if (const auto* random = std::get_if<RandomInstances>(&study.instances[i])) {
+      if (random->count < 1) throw StudyError(Entry(i) + ".random.count: must be at least 1");
+      adding = static_cast<std::int64_t>(ExpandValues(random->jobCounts, Entry(i) + ".random.jobCounts").size()) *
+               random->count;
+    }
+    if (planned.instances + adding > static_cast<std::int64_t>(kMaxStudyInstances)) {
+      throw StudyError(Entry(i) + ": the study would have " + std::to_string(planned.instances + adding) +
+                       " instances, more than " + std::to_string(kMaxStudyInstances));
+    }
+    planned.instances += adding;
+  }
+  if (planned.instances == 0) throw StudyError("instances: the study has no instance");
+  planned.replicates = study.replicates;
+  return planned;
+}
+
 }  // namespace sched

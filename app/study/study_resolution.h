@@ -60,4 +60,19 @@ ResolvedStudy ResolvedHead(const StudyDefinition& study);
 // StudyError above 2^31 - 1 runs.
 std::int64_t RunCount(const ResolvedStudy& study);
 
+// The study's counts as its definition states them, before any instance
+// file is read or any instance drawn: its configurations, its instances (one
+// per entry that names one, count x job counts per random entry) and its
+// replicates. A run is one configuration on one instance with one replicate
+// and records every method, so the methods do not multiply the runs. Throws
+// StudyError for what ResolveStudy refuses in the counts themselves (a range
+// that cannot be expanded, no instance, too many, replicates below 1).
+struct PlannedRuns {
+  std::int64_t configurations = 0;
+  std::int64_t instances = 0;
+  std::int64_t replicates = 0;
+  std::int64_t Runs() const { return configurations * instances * replicates; }
+};
+PlannedRuns PlanRuns(const StudyDefinition& study);
+
 }  // namespace sched

@@ -122,7 +122,8 @@ StudySummary SummaryAccumulator::Summarize() const {
       summary.rows.push_back(std::move(row));
     }
 
-    // The best configuration of this method, then the paired tests against it.
+    // The least mean of this method, the best configurations, then the paired
+    // tests against the reference.
     std::optional<std::size_t> best;
     double bestMean = 0;
     for (std::size_t c = 0; c < configurations_.size(); ++c) {
@@ -134,7 +135,12 @@ StudySummary SummaryAccumulator::Summarize() const {
       }
     }
     if (!best) continue;
-    summary.rows[firstRow + *best].best = true;
+    for (std::size_t c = 0; c < configurations_.size(); ++c) {
+      ConfigurationSummary& row = summary.rows[firstRow + c];
+      const std::optional<Description>& compared = byGap ? row.gap : row.cmax;
+      row.best = compared && compared->mean == bestMean;
+    }
+    summary.rows[firstRow + *best].reference = true;
     const std::vector<PairValue>& bestValues = byPair[*best];
     for (std::size_t c = 0; c < configurations_.size(); ++c) {
       ConfigurationSummary& row = summary.rows[firstRow + c];

@@ -18,11 +18,12 @@
 // that reach the optimum; the mean time; and the paired Wilcoxon test
 // against the method's best configuration.
 //
-// The best configuration of a method has the least mean gap, or the least
-// mean Cmax when the optimum is not recorded; equal means go to the lower
-// index. Each other configuration is compared with it over the (instance,
-// replicate) pairs both have, on the gap (or on the Cmax), so that instances
-// of different size weigh alike.
+// The best configurations of a method have the least mean gap, or the least
+// mean Cmax when the optimum is not recorded: every configuration whose mean
+// equals the least one exactly is best. The best of the lowest index is the
+// reference: each other configuration, tied ones included, is compared with
+// it over the (instance, replicate) pairs both have, on the gap (or on the
+// Cmax), so that instances of different size weigh alike.
 
 #include "app/study/descriptive_statistics.h"
 #include "app/study/exact_sum.h"
@@ -56,8 +57,9 @@ struct ConfigurationSummary {
   std::optional<Description> gap;
   std::optional<double> optimumShare;
   std::optional<double> meanSeconds;
-  bool best = false;
-  std::optional<WilcoxonResult> versusBest;  // none for the best and for a configuration without runs
+  bool best = false;       // the least mean of its method, ties included
+  bool reference = false;  // the best of the lowest index, which the tests compare with
+  std::optional<WilcoxonResult> versusBest;  // none for the reference and for a configuration without runs
   std::vector<ConvergencePoint> convergence;  // mean record per generation, when runs recorded it
 };
 

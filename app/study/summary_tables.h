@@ -8,7 +8,8 @@
 // to the same double, the mean time in seconds rounded to the microsecond
 // (computing_time.h: six decimals in CSV and in SummaryJsonText); a value that does not exist (a
 // standard deviation of one run, a gap without the optimum, the test of the
-// best configuration) is left empty in CSV and null in JSON. Configurations
+// reference configuration) is left empty in CSV and null in JSON. "best" is
+// "yes" for every configuration tied at the least mean (study_summary.h). Configurations
 // are numbered from 0, as in the results file.
 //
 // CSV columns:

@@ -1,17 +1,24 @@
 #include "ui/study/study_table_model.h"
 
 #include "app/computing_time.h"
+#include "app/result_text.h"
+#include "app/study/summary_tables.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace sched {
 
 namespace {
+
+// The best rows' background, and their text on it.
+const QColor kBestBackground(0xcf, 0xec, 0xcf);
+const QColor kBestText(0x10, 0x30, 0x10);
 
 std::optional<double> Number(const ConfigurationSummary& row, int column) {
   const GaSettings& s = row.settings;
@@ -43,13 +50,30 @@ std::optional<double> Number(const ConfigurationSummary& row, int column) {
     case StudyTableModel::kMeanSeconds: return row.meanSeconds;
     case StudyTableModel::kPValue:
       return row.versusBest ? std::optional<double>(row.versusBest->pValue) : std::nullopt;
+    case StudyTableModel::kBest: return row.best ? 1.0 : 0.0;
     default: return std::nullopt;
   }
 }
 
+// A number's text with the main window's decimal separator in place of the point.
+QString Localized(const QString& text) {
+  const char32_t separator = DecimalSeparator();
+  if (separator == U'.') return text;
+  QString localized = text;
+  return localized.replace(QLatin1Char('.'), QString::fromUcs4(&separator, 1));
+}
+
+QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 QString Text(const ConfigurationSummary& row, int column) {
-  if (column == StudyTableModel::kMethod) return QString::fromStdString(row.method);
-  if (column == StudyTableModel::kPValue && row.best) return QStringLiteral("najlepsza");
+  switch (column) {
+    case StudyTableModel::kMethod: return MethodCaption(row.method);
+    case StudyTableModel::kBest: return row.best ? QStringLiteral("★ najlepsza") : QString();
+    case StudyTableModel::kPValue:
+      if (row.reference) return QStringLiteral("odniesienie");
+      break;
+    default: break;
+  }
   const std::optional<double> value = Number(row, column);
   if (!value) return {};
   switch (column) {
@@ -58,53 +82,197 @@ QString Text(const ConfigurationSummary& row, int column) {
     case StudyTableModel::kCmaxMin:
     case StudyTableModel::kCmaxMedian:
     case StudyTableModel::kCmaxMax:
-      return QString::number(*value, 'f', 3);
+      return Localized(QString::number(*value, 'f', 3));
     case StudyTableModel::kGapMean:
     case StudyTableModel::kGapSd:
     case StudyTableModel::kGapMin:
     case StudyTableModel::kGapMedian:
     case StudyTableModel::kGapMax:
-      return QString::number(*value, 'f', 4);
-    case StudyTableModel::kOptimumShare: return QString::number(*value, 'f', 1);
-    case StudyTableModel::kMeanSeconds: return QString::fromStdString(SecondsText(*value));
-    case StudyTableModel::kPValue: return QString::number(*value, 'g', 3);
+      return Localized(QString::number(*value, 'f', 4));
+    case StudyTableModel::kOptimumShare: return Localized(QString::number(*value, 'f', 1));
+    case StudyTableModel::kMeanSeconds: return Localized(Utf8(SecondsText(*value)));
+    case StudyTableModel::kPValue: return Localized(QString::number(*value, 'g', 3));
     default: return QString::number(*value, 'f', 0);
+  }
+}
+
+QString SettingsText(const GaSettings& s) {
+  return QStringLiteral("populacja %1, pokolenia %2, pula rodzicielska %3, PMX od %4 do %5, mutacja %6‰")
+      .arg(s.populationSize)
+      .arg(s.generationCount)
+      .arg(s.parentPoolSize)
+      .arg(s.pmxFrom)
+      .arg(s.pmxTo)
+      .arg(s.mutationPerMille);
+}
+
+// A cell's tooltip: the configuration's settings, the test's details, the exact value.
+QString CellTip(const ConfigurationSummary& row, int column) {
+  switch (column) {
+    case StudyTableModel::kConfiguration:
+      return QStringLiteral("Konfiguracja %1: %2").arg(row.configuration).arg(SettingsText(row.settings));
+    case StudyTableModel::kBest:
+      return row.best ? QStringLiteral("Najmniejsza średnia swojej metody (remisy oznaczone wszystkie)") : QString();
+    case StudyTableModel::kPValue:
+      if (row.reference) return QStringLiteral("Z tą konfiguracją porównuje się pozostałe");
+      if (row.versusBest) {
+        const WilcoxonResult& w = *row.versusBest;
+        return QStringLiteral("p = %1; par: %2, różnych od zera: %3; %4")
+            .arg(Localized(Utf8(NumberText(w.pValue))))
+            .arg(w.pairs)
+            .arg(w.nonZero)
+            .arg(w.exact ? QStringLiteral("rozkład dokładny") : QStringLiteral("przybliżenie normalne"));
+      }
+      return {};
+    default: break;
+  }
+  return {};
+}
+
+// What each column's numbers are, and what they are against. `reference`:
+// the configuration the tests compare with; `byGap`: the runs recorded the optimum.
+QString HeaderTip(int column, const ConfigurationSummary* reference, bool byGap) {
+  const QString over = QStringLiteral(" po przebiegach tej konfiguracji i metody (zadania × powtórzenia)");
+  const QString gap = QStringLiteral(
+      "odstępu od optimum w procentach, 100 · (Cmax − optimum) / optimum, gdzie optimum to Cmax przeszukiwania "
+      "wyczerpującego na tym samym zadaniu");
+  switch (column) {
+    case StudyTableModel::kConfiguration:
+      return QStringLiteral("Numer konfiguracji (od 0, jak w pliku wyników); jej ustawienia w kolumnach po prawej "
+                            "i w podpowiedzi komórki");
+    case StudyTableModel::kMethod:
+      return QStringLiteral("Metoda wierszy: GA (algorytm genetyczny) albo hybryda (GA z lokalnym spadkiem); "
+                            "przełącznik nad tabelą wybiera metodę");
+    case StudyTableModel::kGapMean: return QStringLiteral("Średnia ") + gap + over + QStringLiteral("; 0 = zawsze optimum");
+    case StudyTableModel::kOptimumShare:
+      return QStringLiteral("Odsetek przebiegów, w których metoda osiągnęła optimum (Cmax równy Cmax przeszukiwania "
+                            "wyczerpującego), w procentach");
+    case StudyTableModel::kPValue: {
+      const QString measure = byGap ? QStringLiteral("odstępów od optimum") : QStringLiteral("Cmax");
+      const QString against =
+          reference ? QStringLiteral("konfiguracji %1 tej samej metody (najlepszej; przy remisie tej o najniższym "
+                                     "numerze)")
+                          .arg(reference->configuration)
+                    : QStringLiteral("najlepszej konfiguracji tej samej metody (przy remisie tej o najniższym numerze)");
+      return QStringLiteral("p-wartość dwustronnego testu Wilcoxona dla par: %1 tej konfiguracji wobec %2, "
+                            "w parach (zadanie, powtórzenie), które mają obie. Małe p (np. poniżej %3): "
+                            "różnica raczej nieprzypadkowa. „odniesienie”: konfiguracja, z którą się porównuje")
+          .arg(measure, against, Localized(QStringLiteral("0.05")));
+    }
+    case StudyTableModel::kBest:
+      return byGap ? QStringLiteral("★: najmniejszy średni odstęp od optimum wśród konfiguracji tej metody; "
+                                    "wszystkie równe najmniejszemu są oznaczone")
+                   : QStringLiteral("★: najmniejszy średni Cmax wśród konfiguracji tej metody (optimum nie liczono); "
+                                    "wszystkie równe najmniejszemu są oznaczone");
+    case StudyTableModel::kRuns:
+      return QStringLiteral("Przebiegi z wynikiem tej metody (bez zakończonych błędem obliczeń)");
+    case StudyTableModel::kPopulationSize: return QStringLiteral("Wielkość populacji tej konfiguracji");
+    case StudyTableModel::kGenerationCount: return QStringLiteral("Liczba pokoleń tej konfiguracji");
+    case StudyTableModel::kParentPoolSize: return QStringLiteral("Wielkość puli rodzicielskiej tej konfiguracji");
+    case StudyTableModel::kPmxFrom: return QStringLiteral("Początek odcinka krzyżowania PMX");
+    case StudyTableModel::kPmxTo: return QStringLiteral("Koniec odcinka krzyżowania PMX");
+    case StudyTableModel::kMutationPerMille: return QStringLiteral("Prawdopodobieństwo mutacji w promilach");
+    case StudyTableModel::kCmaxMean: return QStringLiteral("Średni Cmax") + over;
+    case StudyTableModel::kCmaxSd: return QStringLiteral("Odchylenie standardowe (z próby) Cmax") + over;
+    case StudyTableModel::kCmaxMin: return QStringLiteral("Najmniejszy Cmax") + over;
+    case StudyTableModel::kCmaxMedian: return QStringLiteral("Mediana Cmax") + over;
+    case StudyTableModel::kCmaxMax: return QStringLiteral("Największy Cmax") + over;
+    case StudyTableModel::kGapSd: return QStringLiteral("Odchylenie standardowe (z próby) ") + gap + over;
+    case StudyTableModel::kGapMin: return QStringLiteral("Najmniejsza wartość ") + gap + over;
+    case StudyTableModel::kGapMedian: return QStringLiteral("Mediana ") + gap + over;
+    case StudyTableModel::kGapMax: return QStringLiteral("Największa wartość ") + gap + over;
+    case StudyTableModel::kMeanSeconds:
+      return QStringLiteral("Średni czas przebiegu (GA i hybryda) w sekundach");
+    default: return {};
   }
 }
 
 }  // namespace
 
-void StudyTableModel::SetSummary(const StudySummary& summary) {
-  const bool sameRows = summary.rows.size() == summary_.rows.size();
-  if (!sameRows) beginResetModel();
-  summary_ = summary;
-  if (!sameRows) {
-    endResetModel();
-  } else if (!summary_.rows.empty()) {
-    emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1));
+QString MethodCaption(const std::string& method) {
+  if (method == "ga") return QStringLiteral("GA");
+  if (method == "hybrid") return QStringLiteral("hybryda");
+  return Utf8(method);
+}
+
+std::vector<std::string> StudyTableModel::Methods() const {
+  std::vector<std::string> methods;
+  for (const ConfigurationSummary& row : summary_.rows) {
+    if (std::find(methods.begin(), methods.end(), row.method) == methods.end()) methods.push_back(row.method);
   }
+  return methods;
+}
+
+std::vector<std::size_t> StudyTableModel::RowsOf(const std::string& method) const {
+  std::vector<std::size_t> rows;
+  for (std::size_t i = 0; i < summary_.rows.size(); ++i) {
+    if (summary_.rows[i].method == method) rows.push_back(i);
+  }
+  return rows;
+}
+
+void StudyTableModel::SetSummary(const StudySummary& summary) {
+  const std::size_t before = rows_.size();
+  summary_ = summary;
+  const std::vector<std::string> methods = Methods();
+  const bool keep = std::find(methods.begin(), methods.end(), method_) != methods.end();
+  std::string method = keep ? method_ : (methods.empty() ? std::string() : methods.front());
+  std::vector<std::size_t> rows = RowsOf(method);
+  if (keep && rows.size() == before) {
+    rows_ = std::move(rows);
+    if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
+    return;
+  }
+  beginResetModel();
+  method_ = std::move(method);
+  rows_ = std::move(rows);
+  endResetModel();
+}
+
+void StudyTableModel::ShowMethod(const std::string& method) {
+  if (method == method_) return;
+  beginResetModel();
+  method_ = method;
+  rows_ = RowsOf(method);
+  endResetModel();
+}
+
+const ConfigurationSummary& StudyTableModel::Row(int row) const {
+  return summary_.rows[rows_[static_cast<std::size_t>(row)]];
+}
+
+const ConfigurationSummary* StudyTableModel::Reference() const {
+  for (const std::size_t i : rows_) {
+    if (summary_.rows[i].reference) return &summary_.rows[i];
+  }
+  return nullptr;
 }
 
 int StudyTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(summary_.rows.size());
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 int StudyTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
 
 QVariant StudyTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  const ConfigurationSummary& row = summary_.rows[static_cast<std::size_t>(index.row())];
+  const ConfigurationSummary& row = Row(index.row());
   switch (role) {
     case Qt::DisplayRole: return Text(row, index.column());
+    case Qt::ToolTipRole: {
+      const QString tip = CellTip(row, index.column());
+      return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     case kSortRole: {
       if (index.column() == kMethod) return QString::fromStdString(row.method);
-      if (index.column() == kPValue && row.best) return 2.0;  // after every p-value
+      if (index.column() == kPValue && row.reference) return 2.0;  // after every p-value
       const std::optional<double> value = Number(row, index.column());
       return value ? QVariant(*value) : QVariant();
     }
     case Qt::TextAlignmentRole:
-      return index.column() == kMethod ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                                       : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+      return index.column() == kMethod || index.column() == kBest ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                                                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::FontRole:
       if (row.best) {
         QFont bold;
@@ -112,17 +280,29 @@ QVariant StudyTableModel::data(const QModelIndex& index, int role) const {
         return bold;
       }
       return {};
+    case Qt::BackgroundRole: return row.best ? QVariant(QBrush(kBestBackground)) : QVariant();
+    case Qt::ForegroundRole: return row.best ? QVariant(QBrush(kBestText)) : QVariant();
     default: return {};
   }
 }
 
 QVariant StudyTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+  if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) {
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
+  if (role == Qt::ToolTipRole) {
+    const ConfigurationSummary* reference = Reference();
+    const bool byGap = reference ? reference->gap.has_value()
+                                 : std::any_of(rows_.begin(), rows_.end(),
+                                               [this](std::size_t i) { return summary_.rows[i].gap.has_value(); });
+    return HeaderTip(section, reference, byGap || rows_.empty());
+  }
+  if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
   static const char* const kHeaders[kColumnCount] = {
-      "Konf.",         "Populacja",     "Pokolenia",  "Pula",        "PMX od",       "PMX do",
-      "Mutacja ‰",     "Metoda",        "Przebiegi",  "Cmax śr.",    "Cmax odch.",   "Cmax min",
-      "Cmax mediana",  "Cmax maks.",    "Odstęp % śr.", "Odstęp % odch.", "Odstęp % min", "Odstęp % mediana",
-      "Odstęp % maks.", "Optimum %",    "Czas śr. [s]", "p (Wilcoxon)"};
+      "Konf.",        "Metoda",        "Odstęp % śr.", "Optimum %",   "p (Wilcoxon)", "Najlepsza",
+      "Przebiegi",    "Populacja",     "Pokolenia",    "Pula",        "PMX od",       "PMX do",
+      "Mutacja ‰",    "Cmax śr.",      "Cmax odch.",   "Cmax min",    "Cmax mediana", "Cmax maks.",
+      "Odstęp % odch.", "Odstęp % min", "Odstęp % mediana", "Odstęp % maks.", "Czas śr. [s]"};
   return QString::fromUtf8(kHeaders[section]);
 }
 

@@ -1,12 +1,21 @@
 #pragma once
 // The table of configurations as a Qt item model: one row per configuration
-// and recorded method, the columns of the study's CSV table. The display
-// role holds the text shown, kSortRole the number a column sorts by (none
-// for a value that does not exist).
+// of one method (ga or hybrid, chosen with ShowMethod), so that a column
+// reads down one method. The columns that answer the study come first
+// (configuration, method, mean gap, share at the optimum, p-value, the best
+// mark), the settings and the other statistics after them. The display role
+// holds the text shown, with the main window's decimal separator; kSortRole
+// the number a column sorts by (none for a value that does not exist), and
+// the method's key ("ga", "hybrid") in the method column. The best rows, ties
+// included, are bold on a background of their own; every header says in its
+// tooltip what its numbers are and what they are against.
 
 #include "app/study/study_summary.h"
 
 #include <QAbstractTableModel>
+
+#include <string>
+#include <vector>
 
 namespace sched {
 
@@ -18,34 +27,47 @@ class StudyTableModel : public QAbstractTableModel {
 
   enum Column {
     kConfiguration,
+    kMethod,
+    kGapMean,
+    kOptimumShare,
+    kPValue,
+    kBest,
+    kRuns,
     kPopulationSize,
     kGenerationCount,
     kParentPoolSize,
     kPmxFrom,
     kPmxTo,
     kMutationPerMille,
-    kMethod,
-    kRuns,
     kCmaxMean,
     kCmaxSd,
     kCmaxMin,
     kCmaxMedian,
     kCmaxMax,
-    kGapMean,
     kGapSd,
     kGapMin,
     kGapMedian,
     kGapMax,
-    kOptimumShare,
     kMeanSeconds,
-    kPValue,
     kColumnCount
   };
+  // The columns a reader needs without scrolling.
+  static constexpr Column kKeyColumns[] = {kConfiguration, kMethod, kGapMean, kOptimumShare, kPValue, kBest};
 
   using QAbstractTableModel::QAbstractTableModel;
 
+  // Keeps the method shown when the summary has its rows, else shows the
+  // summary's first method.
   void SetSummary(const StudySummary& summary);
   const StudySummary& Summary() const { return summary_; }
+
+  // The methods the summary has rows of, in their order ("ga", "hybrid").
+  std::vector<std::string> Methods() const;
+  void ShowMethod(const std::string& method);
+  const std::string& ShownMethod() const { return method_; }
+
+  // The row shown at `row`.
+  const ConfigurationSummary& Row(int row) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -53,7 +75,15 @@ class StudyTableModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
+  std::vector<std::size_t> RowsOf(const std::string& method) const;
+  const ConfigurationSummary* Reference() const;  // of the method shown
+
   StudySummary summary_;
+  std::string method_;
+  std::vector<std::size_t> rows_;  // the summary's rows of method_
 };
+
+// "GA" or "hybryda", as the study window's method boxes name them.
+QString MethodCaption(const std::string& method);
 
 }  // namespace sched

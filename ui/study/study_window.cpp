@@ -19,9 +19,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 
@@ -86,6 +88,14 @@ QString DurationText(double seconds) {
   return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
+// Polish plural of "przebieg": 1 przebieg, 2 przebiegi, 5 przebiegów, 22 przebiegi.
+QString RunsWord(std::int64_t count) {
+  if (count == 1) return QStringLiteral("przebieg");
+  const std::int64_t ones = count % 10, tens = count % 100;
+  if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) return QStringLiteral("przebiegi");
+  return QStringLiteral("przebiegów");
+}
+
 }  // namespace
 
 StudyWindow::StudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -98,12 +108,14 @@ StudyWindow::StudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     return file ? file->path : QString();
   };
   BuildControls();
+  BuildTableControls();
   ClearStudyCharts(*gapChart, *convergenceChart, ChartCaptions(*this));
   refreshTimer_.setSingleShot(true);
   connect(&refreshTimer_, &QTimer::timeout, this, [this] { Refresh(); });
   progressTimer_.setInterval(250);
   connect(&progressTimer_, &QTimer::timeout, this, [this] { ShowProgress(); });
   SetRunning(false);
+  ShowPlannedRuns();
   resize(1180, 720);
 }
 
@@ -214,10 +226,11 @@ void StudyWindow::BuildControls() {
   editor->addLayout(runButtons);
   editor->addStretch(1);
 
+  plannedRuns = Named(new QLabel, "plannedRuns");
+  plannedRuns->setToolTip(
+      QStringLiteral("Przebieg to jedna konfiguracja na jednym zadaniu w jednym powtórzeniu. Każdy liczy wszystkie "
+                     "zaznaczone metody (heurystykę i optimum raz na zadanie), więc metody nie mnożą przebiegów."));
   studyProgress = Named(new QProgressBar, "studyProgress");
-  studyProgress->setRange(0, 1);
-  studyProgress->setValue(0);
-  studyProgress->setFormat(QStringLiteral("%v / %m"));
   progressText = Named(new QLabel, "progressText");
   studyStatus = Named(new QLabel, "studyStatus");
   studyStatus->setWordWrap(true);
@@ -254,6 +267,7 @@ void StudyWindow::BuildControls() {
   exports->addStretch(1);
 
   auto* results = new QVBoxLayout;
+  results->addWidget(plannedRuns);
   results->addWidget(studyProgress);
   results->addWidget(progressText);
   results->addWidget(resultTabs, 1);
@@ -351,6 +365,7 @@ void StudyWindow::LoadClicked() {
     const StudyDefinition study = ReadStudyFile(PathOf(path));
     studyPath_ = path;
     ShowInEditor(study);
+    ClearResults();
     ShowStatus(QStringLiteral("Wczytano %1").arg(path));
   } catch (const std::exception& error) {
     ShowStatus(Utf8(error.what()), true);
@@ -399,11 +414,11 @@ void StudyWindow::Start(const ResolvedStudy& study, const QString& resultsPath) 
     pending_.clear();
     refreshPosted_ = false;
   }
-  tableModel->SetSummary(accumulator_->Summarize());
+  ShowTable(accumulator_->Summarize());
   ShowGapBoxes(*gapChart, tableModel->Summary(), gaps_, ChartCaptions(*this));
   ShowConvergence(*convergenceChart, tableModel->Summary(), ChartCaptions(*this));
-  studyProgress->setRange(0, static_cast<int>(std::min<std::int64_t>(totalRuns_, INT32_MAX)));
-  studyProgress->setValue(0);
+  runShown_ = true;
+  ShowRunsDone(0, totalRuns_);
   control_ = std::make_unique<StudyControl>();
   ShowStatus(QStringLiteral("Wyniki: %1").arg(resultsPath));
 
@@ -463,7 +478,7 @@ void StudyWindow::Refresh() {
     }
   }
   if (records.empty()) return;
-  tableModel->SetSummary(accumulator_->Summarize());
+  ShowTable(accumulator_->Summarize());
   ShowGapBoxes(*gapChart, tableModel->Summary(), gaps_, ChartCaptions(*this));
   ShowConvergence(*convergenceChart, tableModel->Summary(), ChartCaptions(*this));
   SetRunning(Running());  // the charts' exports follow what the charts show
@@ -473,14 +488,13 @@ void StudyWindow::Refresh() {
 void StudyWindow::ShowProgress() {
   if (!control_) return;
   const std::int64_t done = alreadyDone_.load() + control_->RunsFinished();
-  studyProgress->setValue(static_cast<int>(std::min<std::int64_t>(done, studyProgress->maximum())));
-  QString text = QStringLiteral("Przebiegi: %1 z %2").arg(done).arg(totalRuns_);
+  QString timeLeft;
   const double share = control_->Progress();
   if (Running() && share > 0.001 && control_->RunsToDo() > 0) {
     const double elapsed = static_cast<double>(runClock_.elapsed()) / 1000.0;
-    text += QStringLiteral(" · pozostało ok. %1").arg(DurationText(elapsed / share * (1 - share)));
+    timeLeft = DurationText(elapsed / share * (1 - share));
   }
-  progressText->setText(text);
+  ShowRunsDone(done, totalRuns_, timeLeft);
 }
 
 void StudyWindow::Finished(const StudyRunResult& result, const QString& error) {
@@ -490,6 +504,8 @@ void StudyWindow::Finished(const StudyRunResult& result, const QString& error) {
   Refresh();
   ShowProgress();
   SetRunning(false);
+  // The bar, its label and the message: the runs in the file, as the runner counted them.
+  if (error.isEmpty()) ShowRunsDone(result.alreadyDone + result.finished, result.shardRuns);
   if (!error.isEmpty()) {
     ShowStatus(error, true);
   } else if (result.cancelled) {
@@ -515,6 +531,7 @@ void StudyWindow::SetRunning(bool running) {
     control->setEnabled(!running);
   }
   cancelStudy->setEnabled(running);
+  exportCsv->setEnabled(tableModel->rowCount() > 0);
   const bool chart = ShowsStudyChart(resultTabs->currentWidget());
   exportPng->setEnabled(chart);
   exportSvg->setEnabled(chart);
@@ -555,6 +572,118 @@ void StudyWindow::closeEvent(QCloseEvent* event) {
   // Closing stops the runs in progress; the finished ones stay in the file.
   CancelClicked();
   QWidget::closeEvent(event);
+}
+
+// The table's method switch, and the plan of runs kept up to date with the
+// editor.
+void StudyWindow::BuildTableControls() {
+  tableMethod = Named(new QComboBox, "tableMethod");
+  tableMethod->setToolTip(QStringLiteral("Metoda, której konfiguracje pokazuje tabela"));
+  auto* corner = new QWidget;
+  auto* cornerLayout = new QHBoxLayout(corner);
+  cornerLayout->setContentsMargins(4, 0, 4, 2);
+  auto* caption = new QLabel(QStringLiteral("&Metoda w tabeli:"));
+  caption->setBuddy(tableMethod);
+  cornerLayout->addWidget(caption);
+  cornerLayout->addWidget(tableMethod);
+  resultTabs->setCornerWidget(corner, Qt::TopRightCorner);
+  connect(resultTabs, &QTabWidget::currentChanged, corner,
+          [this, corner] { corner->setVisible(resultTabs->currentWidget() == configurationTable); });
+  connect(tableMethod, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0) tableModel->ShowMethod(tableMethod->itemData(index).toString().toStdString());
+  });
+
+  // Every field of the editor can change the count; the switch and the
+  // threads cannot.
+  // Counted once the editor has settled (a loaded study fills many fields).
+  planTimer_.setSingleShot(true);
+  planTimer_.setInterval(0);
+  connect(&planTimer_, &QTimer::timeout, this, [this] { ShowPlannedRuns(); });
+  const auto planChanged = [this] { planTimer_.start(); };
+  for (QLineEdit* field : findChildren<QLineEdit*>()) connect(field, &QLineEdit::textChanged, this, planChanged);
+  for (QSpinBox* field : findChildren<QSpinBox*>()) {
+    if (field != threads) connect(field, &QSpinBox::valueChanged, this, planChanged);
+  }
+  for (QCheckBox* box : findChildren<QCheckBox*>()) connect(box, &QCheckBox::toggled, this, planChanged);
+  for (QComboBox* box : findChildren<QComboBox*>()) {
+    if (box != tableMethod) connect(box, &QComboBox::currentIndexChanged, this, planChanged);
+  }
+}
+
+// Shows the summary in the table, and offers its methods in the switch.
+void StudyWindow::ShowTable(const StudySummary& summary) {
+  tableModel->SetSummary(summary);
+  QStringList keys;
+  for (const std::string& method : tableModel->Methods()) keys << QString::fromStdString(method);
+  QStringList offered;
+  for (int i = 0; i < tableMethod->count(); ++i) offered << tableMethod->itemData(i).toString();
+  const QSignalBlocker blocker(tableMethod);
+  if (offered != keys) {
+    tableMethod->clear();
+    for (const QString& key : keys) tableMethod->addItem(MethodCaption(key.toStdString()), key);
+  }
+  tableMethod->setCurrentIndex(static_cast<int>(keys.indexOf(QString::fromStdString(tableModel->ShownMethod()))));
+  tableMethod->setEnabled(keys.size() > 1);
+}
+
+// "9 × 5 × 10 = 450 przebiegów": the editor's study, configurations x
+// instances x replicates. Until a run starts, the bar shows the same count.
+void StudyWindow::ShowPlannedRuns() {
+  std::optional<PlannedRuns> planned;
+  try {
+    planned = PlanRuns(CurrentStudy());
+  } catch (const std::exception&) {
+    // The editor holds a value the study refuses; the field says which.
+  }
+  if (planned) {
+    plannedRuns->setText(QStringLiteral("%1 × %2 × %3 = %4 %5 (konfiguracje × zadania × powtórzenia)")
+                             .arg(planned->configurations)
+                             .arg(planned->instances)
+                             .arg(planned->replicates)
+                             .arg(planned->Runs())
+                             .arg(RunsWord(planned->Runs())));
+  } else {
+    plannedRuns->setText(QStringLiteral("Liczba przebiegów: nieznana, dopóki ustawienia badania są błędne"));
+  }
+  if (runShown_) return;
+  if (planned) {
+    ShowRunsDone(0, planned->Runs());
+  } else {
+    studyProgress->setRange(0, 1);
+    studyProgress->setValue(0);
+    studyProgress->setTextVisible(false);
+    progressText->clear();
+  }
+}
+
+// The bar and its label from one count.
+void StudyWindow::ShowRunsDone(std::int64_t done, std::int64_t total, const QString& timeLeft) {
+  const auto bounded = [](std::int64_t n) { return static_cast<int>(std::clamp<std::int64_t>(n, 0, INT32_MAX)); };
+  studyProgress->setRange(0, std::max(1, bounded(total)));
+  studyProgress->setValue(std::min(bounded(done), studyProgress->maximum()));
+  studyProgress->setFormat(QStringLiteral("%1 / %2").arg(done).arg(total));
+  studyProgress->setTextVisible(true);
+  QString text = QStringLiteral("Przebiegi: %1 z %2").arg(done).arg(total);
+  if (!timeLeft.isEmpty()) text += QStringLiteral(" · pozostało ok. %1").arg(timeLeft);
+  progressText->setText(text);
+}
+
+// Forgets the study last run: its table, its charts and its progress.
+void StudyWindow::ClearResults() {
+  study_.reset();
+  accumulator_.reset();
+  gaps_.clear();
+  totalRuns_ = 0;
+  control_.reset();
+  {
+    std::lock_guard lock(pendingMutex_);
+    pending_.clear();
+  }
+  ShowTable(StudySummary{});
+  ClearStudyCharts(*gapChart, *convergenceChart, ChartCaptions(*this));
+  runShown_ = false;
+  ShowPlannedRuns();
+  SetRunning(Running());
 }
 
 }  // namespace sched

@@ -94,11 +94,15 @@ class StudyWindow : public QWidget {
   QPushButton* exportPng;
   QPushButton* exportSvg;
 
+  // The runs the editor's study will make, "9 × 5 × 10 = 450 przebiegów".
+  QLabel* plannedRuns;
   QProgressBar* studyProgress;
   QLabel* progressText;
   QLabel* studyStatus;
 
   QTabWidget* resultTabs;
+  // The method whose rows the table shows (beside the tabs, on the table's tab).
+  QComboBox* tableMethod;
   QTableView* configurationTable;
   QChartView* gapChart;
   QChartView* convergenceChart;
@@ -135,6 +139,13 @@ class StudyWindow : public QWidget {
   void SetRunning(bool running);
   void ShowStatus(const QString& text, bool error = false);
 
+  // The table, its method switch and the progress.
+  void BuildTableControls();
+  void ShowTable(const StudySummary& summary);
+  void ShowPlannedRuns();
+  void ShowRunsDone(std::int64_t done, std::int64_t total, const QString& timeLeft = {});
+  void ClearResults();
+
   std::optional<StudyDefinition> loaded_;  // the study of studyPath_, as written
   std::optional<StudyInEditor> shown_;     // what the editor showed of it
   QString studyPath_;
@@ -145,6 +156,7 @@ class StudyWindow : public QWidget {
   std::optional<SummaryAccumulator> accumulator_;
   std::vector<std::vector<double>> gaps_;  // per configuration, of the charts' method
   std::int64_t totalRuns_ = 0;
+  bool runShown_ = false;  // the bar shows a run's progress, not the editor's plan
 
   std::unique_ptr<StudyControl> control_;
   std::thread worker_;
@@ -154,6 +166,7 @@ class StudyWindow : public QWidget {
   std::atomic<std::int64_t> alreadyDone_{0};
 
   QTimer refreshTimer_;
+  QTimer planTimer_;
   QTimer progressTimer_;
   QElapsedTimer lastRefresh_;
   QElapsedTimer runClock_;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace sched {
 
@@ -13,7 +14,17 @@ namespace {
 
 constexpr std::size_t kChunkBytes = 1 << 16;
 
-[[noreturn]] void Fail(const std::string& name, const std::string& what) { throw FileError(name + ": " + what); }
+using Kind = FileProblem::Kind;
+
+[[noreturn]] void Fail(const std::string& name, const std::string& what, FileProblem problem) {
+  problem.file = name;
+  throw FileError(name + ": " + what, std::move(problem));
+}
+
+[[noreturn]] void FailWithSystemError(const std::string& name, Kind kind, int error) {
+  Fail(name, std::string(kind == Kind::cannotRead ? "cannot be read: " : "cannot be opened: ") + std::strerror(error),
+       FileProblem{.kind = kind, .systemError = error});
+}
 
 }  // namespace
 
@@ -23,25 +34,29 @@ InputFile::InputFile(const std::filesystem::path& path, std::string_view kind) :
   do {
     descriptor_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   } while (descriptor_ < 0 && errno == EINTR);
-  if (descriptor_ < 0) Fail(name_, std::string("cannot be opened: ") + std::strerror(errno));
+  if (descriptor_ < 0) FailWithSystemError(name_, Kind::cannotOpen, errno);
   struct stat status {};
   if (::fstat(descriptor_, &status) != 0) {
     const int error = errno;
     ::close(descriptor_);
-    Fail(name_, std::string("cannot be opened: ") + std::strerror(error));
+    FailWithSystemError(name_, Kind::cannotOpen, error);
   }
   std::string refusal;
+  FileProblem problem;
   if (S_ISDIR(status.st_mode)) {
     refusal = "is a directory, not " + std::string(kind);
+    problem.kind = Kind::isFolder;
   } else if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode)) {
     refusal = "is not a regular file (a device or a socket), not " + std::string(kind);
+    problem.kind = Kind::notRegularFile;
   } else if (const int flags = ::fcntl(descriptor_, F_GETFL); flags < 0 ||
                                                                 ::fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
     refusal = std::string("cannot be opened: ") + std::strerror(errno);
+    problem = FileProblem{.kind = Kind::cannotOpen, .systemError = errno};
   }
   if (!refusal.empty()) {
     ::close(descriptor_);
-    Fail(name_, refusal);
+    Fail(name_, refusal, std::move(problem));
   }
 }
 
@@ -51,7 +66,7 @@ std::size_t InputFile::Read(char* into, std::size_t size) {
   for (;;) {
     const ssize_t count = ::read(descriptor_, into, size);
     if (count >= 0) return static_cast<std::size_t>(count);
-    if (errno != EINTR) Fail(name_, std::string("cannot be read: ") + std::strerror(errno));
+    if (errno != EINTR) FailWithSystemError(name_, Kind::cannotRead, errno);
   }
 }
 
@@ -63,8 +78,9 @@ std::string ReadBoundedFile(const std::filesystem::path& path, std::uintmax_t li
     const std::size_t count = file.Read(chunk, sizeof chunk);
     if (count == 0) return text;
     if (text.size() + count > limit) {
-      Fail(file.Name(), "the file is bigger than the " + std::to_string(limit) + " bytes " + std::string(kind) +
-                            " may have");
+      Fail(file.Name(),
+           "the file is bigger than the " + std::to_string(limit) + " bytes " + std::string(kind) + " may have",
+           FileProblem{.kind = Kind::tooBig, .limit = limit});
     }
     text.append(chunk, count);
   }
@@ -85,9 +101,10 @@ bool LineReader::Next(std::string& line, bool& terminated) {
       return true;
     }
     if ((newline == std::string::npos ? buffer_.size() : newline) - start_ > maxLineBytes_) {
-      Fail(file_.Name() + ":" + std::to_string(lineNumber_ + 1),
-           "the line is longer than the " + std::to_string(maxLineBytes_) + " bytes a line of " + kind_ +
-               " may have");
+      const std::string what =
+          "the line is longer than the " + std::to_string(maxLineBytes_) + " bytes a line of " + kind_ + " may have";
+      FileProblem problem{.kind = Kind::content, .line = static_cast<int>(lineNumber_ + 1), .detail = what};
+      Fail(file_.Name() + ":" + std::to_string(lineNumber_ + 1), what, std::move(problem));
     }
     if (ended_) {
       if (start_ == buffer_.size()) return false;

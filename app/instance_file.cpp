@@ -24,7 +24,8 @@ namespace instance_file {
 void Fail(std::string_view fileName, int line, const std::string& what) {
   std::string message(fileName);
   if (line > 0) message += ":" + std::to_string(line);
-  throw InstanceFileError(message + ": " + what);
+  throw InstanceFileError(message + ": " + what,
+                          FileProblem{.file = std::string(fileName), .line = line, .detail = what});
 }
 
 }  // namespace instance_file

@@ -21,8 +21,13 @@ namespace fs = std::filesystem;
 // The system's words for an error number (thread-safe, unlike strerror).
 std::string Reason(int error) { return std::generic_category().message(error); }
 
-[[noreturn]] void Fail(const fs::path& shown, const std::string& reason) {
-  throw FileError(shown.string() + ": cannot be written: " + reason, reason);
+[[noreturn]] void Fail(const fs::path& shown, const std::string& reason, FileProblem problem) {
+  problem.file = shown.string();
+  throw FileError(shown.string() + ": cannot be written: " + reason, reason, std::move(problem));
+}
+
+[[noreturn]] void Fail(const fs::path& shown, int error) {
+  Fail(shown, Reason(error), FileProblem{.kind = FileProblem::Kind::cannotWrite, .systemError = error});
 }
 
 struct Target {
@@ -36,7 +41,7 @@ Target FindTarget(const fs::path& shown) {
   Target target{shown};
   struct stat link {};
   if (::lstat(shown.c_str(), &link) != 0) {
-    if (errno != ENOENT) Fail(shown, Reason(errno));
+    if (errno != ENOENT) Fail(shown, errno);
     return target;  // a new file
   }
   target.exists = true;
@@ -44,17 +49,22 @@ Target FindTarget(const fs::path& shown) {
   if (S_ISLNK(link.st_mode)) {
     char* real = ::realpath(shown.c_str(), nullptr);
     if (real == nullptr) {
-      if (errno == ENOENT) Fail(shown, "it is a link to a file that does not exist");
-      Fail(shown, Reason(errno));
+      if (errno == ENOENT) {
+        Fail(shown, "it is a link to a file that does not exist", FileProblem{.kind = FileProblem::Kind::brokenLink});
+      }
+      Fail(shown, errno);
     }
     target.path = real;
     std::free(real);
-    if (::stat(target.path.c_str(), &target.status) != 0) Fail(shown, Reason(errno));
+    if (::stat(target.path.c_str(), &target.status) != 0) Fail(shown, errno);
   }
-  if (!S_ISREG(target.status.st_mode)) Fail(shown, "it is not a regular file");
+  if (!S_ISREG(target.status.st_mode)) {
+    const auto kind = S_ISDIR(target.status.st_mode) ? FileProblem::Kind::isFolder : FileProblem::Kind::notRegularFile;
+    Fail(shown, "it is not a regular file", FileProblem{.kind = kind});
+  }
   // A file without any write permission stays as it is, for root too.
-  if ((target.status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) Fail(shown, Reason(EACCES));
-  if (::access(target.path.c_str(), W_OK) != 0) Fail(shown, Reason(errno));
+  if ((target.status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) Fail(shown, EACCES);
+  if (::access(target.path.c_str(), W_OK) != 0) Fail(shown, errno);
   return target;
 }
 
@@ -89,7 +99,7 @@ class TemporaryFile {
       if (fd_ < 0 && (errno != EEXIST || attempt == 100)) {
         const int error = errno;
         path_.clear();
-        Fail(shown_, Reason(error));
+        Fail(shown_, error);
       }
     }
   }
@@ -133,7 +143,7 @@ class TemporaryFile {
   }
 
  private:
-  [[noreturn]] void FailHere() { Fail(shown_, Reason(errno)); }
+  [[noreturn]] void FailHere() { Fail(shown_, errno); }
 
   fs::path shown_;
   fs::path path_;
@@ -154,7 +164,9 @@ void SyncFolder(const fs::path& file) {
 }  // namespace
 
 void WriteTextFile(const std::filesystem::path& path, std::string_view bytes) {
-  if (path.empty()) throw FileError("a file without a name cannot be written");
+  if (path.empty()) {
+    throw FileError("a file without a name cannot be written", FileProblem{.kind = FileProblem::Kind::noName});
+  }
   const Target target = FindTarget(path);
   TemporaryFile temporary(path, target);
   temporary.TakeOwnerAndMode(target);

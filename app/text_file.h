@@ -22,12 +22,14 @@
 // "FILE: cannot be written: REASON", the reason in the system's words
 // ("No space left on device", "Permission denied").
 
+#include "app/file_problem.h"
 #include "model/errors.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace sched {
 
@@ -37,13 +39,24 @@ class FileError : public Exception {
   using Exception::Exception;
   FileError(const std::string& message, const std::string& reason)
       : Exception(message), reason_(std::make_shared<const std::string>(reason)) {}
+  FileError(const std::string& message, FileProblem problem)
+      : Exception(message), problem_(std::make_shared<const FileProblem>(std::move(problem))) {}
+  FileError(const std::string& message, const std::string& reason, FileProblem problem)
+      : FileError(message, reason) {
+    problem_ = std::make_shared<const FileProblem>(std::move(problem));
+  }
 
   // What is wrong without the file's name ("No space left on device"), for
   // a front end that words the rest itself; the message when none was given.
   const std::string& Reason() const noexcept { return reason_ ? *reason_ : Message(); }
 
+  // The failure as data, when the thrower gave it.
+  const FileProblem* Problem() const noexcept { return problem_.get(); }
+
  private:
-  std::shared_ptr<const std::string> reason_;  // shared: copying an exception cannot fail
+  // Shared: copying an exception cannot fail.
+  std::shared_ptr<const std::string> reason_;
+  std::shared_ptr<const FileProblem> problem_;
 };
 
 // Writes `bytes` (text or binary, as they are) as the whole content of `path`.

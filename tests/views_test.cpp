@@ -247,7 +247,7 @@ class ViewsTest : public QObject {
   void viewMenuStandsBetweenOptionsAndInfo() {
     QStringList bar;
     for (QAction* action : form_->MainMenu1->actions()) bar << action->text();
-    QCOMPARE(bar, (QStringList{"&Plik", "Opcje", "Widok", "Badania", "Info"}));
+    QCOMPARE(bar, (QStringList{"&Plik", "Opcje", "&Widok", "&Badania", "Info"}));
     QStringList items;
     for (QAction* action : form_->Widok1->actions()) items << action->objectName() + "=" + action->text();
     QCOMPARE(items, (QStringList{"zbieznosc1=Zbieżność", "harmonogram1=Harmonogram", "instancja1=Instancja",

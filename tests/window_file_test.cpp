@@ -393,26 +393,31 @@ class WindowFileTest : public QObject {
   }
 
   // A file that cannot be used changes nothing: no field, no value, no
-  // title; the error box names the file, the line and what is wrong.
+  // title; the error box, titled as the program, names the file, the line
+  // and what is wrong, in Polish (the reader's English message, which the
+  // command line prints, names the same file and line).
   void badFileIsRefusedAndChangesNothing_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");  // empty: no such file
     QTest::addColumn<QString>("where");       // what the message starts with, after the folder
+    QTest::addColumn<int>("line");            // the line the box names, 0 for none
     QTest::newRow("job count outside 6..20") << "n5.json" << QByteArray("{\n  \"jobCount\": 5,\n  \"jobs\": []\n}\n")
-                                             << "n5.json:2: ";
-    QTest::newRow("a text that is no number") << "abc.txt" << QByteArray("380 0.06\n320 abc\n") << "abc.txt:2: ";
+                                             << "n5.json:2: " << 2;
+    QTest::newRow("a text that is no number") << "abc.txt" << QByteArray("380 0.06\n320 abc\n") << "abc.txt:2: " << 2;
     QTest::newRow("truncated")
         << "cut.json" << QByteArray("{\n  \"jobCount\": 6,\n  \"jobs\": [\n    {\"a\": 1, \"b\": 0.1},\n")
-        << "cut.json:5: ";
-    QTest::newRow("binary") << "binary.dat" << QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00", 9) << "binary.dat:1: ";
+        << "cut.json:5: " << 5;
+    QTest::newRow("binary") << "binary.dat" << QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00", 9) << "binary.dat:1: "
+                            << 1;
     QTest::newRow("beyond the float range") << "huge.txt" << QByteArray("1 0.1\n2 0.1\n3 0.1\n4 0.1\n5 0.1\n6 1e39\n")
-                                            << "huge.txt:6: ";
-    QTest::newRow("missing") << "missing.json" << QByteArray() << "missing.json: ";
+                                            << "huge.txt:6: " << 6;
+    QTest::newRow("missing") << "missing.json" << QByteArray() << "missing.json: " << 0;
   }
   void badFileIsRefusedAndChangesNothing() {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
     QFETCH(QString, where);
+    QFETCH(int, line);
     const QString path = PathOf(name);
     if (!content.isEmpty()) QVERIFY(Write(path, content));
     QString message;
@@ -433,8 +438,17 @@ class WindowFileTest : public QObject {
 
     OpenThroughShortcut(chooser, path);
 
-    QCOMPARE(errors.Texts(), QStringList{ErrorBoxText(message)});
-    QCOMPARE(errors.Boxes().front().caption, QStringLiteral("shortsched"));
+    QCOMPARE(errors.Texts().size(), 1);
+    const QString shown = errors.Texts().front();
+    if (content.isEmpty()) {
+      QCOMPARE(shown, QString::fromUtf8("Nie można otworzyć pliku „%1”: nie ma takiego pliku ani folderu.").arg(path));
+    } else {
+      // What is wrong comes in the reader's words, after the file and line.
+      const QString start = QString::fromUtf8("Nie można użyć pliku „%1” (wiersz %2): ").arg(path).arg(line);
+      QVERIFY2(shown.startsWith(start), qPrintable(shown));
+      QVERIFY2(shown.endsWith(ErrorBoxText(message.mid(PathOf(where).size()))), qPrintable(shown));
+    }
+    QCOMPARE(errors.Boxes().front().caption, QString::fromUtf8("Problem szeregowania zadań na 1 procesorze"));
     QCOMPARE(FieldTexts(), texts);
     QCOMPARE(JobFieldsEnabled(), enabled);
     QVERIFY(programState == before);
@@ -469,7 +483,8 @@ class WindowFileTest : public QObject {
     const QString path = PathOf("no such folder/x.json");
     SaveThroughShortcut(chooser, path);
     QCOMPARE(errors.Texts().size(), 1);
-    QVERIFY2(errors.Texts().front().startsWith(path + ": "), qPrintable(errors.Texts().front()));
+    QCOMPARE(errors.Texts().front(),
+             QString::fromUtf8("Nie można zapisać pliku „%1”: nie ma takiego pliku ani folderu.").arg(path));
     QCOMPARE(form_->windowTitle(), kCaption);
     QTest::keyClick(Window(), Qt::Key_S, Qt::ControlModifier);  // the chooser is cancelled: nothing happens
     QCOMPARE(errors.Texts().size(), 1);

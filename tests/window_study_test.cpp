@@ -557,7 +557,7 @@ void WindowStudyTest::AResultsFileThatAnotherStudyWritesIsRefused() {
   QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
   const QString refusal = window.studyStatus->text();
   ::close(fd);
-  QVERIFY2(refusal.contains(QStringLiteral("another study is writing this results file now")), qPrintable(refusal));
+  QCOMPARE(refusal, QString::fromUtf8("Do pliku „%1” zapisuje teraz inne badanie; zaczekaj, aż się skończy.").arg(results));
   QCOMPARE(FileText(results), QString());
 
   Click(window.runStudy);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QSettings>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace sched {
@@ -13,6 +14,12 @@ namespace sched {
 void ResetProgramState() {
   programState = ProgramState{};
   SetDecimalSeparator(U'.');
+}
+
+TestSettings::TestSettings() {
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, folder_.path());
+  }
 }
 
 ErrorRecorder::ErrorRecorder()

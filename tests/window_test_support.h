@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -21,6 +22,19 @@ namespace sched {
 // settings, identity orders, the start ranges of "losuj"), and the decimal
 // point.
 void ResetProgramState();
+
+// While it lives, what the windows remember (QSettings: the last folder
+// used) is kept in a fresh folder of its own, so that no test reads what
+// another test or the user left there, nor writes the user's settings.
+class TestSettings {
+ public:
+  TestSettings();
+  TestSettings(const TestSettings&) = delete;
+  TestSettings& operator=(const TestSettings&) = delete;
+
+ private:
+  QTemporaryDir folder_;
+};
 
 // Records the error boxes shown while it lives, instead of showing them.
 class ErrorRecorder {
@@ -68,13 +82,15 @@ void ChoosePreset(TForm1& form, QAction* preset);
 
 // Entry point of a window test program: the application object of the
 // program, initialised as the program does (which takes the process locale
-// from the environment), then the test class. A run under the Polish locale
-// first checks that it took effect.
+// from the environment), settings of the test's own (TestSettings), then
+// the test class. A run under the Polish locale first checks that it took
+// effect.
 #define SCHED_WINDOW_TEST_MAIN(TestClass)              \
   int main(int argc, char** argv) {                    \
     sched::Application application(argc, argv);        \
     application.Initialize();                          \
     if (!sched::RequestedLocaleInForce()) return 1;    \
+    const sched::TestSettings settings;                \
     TestClass test;                                    \
     return QTest::qExec(&test, argc, argv);            \
   }

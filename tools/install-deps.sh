@@ -9,6 +9,8 @@ packages=(
   # The result views: charts, SVG export; Qt Charts' CMake package needs
   # Qt's OpenGL module, which qt6-charts-dev does not pull in itself.
   qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
+  # Qt's own Polish texts: the file dialogs' and standard buttons'.
+  qt6-translations-l10n
   googletest libgtest-dev
   dpkg-dev file man-db desktop-file-utils appstream lintian
   libhwy-dev

@@ -262,7 +262,7 @@ void TForm1::CreateMenu() {
 
   CreateViewMenu();
 
-  Badania1 = MainMenu1->addMenu(QStringLiteral("Badania"));
+  Badania1 = MainMenu1->addMenu(QStringLiteral("&Badania"));
   name(Badania1, "Badania1");
   badanie1 = item(Badania1, "badanie1", "Badanie parametrów…");
 

@@ -3,6 +3,7 @@
 // change nothing.
 
 #include "ui/tform1.h"
+#include "ui/views/view_keys.h"
 
 #include <QMenuBar>
 
@@ -29,7 +30,7 @@ const std::array<ViewControl, 4> kViewControls{{
 }  // namespace
 
 void TForm1::CreateViewMenu() {
-  Widok1 = MainMenu1->addMenu(QStringLiteral("Widok"));
+  Widok1 = MainMenu1->addMenu(QStringLiteral("&Widok"));
   Widok1->setObjectName(QStringLiteral("Widok1"));
   Widok1->menuAction()->setObjectName(QStringLiteral("Widok1"));
   for (const ViewControl& control : kViewControls) {
@@ -55,12 +56,12 @@ void TForm1::CreateViews() {
   connect(losuj, &QPushButton::clicked, views, instanceMayHaveChanged, Qt::QueuedConnection);
 }
 
-void TForm1::zbieznosc1Click(QObject*) { views->Open(ViewKind::convergence); }
+void TForm1::zbieznosc1Click(QObject*) { AddViewKeys(views->Open(ViewKind::convergence)); }
 
-void TForm1::harmonogram1Click(QObject*) { views->Open(ViewKind::schedule); }
+void TForm1::harmonogram1Click(QObject*) { AddViewKeys(views->Open(ViewKind::schedule)); }
 
-void TForm1::instancja1Click(QObject*) { views->Open(ViewKind::instance); }
+void TForm1::instancja1Click(QObject*) { AddViewKeys(views->Open(ViewKind::instance)); }
 
-void TForm1::porownanie1Click(QObject*) { views->Open(ViewKind::comparison); }
+void TForm1::porownanie1Click(QObject*) { AddViewKeys(views->Open(ViewKind::comparison)); }
 
 }  // namespace sched

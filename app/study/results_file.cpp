@@ -23,6 +23,13 @@ namespace {
 // The system's words for an error number.
 std::string Reason(int error) { return std::generic_category().message(error); }
 
+// "FILE: cannot be read: REASON", with the failure as data.
+StudyError SystemFailure(const std::filesystem::path& path, FileProblem::Kind kind, const std::string& what,
+                         int error) {
+  return StudyError(path.string() + ": " + what + ": " + Reason(error),
+                    FileProblem{.kind = kind, .file = path.string(), .systemError = error});
+}
+
 // The first `size` bytes of the file, for a file of at most a header's length.
 std::string FileStart(int fd, std::size_t size) {
   std::string bytes(size, '\0');
@@ -71,12 +78,14 @@ ResultsScan ScanResultsFile(const std::filesystem::path& path,
           ++scan.records;
         }
       } catch (const StudyError& error) {
-        throw StudyError(path.string() + ":" + std::to_string(in.LineNumber()) + ": " + error.what());
+        const int at = static_cast<int>(in.LineNumber());
+        throw StudyError(path.string() + ":" + std::to_string(at) + ": " + error.what(),
+                         FileProblem{.file = path.string(), .line = at, .detail = error.what()});
       }
       scan.completeBytes += lineBytes;
     }
   } catch (const FileError& error) {
-    throw StudyError(error.what());
+    throw StudyError(error.Message(), error.Problem());
   }
   return scan;
 }
@@ -101,21 +110,25 @@ ResultsWriter::ResultsWriter(const std::filesystem::path& path, const ResolvedSt
   const std::string header = StudyHeaderLine(study);
   fingerprint_ = StudyFingerprint(header);
   fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-  if (fd_ < 0) throw StudyError(path.string() + ": cannot be opened for writing: " + Reason(errno));
+  if (fd_ < 0) throw SystemFailure(path, FileProblem::Kind::cannotWrite, "cannot be opened for writing", errno);
   // From here on the destructor does not run: close the file on any error.
   try {
     struct stat status {};
-    if (::fstat(fd_, &status) != 0) throw StudyError(path.string() + ": cannot be read: " + Reason(errno));
-    if (!S_ISREG(status.st_mode)) throw ResultsFileRefused(path.string() + ": is not a regular file");
+    if (::fstat(fd_, &status) != 0) throw SystemFailure(path, FileProblem::Kind::cannotRead, "cannot be read", errno);
+    if (!S_ISREG(status.st_mode)) {
+      throw ResultsFileRefused(path.string() + ": is not a regular file",
+                               FileProblem{.kind = FileProblem::Kind::notRegularFile, .file = path.string()});
+    }
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
       if (errno == EWOULDBLOCK) {
-        throw ResultsFileRefused(path.string() +
-                                 ": another study is writing this results file now; wait until it ends");
+        throw ResultsFileRefused(
+            path.string() + ": another study is writing this results file now; wait until it ends",
+            FileProblem{.kind = FileProblem::Kind::cannotLock, .file = path.string(), .systemError = EWOULDBLOCK});
       }
-      throw StudyError(path.string() + ": cannot be locked: " + Reason(errno));
+      throw SystemFailure(path, FileProblem::Kind::cannotLock, "cannot be locked", errno);
     }
     // Read under the lock: no other writer changes the file from now on.
-    if (::fstat(fd_, &status) != 0) throw StudyError(path.string() + ": cannot be read: " + Reason(errno));
+    if (::fstat(fd_, &status) != 0) throw SystemFailure(path, FileProblem::Kind::cannotRead, "cannot be read", errno);
     ResultsScan scan;
     if (status.st_size > 0) {
       const auto checkHeader = [&](const std::string& line, const ResolvedStudy&) {
@@ -131,19 +144,20 @@ ResultsWriter::ResultsWriter(const std::filesystem::path& path, const ResolvedSt
       try {
         scan = ScanResultsFile(path, takeRecord, checkHeader);
       } catch (const StudyError& error) {
-        throw ResultsFileRefused(error.what());
+        throw ResultsFileRefused(error.Message(), error.Problem());
       }
       // Not one whole line: a header cut off as it was written, or some other
       // file. Only the start of this study's header is cut off.
       const auto size = static_cast<std::size_t>(status.st_size);
       if (scan.headerLine.empty() &&
           (size > header.size() || header.compare(0, size, FileStart(fd_, size)) != 0)) {
-        throw ResultsFileRefused(path.string() +
-                                 ": is no results file of this study (its first line is not this study's "
-                                 "header); it is left as it was");
+        const std::string what =
+            "is no results file of this study (its first line is not this study's header); it is left as it was";
+        throw ResultsFileRefused(path.string() + ": " + what,
+                                 FileProblem{.file = path.string(), .line = 1, .detail = what});
       }
       if (scan.truncatedTail && ::ftruncate(fd_, static_cast<off_t>(scan.completeBytes)) != 0) {
-        throw StudyError(path.string() + ": cannot cut off its last, unfinished line: " + Reason(errno));
+        throw SystemFailure(path, FileProblem::Kind::cannotWrite, "cannot cut off its last, unfinished line", errno);
       }
     }
     if (scan.headerLine.empty()) WriteLine(header);
@@ -163,7 +177,7 @@ void ResultsWriter::WriteLine(const std::string& line) {
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd_, bytes.data() + written, bytes.size() - written);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw StudyError(path_.string() + ": cannot be written: " + Reason(errno));
+    if (n < 0) throw SystemFailure(path_, FileProblem::Kind::cannotWrite, "cannot be written", errno);
     written += static_cast<std::size_t>(n);
   }
 }

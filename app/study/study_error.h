@@ -3,15 +3,31 @@
 // a setting the window's fields would not take, runs that do not fit
 // together. The message names the file or the item and says what is wrong.
 
+#include "app/file_problem.h"
 #include "model/errors.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace sched {
 
 class StudyError : public Exception {
  public:
   using Exception::Exception;
+  // A study's file that cannot be used; `problem` says why, as data.
+  StudyError(const std::string& message, FileProblem problem)
+      : Exception(message), problem_(std::make_shared<const FileProblem>(std::move(problem))) {}
+  // Passes on the problem of a file error, if it has one.
+  StudyError(const std::string& message, const FileProblem* problem) : Exception(message) {
+    if (problem != nullptr) problem_ = std::make_shared<const FileProblem>(*problem);
+  }
+
+  // The failure of a file as data, when there is one.
+  const FileProblem* Problem() const noexcept { return problem_.get(); }
+
+ private:
+  std::shared_ptr<const FileProblem> problem_;  // shared: copying an exception cannot fail
 };
 
 // A StudyError at a line of a study file's text: "line N: what is wrong".

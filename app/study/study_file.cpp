@@ -458,20 +458,30 @@ std::string ReadTextFile(const std::filesystem::path& path, std::uintmax_t limit
   try {
     return ReadBoundedFile(path, limit, "a study file");
   } catch (const FileError& error) {
-    throw StudyError(error.what());
+    throw StudyError(error.Message(), error.Problem());
   }
 }
 
 StudyDefinition ReadStudyFile(const std::filesystem::path& path) {
   const std::string text = ReadTextFile(path, kMaxStudyFileBytes);
   // A FIFO that nobody writes reads as an empty file, and is refused here.
-  if (text.find_first_not_of(" \t\r\n") == std::string::npos) throw StudyError(path.string() + ": the file is empty");
+  const auto refused = [&path](int line, const std::string& what) {
+    std::string message = path.string();
+    if (line > 0) {
+      message += ':';
+      message += std::to_string(line);
+    }
+    message += ": ";
+    message += what;
+    return StudyError(message, FileProblem{.file = path.string(), .line = line, .detail = what});
+  };
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) throw refused(0, "the file is empty");
   try {
     return ParseStudy(text);
   } catch (const StudyTextError& error) {
-    throw StudyError(path.string() + ":" + std::to_string(error.Line()) + ": " + error.Bare());
+    throw refused(error.Line(), error.Bare());
   } catch (const StudyError& error) {
-    throw StudyError(path.string() + ": " + error.what());
+    throw refused(0, error.what());
   }
 }
 
@@ -479,7 +489,7 @@ void WriteStudyFile(const std::filesystem::path& path, const StudyDefinition& st
   try {
     WriteTextFile(path, StudyText(study));
   } catch (const FileError& error) {
-    throw StudyError(error.what());
+    throw StudyError(error.Message(), error.Problem());
   }
 }
 

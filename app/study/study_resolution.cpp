@@ -46,7 +46,7 @@ NamedInstance ReadInstanceJsonFile(const std::filesystem::path& path) {
     const InstanceFile file = ReadInstanceFile(path);
     return NamedInstance{file.name, file.instance};
   } catch (const FileError& error) {
-    throw StudyError(error.what());
+    throw StudyError(error.Message(), error.Problem());
   }
 }
 

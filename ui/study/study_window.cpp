@@ -11,6 +11,7 @@
 #include "ui/study/study_charts.h"
 #include "ui/study/study_table_model.h"
 #include "ui/toolkit/file_chooser.h"
+#include "ui/toolkit/file_problem_text.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -368,7 +369,7 @@ void StudyWindow::LoadClicked() {
     ClearResults();
     ShowStatus(QStringLiteral("Wczytano %1").arg(path));
   } catch (const std::exception& error) {
-    ShowStatus(Utf8(error.what()), true);
+    ShowStatus(ErrorTextOf(error), true);
   }
 }
 
@@ -380,7 +381,7 @@ void StudyWindow::SaveClicked() {
     SaveStudyAs(path, study);
     ShowStatus(QStringLiteral("Zapisano %1").arg(path));
   } catch (const std::exception& error) {
-    ShowStatus(Utf8(error.what()), true);
+    ShowStatus(ErrorTextOf(error), true);
   }
 }
 
@@ -398,7 +399,7 @@ void StudyWindow::RunClicked() {
     const ResolvedStudy resolved = ResolveStudy(*loaded_, PathOf(studyPath_).parent_path());
     Start(resolved, ResultsPath());
   } catch (const std::exception& error) {
-    ShowStatus(Utf8(error.what()), true);
+    ShowStatus(ErrorTextOf(error), true);
   }
 }
 
@@ -440,7 +441,7 @@ void StudyWindow::Start(const ResolvedStudy& study, const QString& resultsPath) 
     try {
       result = RunStudy(study, path, options);
     } catch (const std::exception& failure) {
-      error = Utf8(failure.what());
+      error = ErrorTextOf(failure);
     }
     QMetaObject::invokeMethod(this, [this, result, error] { Finished(result, error); }, Qt::QueuedConnection);
   });
@@ -544,7 +545,7 @@ void StudyWindow::ExportCsvClicked() {
   try {
     WriteTextFile(PathOf(path), text);
   } catch (const FileError& error) {
-    ShowStatus(QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, Utf8(error.Reason())), true);
+    ShowStatus(ErrorTextOf(error), true);
     return;
   }
   ShowStatus(QStringLiteral("Zapisano %1").arg(path));
@@ -564,7 +565,7 @@ void StudyWindow::ExportChartClicked(bool svg) {
     }
     ShowStatus(QStringLiteral("Zapisano %1").arg(path));
   } catch (const std::exception& error) {
-    ShowStatus(Utf8(error.what()), true);
+    ShowStatus(ErrorTextOf(error), true);
   }
 }
 

@@ -3,7 +3,10 @@
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/handler.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace sched {
 
@@ -16,14 +19,30 @@ bool IsPress(const QEvent* event) {
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  // Also where QSettings keeps what the windows remember (~/.config/shortsched/).
+  setOrganizationName(QStringLiteral("shortsched"));
   setApplicationName(QStringLiteral("shortsched"));
   // Sees every press after the focus has moved and before the widget gets it.
   installEventFilter(this);
 }
 
-QString Application::Title() { return QStringLiteral("shortsched"); }
+QString Application::Title() { return QStringLiteral("Problem szeregowania zadań na 1 procesorze"); }
+
+bool Application::LoadQtTranslation() {
+  auto* translator = new QTranslator(this);
+  if (!translator->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return installTranslator(translator);
+}
 
 void Application::Initialize() {
+  // The windows are Polish, whatever the desktop's language: so are Qt's
+  // own dialogs and buttons (Debian's qt6-translations-l10n). Without the
+  // catalogue they stay English.
+  LoadQtTranslation();
   LoadWindowFonts();
   // The classic look of the desktop the window was designed on: raised
   // buttons, sunken fields, etched group frames.

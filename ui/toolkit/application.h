@@ -13,11 +13,17 @@ class Application : public QApplication {
  public:
   Application(int& argc, char** argv);
 
-  // The application's title: the caption of its error boxes.
+  // The application's title, the caption of its error boxes: the program
+  // as its main window names it.
   static QString Title();
 
-  // Loads the window's fonts and sets the look and the default font.
+  // Loads Qt's Polish catalogue, the window's fonts, and sets the look and
+  // the default font.
   void Initialize();
+
+  // Installs Qt's own Polish texts (qtbase_pl.qm from Qt's translations
+  // folder) for its dialogs and standard buttons; false when not installed.
+  bool LoadQtTranslation();
 
   // Creates the main window and stores it in `form`.
   template <typename FormClass>

@@ -1,6 +1,7 @@
 #include "ui/toolkit/error_display.h"
 
 #include "ui/toolkit/application.h"
+#include "ui/toolkit/file_problem_text.h"
 
 #include <QMessageBox>
 #include <QStringDecoder>
@@ -161,6 +162,8 @@ std::optional<QString> ErrorBoxText(std::exception_ptr error) {
   } catch (const RunCancelled&) {
     return std::nullopt;
   } catch (const Exception& e) {
+    // A file that cannot be used is worded in Polish from its failure's data.
+    if (const std::optional<QString> text = FileProblemTextOf(e)) return ErrorBoxText(*text);
     return ErrorBoxText(e.Message(), e.Quoted());
   } catch (...) {
     return QString();

@@ -41,8 +41,10 @@ inline constexpr qsizetype kLongQuote = 100;
 QString ErrorBoxText(std::string_view message, std::optional<QuotedRange> quoted = std::nullopt);
 QString ErrorBoxText(const QString& message);
 
-// The box text of a caught error: an Exception's message, an empty message
-// for any other error, nothing for a cancelled computation (not an error).
+// The box text of a caught error: for a file error or study file error that
+// carries its failure as data, the Polish wording of file_problem_text.h; for
+// any other Exception its message; an empty message for any other error;
+// nothing for a cancelled computation (not an error).
 std::optional<QString> ErrorBoxText(std::exception_ptr error);
 
 // Shows a caught error with the display in force, under the application's title.

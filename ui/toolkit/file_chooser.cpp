@@ -1,10 +1,12 @@
 #include "ui/toolkit/file_chooser.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 
 #include <utility>
 
@@ -40,11 +42,15 @@ std::optional<ChosenFile> AskWithDialog(QWidget* parent, const FileRequest& requ
   dialog.setObjectName(QStringLiteral("fileDialog"));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setNameFilters(request.filters);
+  QStringList filters;  // "A (*.a);;B (*.b)" given as one is two
+  for (const QString& filter : request.filters) filters << filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+  dialog.setNameFilters(filters);
   if (save) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);  // SaveDialog asks
+    // As the menus say it (Qt's Polish catalogue has "Zachowaj").
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Zapisz"));
     const auto followFilter = [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterSuffix(filter)); };
-    followFilter(request.filters.value(0));
+    followFilter(filters.value(0));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -56,7 +62,30 @@ FileChooser& CurrentChooser() {
   return chooser;
 }
 
+const QString kLastFolderKey = QStringLiteral("files/lastFolder");
+
+// Where the dialog starts: in the last folder used, with the name the caller
+// suggests; where the caller says until a folder has been used.
+QString StartPath(const FileRequest& request) {
+  const QString folder = LastFolder();
+  if (folder.isEmpty()) return request.startPath;
+  const QFileInfo suggested(request.startPath);
+  if (request.purpose == FileRequest::Purpose::open || request.startPath.isEmpty() || suggested.isDir()) {
+    return folder;
+  }
+  return QDir(folder).filePath(suggested.fileName());
+}
+
 }  // namespace
+
+QString LastFolder() {
+  const QString folder = QSettings().value(kLastFolderKey).toString();
+  return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void RememberFolderOf(const QString& path) {
+  QSettings().setValue(kLastFolderKey, QFileInfo(path).absolutePath());
+}
 
 bool ConfirmReplace(QWidget* parent, const QString& caption, const QString& path) {
   QMessageBox question(QMessageBox::Question, caption,
@@ -74,7 +103,11 @@ bool ConfirmReplace(QWidget* parent, const QString& caption, const QString& path
 }
 
 std::optional<ChosenFile> ChooseFile(QWidget* parent, const FileRequest& request) {
-  return CurrentChooser()(parent, request);
+  FileRequest asked = request;
+  asked.startPath = StartPath(request);
+  std::optional<ChosenFile> file = CurrentChooser()(parent, asked);
+  if (file) RememberFolderOf(file->path);
+  return file;
 }
 
 FileChooser SetFileChooser(FileChooser chooser) {

@@ -30,10 +30,19 @@ using FileChooser = std::function<std::optional<ChosenFile>(QWidget* parent, con
 // Asks with the chooser in force: the file dialog until SetFileChooser
 // replaces it. When saving, the dialog gives a name typed without an
 // extension the first extension of the filter in force, and asks before it
-// replaces an existing file (ConfirmReplace); "Nie" leaves it open for
-// another name. Every save of the windows (instances, results, studies,
-// exports) chooses its file here.
+// replaces an existing file (ConfirmReplace) under that final name; "Nie"
+// leaves it open for another name. Every file of the windows (instances,
+// results, studies, exports) is chosen here, so every dialog starts in the
+// folder of the last file chosen (LastFolder), with the suggested name;
+// until one has been chosen, at `startPath` as the caller gives it.
 std::optional<ChosenFile> ChooseFile(QWidget* parent, const FileRequest& request);
+
+// The folder of the last file chosen, remembered from one run to the next
+// (QSettings); empty when none is or it no longer exists.
+QString LastFolder();
+
+// Remembers the folder of `path` as the last one used.
+void RememberFolderOf(const QString& path);
 
 // Asks "Plik „NAME” już istnieje. Czy zastąpić go?" with the buttons Tak
 // and Nie (the default, and the answer to Escape); true for Tak.

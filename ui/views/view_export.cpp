@@ -4,6 +4,7 @@
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/error_display.h"
 #include "ui/toolkit/file_chooser.h"
+#include "ui/toolkit/file_problem_text.h"
 #include "ui/views/chart_support.h"
 
 #include <QBuffer>
@@ -55,7 +56,7 @@ bool Save(const QString& path, std::string_view bytes) {
     WriteTextFile(std::filesystem::path(QFile::encodeName(path).toStdString()), bytes);
     return true;
   } catch (const FileError& error) {
-    CannotWrite(path, QString::fromStdString(error.Reason()));
+    ShowErrorText(Application::Title(), ErrorTextOf(error));
     return false;
   }
 }

@@ -452,7 +452,7 @@ void WindowStudyEditorTest::ClosingTheMainWindowDuringAStudyAsksFirst() {
 
   // Runs long enough to close between them.
   Type(window.populationSizeValues, QStringLiteral("4000, 5000"));
-  Type(window.generationCountValues, QStringLiteral("600"));
+  Type(window.generationCountValues, QStringLiteral("3000"));
   Type(window.parentPoolSizeValues, QStringLiteral("400"));
   Type(window.randomCount, QStringLiteral("2"));
   Type(window.randomJobCounts, QStringLiteral("7"));

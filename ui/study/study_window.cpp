@@ -12,19 +12,19 @@
 #include "ui/study/study_table_model.h"
 #include "ui/toolkit/file_chooser.h"
 
-#include <QCloseEvent>
 #include <QApplication>
-#include <QScreen>
-#include <QShowEvent>
-#include <QWindow>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScreen>
+#include <QShowEvent>
 #include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <exception>
@@ -306,6 +306,11 @@ void StudyWindow::BuildControls() {
   results->addWidget(studyStatus);
 
   // The contents scroll inside a window that fits the screen at any scale.
+  // A chart asks for room by its legend and a table by its rows; their tabs
+  // take the height there is, so that the contents (whose wrapped labels
+  // make them as tall as they ask) do not grow from tab to tab.
+  resultTabs->setSizePolicy(resultTabs->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+  resultTabs->setMinimumSize(320, 240);
   auto* contents = Named(new QWidget, "studyContents");
   auto* whole = new QHBoxLayout(contents);
   whole->addLayout(editor, 0);
@@ -489,7 +494,8 @@ void StudyWindow::RunClicked() {
     const StudyDefinition study = CurrentStudy();
     // Refused before anything is written: the instance files are read from
     // where the study came from.
-    ResolveStudy(study, studyPath_.isEmpty() ? std::filesystem::current_path() : PathOf(studyPath_).parent_path());
+    ResolvedStudy resolved =
+        ResolveStudy(study, studyPath_.isEmpty() ? std::filesystem::current_path() : PathOf(studyPath_).parent_path());
     // The runs stream into a file next to the study file: a new study is
     // saved first; an edited one over its file, unless that file's results
     // belong to the study as it was, when it needs a name of its own.
@@ -505,8 +511,9 @@ void StudyWindow::RunClicked() {
         if (path.isEmpty()) return;
       }
       SaveStudyAs(path, study);
+      // Saved into another folder, its instance files are named from there.
+      if (*loaded_ != study) resolved = ResolveStudy(*loaded_, PathOf(studyPath_).parent_path());
     }
-    const ResolvedStudy resolved = ResolveStudy(*loaded_, PathOf(studyPath_).parent_path());
     Start(resolved, ResultsPath());
   } catch (const std::exception& error) {
     ShowStatus(Utf8(error.what()), true);

@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace sched {
 namespace {
@@ -162,6 +166,25 @@ TEST(SettingsFieldCheck, JobCountsOfTheFieldsAndOfTheKeptParts) {
   EditorFields edited = shown.fields;
   edited.randomJobCounts = "12";
   EXPECT_EQ(EditorJobCounts(edited, 10, &loaded, &shown), (std::vector<std::int32_t>{6, 8, 9, 12}));
+}
+
+// The instance files' job counts, relative to the study's folder or
+// absolute; a file that cannot be read is left out.
+TEST(SettingsFieldCheck, JobCountsOfInstanceFiles) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("settings_field_check_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "instances");
+  const auto write = [](const std::filesystem::path& path, int jobCount) {
+    std::ofstream file(path);
+    file << R"({"jobCount": )" << jobCount << R"(, "jobs": [)";
+    for (int i = 0; i < jobCount; ++i) file << (i > 0 ? ", " : "") << R"({"a": )" << 100 + i << R"(, "b": 0.01})";
+    file << "]}";
+  };
+  write(folder / "instances" / "six.json", 6);
+  write(folder / "nine.json", 9);
+  EXPECT_EQ(InstanceFileJobCounts({"instances/six.json", (folder / "nine.json").string(), "missing.json"}, folder),
+            (std::vector<std::int32_t>{6, 9}));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

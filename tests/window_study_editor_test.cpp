@@ -184,6 +184,7 @@ class WindowStudyEditorTest : public QObject {
     QVERIFY(ShowActive(*form_));
     asked_.clear();
     answers_.clear();
+    folder_ = std::make_unique<QTemporaryDir>();
   }
   void cleanup() {
     window_ = nullptr;
@@ -194,6 +195,7 @@ class WindowStudyEditorTest : public QObject {
 
   void ARefusedValueIsSaidBesideItsFieldAndNothingIsWritten();
   void EmptyFieldsShowTheMainWindowsValuesAsTheyChange();
+  void ALoadedStudysInstanceFilesCountInTheCheck();
   void AStudyIsSavedOnceWithItsSuffixAndRunsWithoutAskingAgain();
   void TheWindowFitsTheScreenAndEveryButtonIsReached();
   void ClosingTheMainWindowDuringAStudyAsksFirst();
@@ -233,14 +235,14 @@ class WindowStudyEditorTest : public QObject {
     QTest::keyClick(WindowOf(window.threads), Qt::Key_Tab);
   }
 
-  QStringList Files() const { return QDir(folder_.path()).entryList(QDir::Files); }
+  QStringList Files() const { return QDir(folder_->path()).entryList(QDir::Files); }
 
   std::unique_ptr<ErrorRecorder> errors_;
   std::unique_ptr<TForm1> form_;
   StudyWindow* window_ = nullptr;
   std::deque<QString> answers_;  // the file dialogs' answers, in order
   QStringList asked_;            // the file dialogs' captions, as asked
-  QTemporaryDir folder_;
+  std::unique_ptr<QTemporaryDir> folder_;  // one for each test
 };
 
 // The issue's case: the main window's population of 2000 and a pool of 500
@@ -344,6 +346,40 @@ void WindowStudyEditorTest::EmptyFieldsShowTheMainWindowsValuesAsTheyChange() {
   QCOMPARE(placeholders().at(2), QStringLiteral("jak w oknie: 600"));
 }
 
+// The crossover is checked against the job counts of the loaded study's
+// instance files too, read when it is loaded.
+void WindowStudyEditorTest::ALoadedStudysInstanceFilesCountInTheCheck() {
+  OpenStudyWindow();
+  if (QTest::currentTestFailed()) return;
+  StudyWindow& window = *window_;
+  QVERIFY(QDir(folder_->path()).mkpath(QStringLiteral("instances")));
+  QFile instance(folder_->filePath(QStringLiteral("instances/six.json")));
+  QVERIFY(instance.open(QIODevice::WriteOnly));
+  instance.write(R"({"jobCount": 6, "jobs": [{"a": 40, "b": 0.05}, {"a": 30, "b": 0.02}, {"a": 50, "b": 0.04},
+                                           {"a": 20, "b": 0.01}, {"a": 60, "b": 0.03}, {"a": 10, "b": 0.06}]})");
+  instance.close();
+  QFile study(folder_->filePath(QStringLiteral("files.json")));
+  QVERIFY(study.open(QIODevice::WriteOnly));
+  study.write(R"({"replicates": 1, "configurations": {"grid": {"populationSize": 100, "generationCount": 2,
+                  "parentPoolSize": 20, "pmxFrom": 2, "mutationPerMille": 10}},
+                  "instances": [{"file": "instances/six.json"}]})");
+  study.close();
+  answers_ = {study.fileName()};
+  ScrollAndClick(window.loadStudy);
+  QCOMPARE(window.pmxFromValues->text(), QStringLiteral("2"));
+  QVERIFY(ErrorOf(window.pmxFromValues)->isHidden());
+
+  TypeAndLeave(window.pmxFromValues, QStringLiteral("3, 4"));
+  QCOMPARE(ErrorOf(window.pmxFromValues)->text(),
+           QString::fromUtf8("PMX od 4 wykracza poza zakres od 0 do 3 (n − 3 dla n = 6 zadań)."));
+  const QString before = FileText(study.fileName());
+  ScrollAndClick(window.runStudy);
+  QCOMPARE(asked_.size(), 1);  // the load's
+  QVERIFY(!window.Running());
+  QCOMPARE(FileText(study.fileName()), before);
+  QVERIFY(!QFileInfo::exists(window.ResultsPath()));
+}
+
 // "Uruchom" on a new study asks for its file once; a name typed without
 // ".json" gets it. An edit before any run is saved over the same file
 // without asking; once the file has results, an edit needs a name of its
@@ -353,9 +389,9 @@ void WindowStudyEditorTest::AStudyIsSavedOnceWithItsSuffixAndRunsWithoutAskingAg
   if (QTest::currentTestFailed()) return;
   StudyWindow& window = *window_;
   DefineSmallStudy(QStringLiteral("300"), QStringLiteral("60"));
-  answers_ = {folder_.filePath(QStringLiteral("badanie1"))};
+  answers_ = {folder_->filePath(QStringLiteral("badanie1"))};
   ScrollAndClick(window.saveStudy);
-  const QString saved = folder_.filePath(QStringLiteral("badanie1.json"));
+  const QString saved = folder_->filePath(QStringLiteral("badanie1.json"));
   QCOMPARE(window.StudyPath(), saved);
   QCOMPARE(Files(), QStringList{QStringLiteral("badanie1.json")});
   QCOMPARE(asked_.size(), 1);
@@ -369,7 +405,7 @@ void WindowStudyEditorTest::AStudyIsSavedOnceWithItsSuffixAndRunsWithoutAskingAg
   QVERIFY2(window.studyStatus->text().startsWith(QString::fromUtf8("Zakończono: 2 przebiegów")),
            qPrintable(window.studyStatus->text()));
   QCOMPARE(ReadStudyFile(saved.toStdString()).replicates, 2);
-  QCOMPARE(window.ResultsPath(), folder_.filePath(QStringLiteral("badanie1.results.jsonl")));
+  QCOMPARE(window.ResultsPath(), folder_->filePath(QStringLiteral("badanie1.results.jsonl")));
 
   // Run again: the same file, every run found in its results.
   ScrollAndClick(window.runStudy);
@@ -381,12 +417,12 @@ void WindowStudyEditorTest::AStudyIsSavedOnceWithItsSuffixAndRunsWithoutAskingAg
   // Edited once it has results: a name of its own, ".json" added.
   const QString before = FileText(saved);
   Type(window.replicates, QStringLiteral("3"));
-  answers_ = {folder_.filePath(QStringLiteral("badanie2"))};
+  answers_ = {folder_->filePath(QStringLiteral("badanie2"))};
   ScrollAndClick(window.runStudy);
   QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 3, 60000);
   QCOMPARE(asked_.size(), 2);
   QVERIFY2(asked_.at(1).contains(QStringLiteral("badanie1.results.jsonl")), qPrintable(asked_.at(1)));
-  QCOMPARE(window.StudyPath(), folder_.filePath(QStringLiteral("badanie2.json")));
+  QCOMPARE(window.StudyPath(), folder_->filePath(QStringLiteral("badanie2.json")));
   QCOMPARE(FileText(saved), before);
   QCOMPARE(ReadStudyFile(window.StudyPath().toStdString()).replicates, 3);
   QVERIFY2(window.studyStatus->text().startsWith(QString::fromUtf8("Zakończono: 3 przebiegów (0 wcześniej")),
@@ -458,7 +494,7 @@ void WindowStudyEditorTest::ClosingTheMainWindowDuringAStudyAsksFirst() {
   Type(window.randomJobCounts, QStringLiteral("7"));
   Type(window.replicates, QStringLiteral("10"));
   Type(window.threads, QStringLiteral("2"));
-  answers_ = {folder_.filePath(QStringLiteral("closing.json"))};
+  answers_ = {folder_->filePath(QStringLiteral("closing.json"))};
   QSignalSpy ended(&window, &StudyWindow::StudyEnded);
   ScrollAndClick(window.runStudy);
   QTRY_VERIFY_WITH_TIMEOUT(window.studyProgress->value() >= 1, 30000);

@@ -177,4 +177,19 @@ std::vector<std::int32_t> EditorJobCounts(const EditorFields& fields, std::int32
   return {counts.begin(), counts.end()};
 }
 
+std::vector<std::int32_t> InstanceFileJobCounts(const std::vector<std::string>& files,
+                                                const std::filesystem::path& studyFolder) {
+  std::set<std::int32_t> counts;
+  for (const std::string& file : files) {
+    const std::filesystem::path path =
+        std::filesystem::path(file).is_absolute() ? std::filesystem::path(file) : studyFolder / file;
+    try {
+      counts.insert(ReadInstanceJsonFile(path).instance.jobCount);
+    } catch (const Exception&) {
+      // Reported when the study is resolved.
+    }
+  }
+  return {counts.begin(), counts.end()};
+}
+
 }  // namespace sched

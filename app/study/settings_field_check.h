@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,8 +48,15 @@ std::vector<SettingsFieldRefusal> RefusedSettingsFields(const SettingsTexts& tex
 // random entry of the fields (a count outside 6 to 20 left out), the main
 // window's instance when the box adds it, and, of a loaded study, the kept
 // instances written into the file and kept random entries. Instance files
-// are not read here: ResolveStudy checks them before a run.
+// are not read here (see InstanceFileJobCounts).
 std::vector<std::int32_t> EditorJobCounts(const EditorFields& fields, std::int32_t mainWindowJobCount,
                                           const StudyDefinition* loaded, const StudyInEditor* shown);
+
+// The job counts of a study's instance files as the study names them
+// (relative paths from `studyFolder`), for the editor to read once when it
+// shows the study. A file that cannot be read is left out: ResolveStudy
+// reports it before a run.
+std::vector<std::int32_t> InstanceFileJobCounts(const std::vector<std::string>& files,
+                                                const std::filesystem::path& studyFolder);
 
 }  // namespace sched

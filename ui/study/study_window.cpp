@@ -377,6 +377,8 @@ void StudyWindow::ShowInEditor(const StudyDefinition& study) {
   shown.fields = ReadEditor();
   keptParts->setText(KeptText(shown.kept));
   keptParts->setVisible(!shown.kept.Empty());
+  fileJobCounts_ = InstanceFileJobCounts(
+      shown.kept.instanceFiles, studyPath_.isEmpty() ? std::filesystem::path() : PathOf(studyPath_).parent_path());
   loaded_ = study;
   shown_ = std::move(shown);
   ShowMainWindowPlaceholders();
@@ -404,8 +406,9 @@ bool StudyWindow::CheckSettings(bool now) {
   const EditorFields fields = ReadEditor();
   std::vector<SettingsFieldRefusal> refusals;
   if (SettingsFromFields(shown_, fields)) {
-    const std::vector<std::int32_t> jobCounts =
+    std::vector<std::int32_t> jobCounts =
         EditorJobCounts(fields, jobInstance.jobCount, loaded_ ? &*loaded_ : nullptr, shown_ ? &*shown_ : nullptr);
+    jobCounts.insert(jobCounts.end(), fileJobCounts_.begin(), fileJobCounts_.end());
     refusals = RefusedSettingsFields(fields.settings, gaSettings, jobCounts, fields.recordGenerations);
   }
   for (std::size_t i = 0; i < kSettingsFieldCount; ++i) {

@@ -174,6 +174,7 @@ class StudyWindow : public QWidget {
   std::array<QLineEdit*, kSettingsFieldCount> settingsFields_{};
   std::array<QLabel*, kSettingsFieldCount> settingsErrors_{};
   std::bitset<kSettingsFieldCount> typing_;  // typed in since the field was last left
+  std::vector<std::int32_t> fileJobCounts_;  // of the shown study's instance files
   bool fitted_ = false;
 
   // The study being run or last run.

@@ -15,11 +15,11 @@ namespace sched {
 
 namespace {
 
-// One field's values: typed, or the main window's when the field is empty.
+// One field's values: typed, or the main window's when the field is empty;
+// none when its text is refused.
 struct FieldValues {
   std::vector<std::int32_t> values;
   bool fromMainWindow = false;
-  bool readable = true;  // false: the text is refused, its values unknown
 };
 
 const std::string kFromMainWindow = " Pole jest puste, więc obowiązuje wartość z okna głównego.";
@@ -47,13 +47,13 @@ FieldValues Read(const std::string& text, std::int32_t mainWindow, SettingsField
   FieldValues read;
   try {
     const std::optional<IntegerValues> values = ParseValuesText(text, "values");
-    if (!values) return {{mainWindow}, true, true};
+    if (!values) return {{mainWindow}, true};
     read.values = ExpandValues(*values, "values");
   } catch (const StudyError&) {
     check.Refuse(field, "„" + text +
                             "” nie jest listą liczb całkowitych („500, 750, 1000”) ani zakresem od:do:krok "
                             "(„0:50:25”, od nie większe niż do, krok co najmniej 1).");
-    return {{}, false, false};
+    return {};
   }
   std::set<std::int32_t> seen;
   for (const std::int32_t value : read.values) {

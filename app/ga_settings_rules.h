@@ -19,6 +19,9 @@
 // file saved from it, may hold a pool above it (a run then refuses to
 // start). Instance files therefore check each field on its own
 // (kEachField); a study, whose configurations must run, checks the bound too.
+//
+// A broken rule is data (GaSettingsBreak); settings_refusal_text.h words it
+// in English for files and the command line, in Polish for the window.
 
 #include "solvers/ga_settings.h"
 
@@ -31,8 +34,36 @@ namespace sched {
 
 enum class GaSettingsCheck { kEachField, kWholeRun };
 
-// The first rule `settings` breaks, as "populationSize -5 breaks the rule
-// "at least 50" (the window would make it 5000)", or nothing.
+struct GaSettingsBreak {
+  enum class Rule {
+    populationAtLeast50,          // value: the population
+    generationsAtLeast2,          // value: the generation count
+    poolFrom10ToFifth,            // value: the pool; population; limit: 0.2 x population as the window truncates it
+    poolFrom10ForSomePopulation,  // value: the pool (kEachField)
+    pmxToIsFromPlus2,             // value: pmxTo; limit: pmxFrom + 2
+    pmxFromWithinJobs,            // value: pmxFrom; jobCount; limit: n - 3
+  };
+  Rule rule;
+  std::int32_t value = 0;
+  std::int32_t population = 0;
+  std::int32_t jobCount = 0;
+  std::int64_t limit = 0;
+  std::optional<std::string> corrected;  // what the window would make of the value
+  bool operator==(const GaSettingsBreak&) const = default;
+};
+
+// The rules one at a time (the pool's with its bound by the population).
+std::optional<GaSettingsBreak> PopulationSizeBreak(std::int32_t population);
+std::optional<GaSettingsBreak> GenerationCountBreak(std::int32_t generationCount);
+std::optional<GaSettingsBreak> ParentPoolBreak(std::int32_t pool, std::int32_t population);
+std::optional<GaSettingsBreak> PmxFromBreak(std::int32_t pmxFrom, std::int32_t jobCount);
+
+// The first rule `settings` breaks, in the order above, or nothing.
+std::optional<GaSettingsBreak> FindGaSettingsBreak(const GaSettings& settings,
+                                                   const std::vector<std::int32_t>& jobCounts, GaSettingsCheck check);
+
+// The same in English, as "populationSize -5 breaks the rule "at least 50"
+// (the window would make it 5000)", or nothing.
 std::optional<std::string> BrokenGaSettingsRule(const GaSettings& settings, const std::vector<std::int32_t>& jobCounts,
                                                 GaSettingsCheck check);
 

@@ -2,6 +2,17 @@
 
 namespace sched {
 
+namespace {
+
+std::string Broken(const std::string& setting, std::int32_t value, const std::string& rule,
+                   const std::optional<std::string>& corrected) {
+  std::string text = setting + " " + std::to_string(value) + " breaks the rule \"" + rule + "\"";
+  if (corrected) text += " (the window would make it " + *corrected + ")";
+  return text;
+}
+
+}  // namespace
+
 std::string EnglishRefusalText(const SettingsRefusal& refusal) {
   const std::string prefix = "the genetic algorithm cannot run: ";
   const std::string pool = std::to_string(refusal.pool);
@@ -16,6 +27,52 @@ std::string EnglishRefusalText(const SettingsRefusal& refusal) {
       return prefix + "the population (" + population + ") must be at least 2";
   }
   return prefix;
+}
+
+std::string EnglishBreakText(const GaSettingsBreak& broken) {
+  using Rule = GaSettingsBreak::Rule;
+  switch (broken.rule) {
+    case Rule::populationAtLeast50:
+      return Broken("populationSize", broken.value, "at least 50", broken.corrected);
+    case Rule::generationsAtLeast2:
+      return Broken("generationCount", broken.value, "at least 2", broken.corrected);
+    case Rule::poolFrom10ToFifth:
+      return Broken("parentPoolSize", broken.value, "from 10 to 0.2 x populationSize", broken.corrected);
+    case Rule::poolFrom10ForSomePopulation:
+      return Broken("parentPoolSize", broken.value, "from 10 to 0.2 x populationSize for some population",
+                    std::nullopt);
+    case Rule::pmxToIsFromPlus2:
+      return "pmxTo " + std::to_string(broken.value) + " must be pmxFrom + 2 = " + std::to_string(broken.limit);
+    case Rule::pmxFromWithinJobs:
+      return Broken("pmxFrom", broken.value, "from 0 to n - 3 for n = " + std::to_string(broken.jobCount) + " jobs",
+                    broken.corrected);
+  }
+  return {};
+}
+
+std::string PolishBreakText(const GaSettingsBreak& broken) {
+  using Rule = GaSettingsBreak::Rule;
+  const std::string value = std::to_string(broken.value);
+  const std::string limit = std::to_string(broken.limit);
+  switch (broken.rule) {
+    case Rule::populationAtLeast50:
+      return "Wielkość populacji " + value + " jest za mała: musi wynosić co najmniej 50.";
+    case Rule::generationsAtLeast2:
+      return "Liczba pokoleń " + value + " jest za mała: musi wynosić co najmniej 2.";
+    case Rule::poolFrom10ToFifth:
+      if (broken.value < 10) return "Pula rodzicielska " + value + " jest za mała: musi wynosić co najmniej 10.";
+      return "Pula rodzicielska " + value + " jest za duża: przy wielkości populacji " +
+             std::to_string(broken.population) + " może wynosić najwyżej " + limit + " (0,2 · " +
+             std::to_string(broken.population) + ").";
+    case Rule::poolFrom10ForSomePopulation:
+      return "Pula rodzicielska " + value + " jest za mała: musi wynosić co najmniej 10.";
+    case Rule::pmxToIsFromPlus2:
+      return "PMX do " + value + " musi wynosić PMX od + 2 = " + limit + ".";
+    case Rule::pmxFromWithinJobs:
+      return "PMX od " + value + " wykracza poza zakres od 0 do " + limit + " (n − 3 dla n = " +
+             std::to_string(broken.jobCount) + " zadań).";
+  }
+  return {};
 }
 
 }  // namespace sched

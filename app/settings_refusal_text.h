@@ -1,8 +1,10 @@
 #pragma once
-// A refusal of genetic algorithm settings (solvers/run_settings_check.h) in
-// English, for the command line and study files; the window words the same
-// refusal in Polish.
+// Refused genetic algorithm settings in words: a refusal of the run's own
+// check (solvers/run_settings_check.h, whose Polish wording lives beside it)
+// and a broken rule of the window's parameter fields (ga_settings_rules.h).
+// English for the command line and study files; Polish for the windows.
 
+#include "app/ga_settings_rules.h"
 #include "solvers/run_settings_check.h"
 
 #include <string>
@@ -12,5 +14,13 @@ namespace sched {
 // "the genetic algorithm cannot run: three times the parent pool must be less
 // than the population (3 * 40 >= 100)", with no full stop at the end.
 std::string EnglishRefusalText(const SettingsRefusal& refusal);
+
+// "parentPoolSize 500 breaks the rule "from 10 to 0.2 x populationSize" (the
+// window would make it 400)", with no full stop at the end.
+std::string EnglishBreakText(const GaSettingsBreak& broken);
+
+// "Pula rodzicielska 500 jest za duża: przy wielkości populacji 2000 może
+// wynosić najwyżej 400 (0,2 · 2000).", a whole sentence.
+std::string PolishBreakText(const GaSettingsBreak& broken);
 
 }  // namespace sched

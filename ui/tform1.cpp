@@ -321,6 +321,7 @@ void TForm1::BindEvents() {
 
 void TForm1::WriteFields(const FieldWrites& writes) {
   for (const FieldText& write : writes) SetText(*Control(write.field), write.text);
+  emit valuesChanged();
 }
 
 void TForm1::CheckMenuItems(const std::vector<MenuCheck>& checks) {

@@ -304,6 +304,9 @@ class TForm1 : public Form {
   // what it produced.
   void resultsShown();
 
+  // A field rule has run: the settings or the instance may have changed.
+  void valuesChanged();
+
  private:
   // Applies the job field enabling rule (JobFieldEnabling) for
   // jobInstance.jobCount to the fields of jobFieldTable.

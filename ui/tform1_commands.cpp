@@ -11,6 +11,7 @@
 #include "app/result_text.h"
 #include "app/runtime_clock.h"
 #include "app/shown_results.h"
+#include "ui/study/study_close_question.h"
 #include "ui/study/study_window.h"
 #include "ui/tform1.h"
 #include "ui/toolkit/progress_runner.h"
@@ -107,7 +108,13 @@ void TForm1::koniec1Click(QObject*) {
 
 void TForm1::badanie1Click(QObject*) {
   // One study window, not modal: the main window stays usable beside it.
-  if (studyWindow == nullptr) studyWindow = new StudyWindow(this);
+  if (studyWindow == nullptr) {
+    studyWindow = new StudyWindow(this);
+    // Its empty fields show the values they take from this window.
+    connect(this, &TForm1::valuesChanged, studyWindow, &StudyWindow::MainWindowValuesChanged);
+    // Closing this window while the study runs asks first.
+    AskBeforeClosingDuringStudy(this, studyWindow, Caption());
+  }
   studyWindow->show();
   studyWindow->raise();
   studyWindow->activateWindow();

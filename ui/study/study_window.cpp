@@ -13,6 +13,7 @@
 #include "ui/toolkit/file_chooser.h"
 #include "ui/toolkit/file_problem_text.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -21,8 +22,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QScreen>
+#include <QShowEvent>
 #include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <exception>
@@ -97,6 +101,26 @@ QString RunsWord(std::int64_t count) {
   return QStringLiteral("przebiegów");
 }
 
+// Whether the settings fields make the study's configurations: not while a
+// loaded list of configurations, which the fields cannot show, is kept.
+bool SettingsFromFields(const std::optional<StudyInEditor>& shown, const EditorFields& now) {
+  return !(shown && shown->kept.listedConfigurations > 0 && now.settings == shown->fields.settings);
+}
+
+// Says that nothing was saved and puts the focus into the first field whose
+// value is refused.
+void ShowRefused(QLabel* status, const std::array<QLabel*, kSettingsFieldCount>& errors,
+                 const std::array<QLineEdit*, kSettingsFieldCount>& fields) {
+  for (std::size_t i = 0; i < kSettingsFieldCount; ++i) {
+    if (!errors[i]->isHidden()) {
+      fields[i]->setFocus(Qt::OtherFocusReason);
+      break;
+    }
+  }
+  status->setStyleSheet(QStringLiteral("color: #b00000;"));
+  status->setText(QStringLiteral("Nic nie zapisano: popraw wartości opisane przy polach."));
+}
+
 }  // namespace
 
 StudyWindow::StudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -128,17 +152,38 @@ StudyWindow::~StudyWindow() {
 void StudyWindow::BuildControls() {
   auto* settings = new QGroupBox(QStringLiteral("Ustawienia algorytmu (lista „500, 750, 1000” lub zakres „0:50:25”; puste: jak w oknie)"));
   auto* settingsForm = new QFormLayout(settings);
-  const auto valuesField = [&](const char* name, const char* caption) {
+  // A field with the label of its refusal below it, hidden while none.
+  const auto valuesField = [&](SettingsField which, const char* name, const char* caption) {
     auto* field = Named(new QLineEdit, name);
-    settingsForm->addRow(QString::fromUtf8(caption), field);
+    auto* error = Named(new QLabel, (std::string(name) + "Error").c_str());
+    error->setWordWrap(true);
+    error->setStyleSheet(QStringLiteral("color: #b00000;"));
+    error->hide();
+    auto* place = new QWidget;
+    auto* column = new QVBoxLayout(place);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(field);
+    column->addWidget(error);
+    settingsForm->addRow(QString::fromUtf8(caption), place);
+    const auto index = static_cast<std::size_t>(which);
+    settingsFields_[index] = field;
+    settingsErrors_[index] = error;
+    connect(field, &QLineEdit::textEdited, this, [this, index] { typing_.set(index); });
+    connect(field, &QLineEdit::textChanged, this, [this] { CheckSettings(false); });
+    connect(field, &QLineEdit::editingFinished, this, [this, index] {
+      typing_.reset(index);
+      CheckSettings(false);
+    });
     return field;
   };
-  populationSizeValues = valuesField("populationSizeValues", "Wielkość populacji");
-  generationCountValues = valuesField("generationCountValues", "Liczba pokoleń");
-  parentPoolSizeValues = valuesField("parentPoolSizeValues", "Pula rodzicielska");
-  pmxFromValues = valuesField("pmxFromValues", "PMX od");
-  pmxToValues = valuesField("pmxToValues", "PMX do");
-  mutationPerMilleValues = valuesField("mutationPerMilleValues", "Mutacja [‰]");
+  using F = SettingsField;
+  populationSizeValues = valuesField(F::populationSize, "populationSizeValues", "Wielkość populacji");
+  generationCountValues = valuesField(F::generationCount, "generationCountValues", "Liczba pokoleń");
+  parentPoolSizeValues = valuesField(F::parentPoolSize, "parentPoolSizeValues", "Pula rodzicielska");
+  pmxFromValues = valuesField(F::pmxFrom, "pmxFromValues", "PMX od");
+  pmxToValues = valuesField(F::pmxTo, "pmxToValues", "PMX do");
+  mutationPerMilleValues = valuesField(F::mutationPerMille, "mutationPerMilleValues", "Mutacja [‰]");
 
   auto* instances = new QGroupBox(QStringLiteral("Zadania"));
   auto* instancesGrid = new QGridLayout(instances);
@@ -186,6 +231,11 @@ void StudyWindow::BuildControls() {
   recordGenerations = Named(new QCheckBox(QStringLiteral("zapisuj przebieg pokoleń (zbieżność)")), "recordGenerations");
   recordGenerations->setChecked(true);
   runsForm->addRow(recordGenerations);
+  // What the settings are checked against: the job counts and recording.
+  for (QCheckBox* box : {useCurrentInstance, useRandomInstances, recordGenerations}) {
+    connect(box, &QCheckBox::toggled, this, [this] { CheckSettings(false); });
+  }
+  connect(randomJobCounts, &QLineEdit::textChanged, this, [this] { CheckSettings(false); });
   threads = Named(new QSpinBox, "threads");
   threads->setRange(1, 1024);
   threads->setValue(std::max(1, QThread::idealThreadCount()));
@@ -275,9 +325,23 @@ void StudyWindow::BuildControls() {
   results->addLayout(exports);
   results->addWidget(studyStatus);
 
-  auto* whole = new QHBoxLayout(this);
+  // The contents scroll inside a window that fits the screen at any scale.
+  // A chart asks for room by its legend and a table by its rows; their tabs
+  // take the height there is, so that the contents (whose wrapped labels
+  // make them as tall as they ask) do not grow from tab to tab.
+  resultTabs->setSizePolicy(resultTabs->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+  resultTabs->setMinimumSize(320, 240);
+  auto* contents = Named(new QWidget, "studyContents");
+  auto* whole = new QHBoxLayout(contents);
   whole->addLayout(editor, 0);
   whole->addLayout(results, 1);
+  studyScroll = Named(new QScrollArea, "studyScroll");
+  studyScroll->setWidgetResizable(true);
+  studyScroll->setFrameShape(QFrame::NoFrame);
+  studyScroll->setWidget(contents);
+  auto* frame = new QVBoxLayout(this);
+  frame->setContentsMargins(0, 0, 0, 0);
+  frame->addWidget(studyScroll);
 }
 
 QString StudyWindow::ResultsPath() const {
@@ -333,8 +397,54 @@ void StudyWindow::ShowInEditor(const StudyDefinition& study) {
   shown.fields = ReadEditor();
   keptParts->setText(KeptText(shown.kept));
   keptParts->setVisible(!shown.kept.Empty());
+  fileJobCounts_ = InstanceFileJobCounts(
+      shown.kept.instanceFiles, studyPath_.isEmpty() ? std::filesystem::path() : PathOf(studyPath_).parent_path());
   loaded_ = study;
   shown_ = std::move(shown);
+  ShowMainWindowPlaceholders();
+  CheckSettings(true);
+}
+
+void StudyWindow::MainWindowValuesChanged() {
+  ShowMainWindowPlaceholders();
+  CheckSettings(false);
+}
+
+void StudyWindow::ShowMainWindowPlaceholders() {
+  const bool fromFields = SettingsFromFields(shown_, ReadEditor());
+  const std::array<std::int32_t, kSettingsFieldCount> values{gaSettings.populationSize, gaSettings.generationCount,
+                                                             gaSettings.parentPoolSize, gaSettings.pmxFrom,
+                                                             gaSettings.pmxTo,          gaSettings.mutationPerMille};
+  for (std::size_t i = 0; i < kSettingsFieldCount; ++i) {
+    settingsFields_[i]->setPlaceholderText(fromFields ? QStringLiteral("jak w oknie: %1").arg(values[i])
+                                                      : QStringLiteral("z wczytanej listy konfiguracji"));
+  }
+}
+
+bool StudyWindow::CheckSettings(bool now) {
+  if (now) typing_.reset();
+  const EditorFields fields = ReadEditor();
+  std::vector<SettingsFieldRefusal> refusals;
+  if (SettingsFromFields(shown_, fields)) {
+    std::vector<std::int32_t> jobCounts =
+        EditorJobCounts(fields, jobInstance.jobCount, loaded_ ? &*loaded_ : nullptr, shown_ ? &*shown_ : nullptr);
+    jobCounts.insert(jobCounts.end(), fileJobCounts_.begin(), fileJobCounts_.end());
+    refusals = RefusedSettingsFields(fields.settings, gaSettings, jobCounts, fields.recordGenerations);
+  }
+  for (std::size_t i = 0; i < kSettingsFieldCount; ++i) {
+    QLabel* error = settingsErrors_[i];
+    const auto refusal = std::find_if(refusals.begin(), refusals.end(), [i](const SettingsFieldRefusal& r) {
+      return static_cast<std::size_t>(r.field) == i;
+    });
+    if (refusal == refusals.end()) {
+      error->clear();
+      error->hide();
+    } else if (!typing_.test(i) || !error->isHidden()) {
+      error->setText(Utf8(refusal->text));
+      error->show();
+    }
+  }
+  return refusals.empty();
 }
 
 StudyDefinition StudyWindow::CurrentStudy() const {
@@ -373,10 +483,23 @@ void StudyWindow::LoadClicked() {
   }
 }
 
+QString StudyWindow::AskStudyPath(const QString& caption) {
+  QString path = chooseFile(caption, QStringLiteral("Badania (*.json)"), true);
+  if (path.isEmpty() || path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive)) return path;
+  path += QStringLiteral(".json");
+  // The dialog asked about the name as typed, not about this one.
+  if (QFileInfo(path).exists() && !ConfirmReplace(this, caption, path)) return {};
+  return path;
+}
+
 void StudyWindow::SaveClicked() {
+  if (!CheckSettings(true)) {
+    ShowRefused(studyStatus, settingsErrors_, settingsFields_);
+    return;
+  }
   try {
     const StudyDefinition study = CurrentStudy();
-    const QString path = chooseFile(QStringLiteral("Zapisz badanie"), QStringLiteral("Badania (*.json)"), true);
+    const QString path = AskStudyPath(QStringLiteral("Zapisz badanie"));
     if (path.isEmpty()) return;
     SaveStudyAs(path, study);
     ShowStatus(QStringLiteral("Zapisano %1").arg(path));
@@ -387,16 +510,34 @@ void StudyWindow::SaveClicked() {
 
 void StudyWindow::RunClicked() {
   if (Running()) return;
+  if (!CheckSettings(true)) {
+    ShowRefused(studyStatus, settingsErrors_, settingsFields_);
+    return;
+  }
   try {
     const StudyDefinition study = CurrentStudy();
-    if (studyPath_.isEmpty() || !loaded_ || study != *loaded_) {
-      // The runs stream into a file next to the study file: save it first.
-      const QString path = chooseFile(QStringLiteral("Zapisz badanie przed uruchomieniem"),
-                                      QStringLiteral("Badania (*.json)"), true);
-      if (path.isEmpty()) return;
+    // Refused before anything is written: the instance files are read from
+    // where the study came from.
+    ResolvedStudy resolved =
+        ResolveStudy(study, studyPath_.isEmpty() ? std::filesystem::current_path() : PathOf(studyPath_).parent_path());
+    // The runs stream into a file next to the study file: a new study is
+    // saved first; an edited one over its file, unless that file's results
+    // belong to the study as it was, when it needs a name of its own.
+    const bool unsaved = studyPath_.isEmpty() || !loaded_;
+    if (unsaved || study != *loaded_) {
+      const bool hasResults = !unsaved && QFileInfo(ResultsPath()).size() > 0;
+      QString path = studyPath_;
+      if (unsaved || hasResults) {
+        path = AskStudyPath(unsaved ? QStringLiteral("Zapisz badanie przed uruchomieniem")
+                                    : QStringLiteral("Zapisz zmienione badanie pod nową nazwą (wyniki w %1 należą "
+                                                     "do badania sprzed zmian)")
+                                          .arg(QFileInfo(ResultsPath()).fileName()));
+        if (path.isEmpty()) return;
+      }
       SaveStudyAs(path, study);
+      // Saved into another folder, its instance files are named from there.
+      if (*loaded_ != study) resolved = ResolveStudy(*loaded_, PathOf(studyPath_).parent_path());
     }
-    const ResolvedStudy resolved = ResolveStudy(*loaded_, PathOf(studyPath_).parent_path());
     Start(resolved, ResultsPath());
   } catch (const std::exception& error) {
     ShowStatus(ErrorTextOf(error), true);
@@ -527,6 +668,14 @@ void StudyWindow::CancelClicked() {
   if (control_ && Running()) control_->RequestCancel();
 }
 
+void StudyWindow::StopAndWait() {
+  if (!Running()) return;
+  control_->RequestCancel();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  worker_.join();  // its queued end still comes, and shows the cancel
+  QApplication::restoreOverrideCursor();
+}
+
 void StudyWindow::SetRunning(bool running) {
   for (QWidget* control : std::initializer_list<QWidget*>{loadStudy, saveStudy, runStudy, threads}) {
     control->setEnabled(!running);
@@ -567,6 +716,35 @@ void StudyWindow::ExportChartClicked(bool svg) {
   } catch (const std::exception& error) {
     ShowStatus(ErrorTextOf(error), true);
   }
+}
+
+void StudyWindow::showEvent(QShowEvent* event) {
+  if (!event->spontaneous() && !fitted_) {
+    fitted_ = true;
+    FitToScreen();
+  }
+  QWidget::showEvent(event);
+  MainWindowValuesChanged();
+}
+
+void StudyWindow::changeEvent(QEvent* event) {
+  // Back from the main window, whose values may have changed.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) MainWindowValuesChanged();
+  QWidget::changeEvent(event);
+}
+
+// No larger than the free area of the screen, and inside it; the contents
+// scroll where they do not fit.
+void StudyWindow::FitToScreen() {
+  const QScreen* place = screen();
+  if (place == nullptr) return;
+  const QRect free = place->availableGeometry();
+  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  const QSize room = free.size().shrunkBy(frame);
+  resize(size().boundedTo(room));
+  const QSize outer = size().grownBy(frame);
+  move(std::clamp(x(), free.left(), std::max(free.left(), free.right() + 1 - outer.width())),
+       std::clamp(y(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height())));
 }
 
 void StudyWindow::closeEvent(QCloseEvent* event) {

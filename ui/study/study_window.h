@@ -5,6 +5,11 @@
 // convergence per configuration as the runs finish; it exports the table as
 // CSV and the charts as PNG and SVG.
 //
+// The editor checks the settings fields as they are typed (a refused value
+// is said in Polish beside its field, and nothing is saved or run while one
+// is), and an empty field shows the main window's value it takes. The window
+// fits its screen: its contents scroll inside it at any scale.
+//
 // The worker runs the study library (app/study/); every finished run goes
 // into the results file next to the study file, so a cancelled or closed
 // study keeps its finished runs and a later run of the same file resumes.
@@ -13,6 +18,7 @@
 
 #include "app/study/study_control.h"
 #include "app/study/study_definition.h"
+#include "app/study/settings_field_check.h"
 #include "app/study/study_edit.h"
 #include "app/study/study_resolution.h"
 #include "app/study/study_runner.h"
@@ -26,6 +32,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -33,6 +40,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -58,11 +67,22 @@ class StudyWindow : public QWidget {
   FileChooser chooseFile;
 
   bool Running() const { return worker_.joinable(); }
+  // Cancels the study in progress and waits until its worker has ended:
+  // the finished runs are in the results file.
+  void StopAndWait();
   QString StudyPath() const { return studyPath_; }
   QString ResultsPath() const;
 
+  // The main window's settings or instance may have changed: the empty
+  // fields' placeholders and the settings' check follow them.
+  void MainWindowValuesChanged();
+
+  // Everything below scrolls inside the window.
+  QScrollArea* studyScroll;
+
   // The editor: one field per setting of the genetic algorithm (a list or a
-  // range; empty: the main window's current value).
+  // range; empty: the main window's current value), each with a label below
+  // it ("populationSizeValuesError", ...) that says why its value is refused.
   QLineEdit* populationSizeValues;
   QLineEdit* generationCountValues;
   QLineEdit* parentPoolSizeValues;
@@ -115,6 +135,8 @@ class StudyWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildControls();
@@ -122,6 +144,16 @@ class StudyWindow : public QWidget {
   void ShowInEditor(const StudyDefinition& study);
   StudyDefinition CurrentStudy() const;
   void SaveStudyAs(const QString& path, const StudyDefinition& study);
+  // Asks for the file to save the study in: a name without ".json" gets it
+  // (and an existing file of that name is replaced only when the person
+  // says so). Empty: cancelled.
+  QString AskStudyPath(const QString& caption);
+  // Checks the settings fields and shows each refusal beside its field; a
+  // field being typed in shows a new refusal only once it is left, unless
+  // `now`. True when nothing is refused.
+  bool CheckSettings(bool now);
+  void ShowMainWindowPlaceholders();
+  void FitToScreen();
 
   void LoadClicked();
   void SaveClicked();
@@ -149,6 +181,12 @@ class StudyWindow : public QWidget {
   std::optional<StudyDefinition> loaded_;  // the study of studyPath_, as written
   std::optional<StudyInEditor> shown_;     // what the editor showed of it
   QString studyPath_;
+
+  std::array<QLineEdit*, kSettingsFieldCount> settingsFields_{};
+  std::array<QLabel*, kSettingsFieldCount> settingsErrors_{};
+  std::bitset<kSettingsFieldCount> typing_;  // typed in since the field was last left
+  std::vector<std::int32_t> fileJobCounts_;  // of the shown study's instance files
+  bool fitted_ = false;
 
   // The study being run or last run.
   std::optional<ResolvedStudy> study_;

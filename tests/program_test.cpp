@@ -139,11 +139,13 @@ class ProgramTest : public QObject {
     QTest::newRow("toolkit option first") << QStringList{"-platform", "offscreen", good}
                                           << QStringList{"title=" + opened[0]} + opened.mid(1);
     QTest::newRow("bad file") << QStringList{bad}
-                              << QStringList{"error box: " + bad + ":2: rate \"abc\" is no number."} + defaults;
+                              << QStringList{QString::fromUtf8("error box: Nie można użyć pliku „") + bad +
+                                             QString::fromUtf8("” (wiersz 2): rate \"abc\" is no number.")} +
+                                     defaults;
     QTest::newRow("no such file")
         << QStringList{folder_.filePath("none.json")}
-        << QStringList{"error box: " + folder_.filePath("none.json") +
-                       ": cannot be opened: No such file or directory."} +
+        << QStringList{QString::fromUtf8("error box: Nie można otworzyć pliku „") + folder_.filePath("none.json") +
+                       QString::fromUtf8("”: nie ma takiego pliku ani folderu.")} +
                defaults;
     QTest::newRow("no file") << QStringList{} << defaults;
   }

@@ -348,8 +348,11 @@ void WindowStudyTest::GridRunFillsTheTablesAsTheLibrarySummarisesTheResults() {
 
   // tools/study-window-screenshot.sh: the window as it stands now.
   if (const QString shot = qEnvironmentVariable("SCHED_STUDY_SCREENSHOT"); !shot.isEmpty()) {
-    window.resultTabs->setCurrentIndex(1);
+    window.resultTabs->setCurrentIndex(0);
+    window.configurationTable->sortByColumn(StudyTableModel::kGapMean, Qt::AscendingOrder);
     QVERIFY(window.grab().save(shot));
+    window.resultTabs->setCurrentIndex(1);
+    QVERIFY(window.grab().save(QString(shot).replace(QStringLiteral(".png"), QStringLiteral("-gap.png"))));
     window.resultTabs->setCurrentIndex(2);
     QVERIFY(window.grab().save(QString(shot).replace(QStringLiteral(".png"), QStringLiteral("-convergence.png"))));
     window.resultTabs->setCurrentIndex(0);

@@ -1,5 +1,7 @@
 #include "ui/study/study_table_model.h"
 
+#include "ui/toolkit/fonts.h"
+
 #include "app/computing_time.h"
 #include "app/result_text.h"
 #include "app/study/summary_tables.h"
@@ -274,12 +276,7 @@ QVariant StudyTableModel::data(const QModelIndex& index, int role) const {
       return index.column() == kMethod || index.column() == kBest ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                                                    : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::FontRole:
-      if (row.best) {
-        QFont bold;
-        bold.setBold(true);
-        return bold;
-      }
-      return {};
+      return row.best ? QVariant(TableFont(true)) : QVariant();
     case Qt::BackgroundRole: return row.best ? QVariant(QBrush(kBestBackground)) : QVariant();
     case Qt::ForegroundRole: return row.best ? QVariant(QBrush(kBestText)) : QVariant();
     default: return {};

@@ -12,6 +12,7 @@
 #include "ui/study/study_table_model.h"
 #include "ui/toolkit/file_chooser.h"
 #include "ui/toolkit/file_problem_text.h"
+#include "ui/toolkit/fonts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -293,6 +294,7 @@ void StudyWindow::BuildControls() {
   sortedTable->setSortRole(StudyTableModel::kSortRole);
   sortedTable->setDynamicSortFilter(true);
   configurationTable = Named(new QTableView, "configurationTable");
+  configurationTable->setFont(TableFont());
   configurationTable->setModel(sortedTable);
   configurationTable->setSortingEnabled(true);
   configurationTable->sortByColumn(StudyTableModel::kConfiguration, Qt::AscendingOrder);

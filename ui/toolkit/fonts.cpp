@@ -96,4 +96,12 @@ QFont DesignFont(int charHeight, bool bold, FontFace face) {
   return font;
 }
 
+QFont TableFont(bool bold) {
+  QFont font;
+  font.setFamilies(kScalableSans);
+  font.setPixelSize(12);
+  font.setBold(bold);
+  return font;
+}
+
 }  // namespace sched

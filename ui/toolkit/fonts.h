@@ -29,6 +29,10 @@ bool ScalableWindowFonts();
 
 QFont DesignFont(int charHeight, bool bold = false, FontFace face = FontFace::MsSansSerif);
 
+// A scalable face for tables that mark rows in bold: the bitmap face has no
+// bold strike, so its bold looks like its regular.
+QFont TableFont(bool bold = false);
+
 // A copy of a TrueType font of bitmap strikes that holds only strike
 // `index` of its EBLC table, or an empty array when the data has no such
 // strike. Qt registers only the first strike of a font file; a copy per

@@ -1,25 +1,23 @@
 #include "app/compute_commands.h"
 
 #include "app/computing_time.h"
-#include "app/program_state.h"
 #include "solvers/run_settings_check.h"
-
-#include <utility>
 
 namespace sched {
 
-MainRunResult ComputeMainRun(MillisecondClock clock, RunControl* control, GenerationLog* log) {
+MainRunResult ComputeMainRun(const ComputeInputs& inputs, MillisecondClock clock, RunControl* control,
+                             bool recordGenerations) {
+  const JobInstance& instance = inputs.instance;
   MainRunResult result;
-  result.jobCount = jobInstance.jobCount;
-  result.instance = jobInstance;
+  result.jobCount = instance.jobCount;
+  result.instance = instance;
   ComputingClock::time_point gaStart;
   try {
-    CheckRunSettings(gaSettings);
-    ResetJobOrders(jobInstance.jobCount, candidateOrder, bestOrder);
-    for (int i = 0; i < jobInstance.jobCount; ++i) heuristicOrder[i] = i;
-    const float heuristicCmax = RunRatioHeuristic(jobInstance, heuristicKey, heuristicOrder);
-    result.heuristic = HeuristicResult{heuristicCmax, heuristicOrder};
-    const GaContext context{jobInstance, gaSettings, randomSource, candidateOrder, bestOrder, clock, control, log};
+    CheckRunSettings(inputs.settings);
+    ResetJobOrders(instance.jobCount, inputs.candidateOrder, inputs.bestOrder);
+    result.heuristic = ComputeHeuristic(instance);
+    const GaContext context{instance,         inputs.settings, inputs.random, inputs.candidateOrder,
+                            inputs.bestOrder, clock,           control,       recordGenerations ? &result.generationLog : nullptr};
     gaStart = ComputingClock::now();
     RunGeneticAlgorithm(context, result.geneticAlgorithm);
   } catch (...) {
@@ -29,20 +27,26 @@ MainRunResult ComputeMainRun(MillisecondClock clock, RunControl* control, Genera
   return result;
 }
 
-MainRunResult ComputeMainRun(MillisecondClock clock, RunControl* control) {
-  GenerationLog log;
-  MainRunResult result = ComputeMainRun(clock, control, &log);
-  result.generationLog = std::move(log);
+MainRunResult ComputeHeuristicRun(const JobInstance& instance) {
+  MainRunResult result;
+  result.jobCount = instance.jobCount;
+  result.instance = instance;
+  try {
+    result.heuristic = ComputeHeuristic(instance);
+  } catch (...) {
+    result.error = std::current_exception();
+  }
   return result;
 }
 
-SearchRunResult ComputeSearchRun(MillisecondClock clock, RunControl* control) {
+SearchRunResult ComputeSearchRun(const JobInstance& instance, JobOrder& bestOrder, MillisecondClock clock,
+                                 RunControl* control) {
   SearchRunResult result;
-  result.jobCount = jobInstance.jobCount;
-  result.instance = jobInstance;
+  result.jobCount = instance.jobCount;
+  result.instance = instance;
   try {
     const ComputingClock::time_point start = ComputingClock::now();
-    result.search = RunExhaustiveSearch(jobInstance, bestOrder, clock, control);
+    result.search = RunExhaustiveSearch(instance, bestOrder, clock, control);
     result.searchSeconds = SecondsSince(start);
     result.bestOrder = bestOrder;
   } catch (...) {

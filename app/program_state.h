@@ -1,7 +1,11 @@
 #pragma once
-// The program's state, in one place: everything the window's handlers and the
-// compute commands read and write, from start to exit. The model and the
-// solvers hold no state of their own; they are handed these values.
+// The program's state, in one place: everything the window's handlers read
+// and write, from start to exit, and hand to the compute commands
+// (compute_commands.h). The model, the solvers and the compute commands hold
+// no state of their own; they are handed these values. The window's state is
+// `programState` below; a solve on the command line starts from a
+// ProgramState of its own, so it starts as a fresh window does and never
+// touches the window's.
 //
 // The members keep their module-level names through the references below,
 // so code reads `jobInstance`, `gaSettings`, `bestOrder`, ... A test puts
@@ -12,7 +16,6 @@
 #include "model/job_instance.h"
 #include "model/rand15.h"
 #include "solvers/ga_settings.h"
-#include "solvers/ratio_heuristic.h"
 
 #include <array>
 
@@ -26,8 +29,6 @@ struct ProgramState {
   InstanceRanges instanceRanges;
   JobOrder candidateOrder = IdentityOrder();
   JobOrder bestOrder = IdentityOrder();
-  HeuristicKeys heuristicKey{};
-  HeuristicOrder heuristicOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
   // Seeded with 1, one value drawn and dropped.
   Rand15 randomSource = Rand15::AtProgramStart();
   // The window reaches its job fields through these ids.
@@ -43,8 +44,6 @@ inline GaSettings& gaSettings = programState.gaSettings;
 inline InstanceRanges& instanceRanges = programState.instanceRanges;
 inline JobOrder& candidateOrder = programState.candidateOrder;
 inline JobOrder& bestOrder = programState.bestOrder;
-inline HeuristicKeys& heuristicKey = programState.heuristicKey;
-inline HeuristicOrder& heuristicOrder = programState.heuristicOrder;
 inline Rand15& randomSource = programState.randomSource;
 inline JobFieldTable& jobFieldTable = programState.jobFieldTable;
 

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <system_error>
 
 namespace sched::cli {
@@ -56,8 +57,7 @@ int RunGenerate(const GenerateOptions& options) {
     return kUsage;
   }
 
-  Rand15 random(options.seed);
-  random.rand15();  // as at the window's start
+  Rand15 random = Rand15::Seeded(options.seed);  // seed 1: as at the window's start
   for (int k = 1; k <= options.count; ++k) {
     InstanceFile file;
     file.instance.jobCount = options.jobCount;
@@ -89,6 +89,35 @@ int RunGenerate(const GenerateOptions& options) {
   }
   std::cout.flush();
   return std::cout ? kSuccess : kFailure;
+}
+
+SubCommand AddGenerateCommand(CLI::App& app) {
+  const auto generate = std::make_shared<GenerateOptions>();
+  CLI::App* command = app.add_subcommand("generate", "Write random instances drawn as the window's \"losuj\" draws them");
+  CLI::Option* preset =
+      command->add_option_function<int>("-p,--preset", [generate](int k) { generate->preset = k; },
+                                        "Ranges of a preset of the menu Opcje > Parametry: 1 a(0,500) "
+                                        "b(0,0.1), 2 a(0,500) b(0,0.05), 3 a(0,100) b(0,0.01), 4 a(0,10) "
+                                        "b(0,0.1)")
+          ->check(CLI::Range(1, 4));
+  CLI::Option* baseRange = command->add_option_function<std::string>(
+      "--base-time-range", [generate](const std::string& a) { generate->baseTimeRange = a; },
+      "Base times are drawn from 0 to below A [1000]");
+  CLI::Option* rateRange = command->add_option_function<std::string>(
+      "--rate-range", [generate](const std::string& b) { generate->rateRange = b; },
+      "Rates are drawn from 0 to below B [0.1]");
+  preset->excludes(baseRange)->excludes(rateRange);
+  command->add_option("-n,--jobs", generate->jobCount, "Number of jobs, 6 to 20 [10]")->check(CLI::Range(6, 20));
+  command->add_option("-c,--count", generate->count, "Number of instances [1]")->check(CLI::Range(1, 1000000));
+  command->add_option("-s,--seed", generate->seed, "Seed of the random source; 1 is the window's [1]")
+      ->type_name("S");
+  command->add_option("-o,--output", generate->output,
+                      "File to write, - for stdout; \"{}\" becomes the instance's number [-]")
+      ->type_name("FILE");
+  return {command,
+          "Usage: shortsched-cli generate [--preset 1-4 | --base-time-range A --rate-range B] [--jobs N] "
+          "[--count K] [--seed S] [--output FILE]",
+          [generate] { return RunGenerate(*generate); }};
 }
 
 }  // namespace sched::cli

@@ -5,6 +5,8 @@
 // or given ones, with a seed. Several instances are drawn one after another
 // from one sequence, as clicking "losuj" again and again does.
 
+#include "cli/sub_command.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,5 +24,8 @@ struct GenerateOptions {
 };
 
 int RunGenerate(const GenerateOptions& options);
+
+// Adds "generate" with its options to the program.
+SubCommand AddGenerateCommand(CLI::App& app);
 
 }  // namespace sched::cli

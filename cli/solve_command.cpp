@@ -1,6 +1,7 @@
 #include "cli/solve_command.h"
 
 #include "app/compute_commands.h"
+#include "app/program_state.h"
 #include "app/conversions.h"
 #include "app/generation_log_file.h"
 #include "app/instance_file.h"
@@ -14,7 +15,6 @@
 #include "cli/progress_line.h"
 #include "model/errors.h"
 #include "model/rand15.h"
-#include "solvers/ratio_heuristic.h"
 #include "solvers/run_settings_check.h"
 
 #include <cerrno>
@@ -22,36 +22,70 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <memory>
+#include <sstream>
 
 namespace sched::cli {
 
 namespace {
 
-void Complain(const std::string& message) { std::cerr << "shortsched-cli: " << message << "\n"; }
+const char* const kSolveUsage =
+    "Usage: shortsched-cli solve [--methods LIST] [--population N] [--generations N] [--pool N] [--pmx-from N] "
+    "[--pmx-to N] [--mutation N] [--seed S] [--format text|json|csv] [--log FILE] [INSTANCE]";
 
-// The random source as the window has it at start, from another seed.
-Rand15 SeededSource(std::uint32_t seed) {
-  Rand15 source(seed);
-  source.rand15();
-  return source;
-}
+void Complain(const std::string& message) { std::cerr << "shortsched-cli: " << message << "\n"; }
 
 const std::map<std::string, std::string> kOptionOfSetting{
     {"populationSize", "--population"}, {"generationCount", "--generations"}, {"parentPoolSize", "--pool"},
     {"pmxFrom", "--pmx-from"},          {"pmxTo", "--pmx-to"},                {"mutationPerMille", "--mutation"}};
 
-// The heuristic alone, as the main run computes it.
-MainRunResult HeuristicRun() {
-  MainRunResult result;
-  result.jobCount = jobInstance.jobCount;
-  try {
-    for (int i = 0; i < jobInstance.jobCount; ++i) heuristicOrder[i] = i;
-    const float cmax = RunRatioHeuristic(jobInstance, heuristicKey, heuristicOrder);
-    result.heuristic = HeuristicResult{cmax, heuristicOrder};
-  } catch (...) {
-    result.error = std::current_exception();
+// A solve as the command line states it, before its method list is read.
+struct SolveArguments {
+  SolveOptions options;
+  std::string methods = "heuristic,ga,hybrid";
+  std::string instance;
+};
+
+// Reads the method list and checks the options that depend on it; after a
+// bad list, tells why and returns false.
+bool ReadMethods(const std::string& methods, SolveOptions& solve) {
+  solve.heuristic = solve.geneticAlgorithm = solve.hybrid = solve.optimum = false;
+  std::stringstream list(methods);
+  for (std::string method; std::getline(list, method, ',');) {
+    if (method == "heuristic") {
+      solve.heuristic = true;
+    } else if (method == "ga") {
+      solve.geneticAlgorithm = true;
+    } else if (method == "hybrid") {
+      solve.hybrid = true;
+    } else if (method == "optimum") {
+      solve.optimum = true;
+    } else if (method == "all") {
+      solve.heuristic = solve.geneticAlgorithm = solve.hybrid = solve.optimum = true;
+    } else {
+      std::cerr << "shortsched-cli: --methods: unknown method '" << method
+                << "' (heuristic, ga, hybrid, optimum, all)\n"
+                << kSolveUsage << "\n";
+      return false;
+    }
   }
-  return result;
+  if (!(solve.heuristic || solve.geneticAlgorithm || solve.hybrid || solve.optimum)) {
+    std::cerr << "shortsched-cli: --methods: no method chosen\n" << kSolveUsage << "\n";
+    return false;
+  }
+  if (solve.log && !(solve.geneticAlgorithm || solve.hybrid)) {
+    std::cerr << "shortsched-cli: --log needs the genetic algorithm (--methods with ga or hybrid)\n"
+              << kSolveUsage << "\n";
+    return false;
+  }
+  return true;
+}
+
+int RunSolveArguments(SolveArguments arguments) {
+  SolveOptions& solve = arguments.options;
+  if (!arguments.instance.empty()) solve.instance = arguments.instance;
+  if (!ReadMethods(arguments.methods, solve)) return kUsage;
+  return RunSolve(solve);
 }
 
 bool Wanted(const SolveOptions& options, const std::string& method) {
@@ -79,13 +113,9 @@ int Report(const std::exception_ptr& error) {
 }  // namespace
 
 int RunSolve(const SolveOptions& options) {
-  // The window's state at start.
-  jobInstance = DefaultJobInstance();
-  gaSettings = GaSettings{};
-  instanceRanges = InstanceRanges{};
-  candidateOrder = IdentityOrder();
-  bestOrder = IdentityOrder();
-  randomSource = SeededSource(options.seed);
+  // A state of its own, as a fresh window has it, the random source from the seed.
+  ProgramState state;
+  state.randomSource = Rand15::Seeded(options.seed);
 
   // A text that is no integer is refused before anything else, naming its option.
   const std::pair<const std::optional<std::string>*, const char*> texts[] = {
@@ -103,10 +133,13 @@ int RunSolve(const SolveOptions& options) {
 
   try {
     if (options.instance) {
-      LoadInstanceRule(ReadInstanceFile(*options.instance), jobInstance, gaSettings, instanceRanges, U'.');
-      ResetJobOrders(jobInstance.jobCount, candidateOrder, bestOrder);
+      LoadInstanceRule(ReadInstanceFile(*options.instance), state.jobInstance, state.gaSettings,
+                       state.instanceRanges, U'.');
+      ResetJobOrders(state.jobInstance.jobCount, state.candidateOrder, state.bestOrder);
     }
-    for (const SettingCorrection& c : ApplySettingsTexts(options.settings, gaSettings, jobInstance.jobCount)) {
+    const std::vector<SettingCorrection> corrections =
+        ApplySettingsTexts(options.settings, state.gaSettings, state.jobInstance.jobCount);
+    for (const SettingCorrection& c : corrections) {
       const bool given = c.setting != "parentPoolSize" || options.settings.parentPoolSize;
       Complain(kOptionOfSetting.at(c.setting) + " " + c.asked + (given ? "" : " (in force)") + " corrected to " +
                std::to_string(c.value));
@@ -119,9 +152,10 @@ int RunSolve(const SolveOptions& options) {
   // Settings the genetic algorithm cannot run with refuse it and the hybrid;
   // the other methods chosen still run and print their rows.
   const std::optional<SettingsRefusal> refusal =
-      options.geneticAlgorithm || options.hybrid ? FindSettingsRefusal(gaSettings) : std::nullopt;
+      options.geneticAlgorithm || options.hybrid ? FindSettingsRefusal(state.gaSettings) : std::nullopt;
   const bool mainRun = (options.geneticAlgorithm || options.hybrid) && !refusal;
-  GenerationLog log;
+  const ComputeInputs inputs{state.jobInstance, state.gaSettings, state.randomSource, state.candidateOrder,
+                             state.bestOrder};
   std::vector<ResultRow> rows;
   std::exception_ptr error;
   if (mainRun || options.heuristic) {
@@ -129,13 +163,14 @@ int RunSolve(const SolveOptions& options) {
     MainRunResult result;
     {
       ProgressLine progress("shortsched-cli: genetic algorithm", control);
-      result = mainRun ? ComputeMainRun(ClockMilliseconds, &control, options.log ? &log : nullptr) : HeuristicRun();
+      result = mainRun ? ComputeMainRun(inputs, ClockMilliseconds, &control, options.log.has_value())
+                       : ComputeHeuristicRun(state.jobInstance);
     }
     for (ResultRow& row : MainRunRows(result)) rows.push_back(std::move(row));
     error = result.error;
     if (options.log && result.geneticAlgorithm.summary) {
       try {
-        WriteTextFile(*options.log, GenerationLogCsv(log));
+        WriteTextFile(*options.log, GenerationLogCsv(result.generationLog));
       } catch (const FileError& e) {
         Complain(e.what());
         if (!error) error = std::current_exception();
@@ -147,7 +182,7 @@ int RunSolve(const SolveOptions& options) {
     SearchRunResult result;
     {
       ProgressLine progress("shortsched-cli: exhaustive search", control);
-      result = ComputeSearchRun(ClockMilliseconds, &control);
+      result = ComputeSearchRun(state.jobInstance, state.bestOrder, ClockMilliseconds, &control);
     }
     for (ResultRow& row : SearchRunRows(result)) rows.push_back(std::move(row));
     error = result.error;
@@ -156,9 +191,9 @@ int RunSolve(const SolveOptions& options) {
   std::erase_if(rows, [&](const ResultRow& row) { return !Wanted(options, row.method); });
   ResultsHeader header;
   if (options.instance) header.instance = *options.instance;
-  header.jobCount = jobInstance.jobCount;
+  header.jobCount = state.jobInstance.jobCount;
   header.seed = options.seed;
-  if (mainRun) header.settings = gaSettings;
+  if (mainRun) header.settings = state.gaSettings;
   // Results are printed when there are some, or when nothing failed.
   if (!rows.empty() || (!error && !refusal)) {
     if (options.format == "json") {
@@ -190,6 +225,37 @@ int RunSolve(const SolveOptions& options) {
     return Report(error);
   }
   return kSuccess;
+}
+
+SubCommand AddSolveCommand(CLI::App& app) {
+  const auto arguments = std::make_shared<SolveArguments>();
+  SolveOptions& solve = arguments->options;
+  CLI::App* command = app.add_subcommand("solve", "Run the chosen methods on an instance and print the results");
+  command->add_option("INSTANCE", arguments->instance,
+                      "Instance file (JSON or an \"a b\" table); without it the compiled-in instance the window "
+                      "starts with")
+      ->type_name("FILE");
+  command->add_option("-m,--methods", arguments->methods,
+                      "Comma-separated: heuristic, ga, hybrid, optimum, or all [heuristic,ga,hybrid]")
+      ->type_name("LIST");
+  const auto setting = [command](const char* name, std::optional<std::string>& text, const char* help) {
+    command->add_option_function<std::string>(name, [&text](const std::string& value) { text = value; }, help)
+        ->type_name("N");
+  };
+  setting("--population", solve.settings.populationSize, "Population size, at least 50 [5000]");
+  setting("--generations", solve.settings.generationCount, "Number of generations, at least 2 [20]");
+  setting("--pool", solve.settings.parentPoolSize, "Parent pool, 10 to 0.2 * population [1000]");
+  setting("--pmx-from", solve.settings.pmxFrom, "First crossover point, 0 to n-3; the second follows at +2 [4]");
+  setting("--pmx-to", solve.settings.pmxTo, "Second crossover point, 3 to n-1; the first follows at -2 [6]");
+  setting("--mutation", solve.settings.mutationPerMille, "Mutation chance per pair, in thousandths [10]");
+  command->add_option("-s,--seed", solve.seed, "Seed of the random source; 1 is the window's [1]")->type_name("S");
+  command->add_option("-f,--format", solve.format, "Output: text, json or csv [text]")
+      ->check(CLI::IsMember({"text", "json", "csv"}));
+  command->add_option_function<std::string>(
+      "--log", [&solve](const std::string& file) { solve.log = file; },
+      "Write the genetic algorithm's per-generation best, mean and worst Cmax and time to FILE (CSV)")
+      ->type_name("FILE");
+  return {command, kSolveUsage, [arguments] { return RunSolveArguments(*arguments); }};
 }
 
 }  // namespace sched::cli

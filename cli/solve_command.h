@@ -3,13 +3,14 @@
 // window starts with) and genetic algorithm settings in, the chosen methods'
 // results out, on stdout as text, JSON or CSV.
 //
-// The program's state starts as the window's does: the compiled-in instance
-// and settings, the random source seeded with the seed and one value drawn
-// and dropped. With the default seed 1 a solve therefore computes what the
-// first "Oblicz" of a fresh window computes on the same instance and
-// settings, and prints the same texts.
+// A solve keeps a program state of its own that starts as the window's does:
+// the compiled-in instance and settings, the random source seeded with the
+// seed (Rand15::Seeded). With the default seed 1 a solve therefore computes
+// what the first "Oblicz" of a fresh window computes on the same instance
+// and settings, and prints the same texts.
 
 #include "app/settings_texts.h"
+#include "cli/sub_command.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,5 +33,8 @@ struct SolveOptions {
 
 // Runs and prints; returns the exit status. Errors go to stderr.
 int RunSolve(const SolveOptions& options);
+
+// Adds "solve" with its options to the program.
+SubCommand AddSolveCommand(CLI::App& app);
 
 }  // namespace sched::cli

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -112,6 +113,26 @@ int RunStudyCommand(const StudyOptions& options) {
     return kRunsFailed;
   }
   return kSuccess;
+}
+
+SubCommand AddStudyCommand(CLI::App& app) {
+  const auto study = std::make_shared<StudyOptions>();
+  CLI::App* command = app.add_subcommand(
+      "study", "Run a study file (or one shard of it), streaming each finished run to its results file; run again, "
+               "it resumes");
+  command->add_option("STUDY", study->studyFile, "Study file (JSON)")->required()->type_name("FILE");
+  command->add_option("-t,--threads", study->threads, "Runs at a time; 0 for one per core [0]")
+      ->check(CLI::Range(0, 4096));
+  command->add_option_function<std::string>(
+      "--shard", [study](const std::string& text) { study->shard = text; },
+      "Run only the K-th of M disjoint parts (runs with run % M == K - 1)")
+      ->type_name("K/M");
+  command->add_option_function<std::string>(
+      "-r,--results", [study](const std::string& file) { study->results = file; },
+      "Results file (JSON lines) [STUDY.results.jsonl, or STUDY.shard-K-of-M.jsonl with --shard]")
+      ->type_name("FILE");
+  return {command, "Usage: shortsched-cli study [--threads T] [--shard K/M] [--results FILE] STUDY",
+          [study] { return RunStudyCommand(*study); }};
 }
 
 }  // namespace sched::cli

@@ -4,6 +4,8 @@
 // file; run again, it resumes where it stopped. SIGINT and SIGTERM cancel
 // it: the runs in progress are dropped, every finished line stays.
 
+#include "cli/sub_command.h"
+
 #include <optional>
 #include <string>
 
@@ -18,5 +20,8 @@ struct StudyOptions {
 
 // Exit status 128 + the signal's number after a cancel by a signal.
 int RunStudyCommand(const StudyOptions& options);
+
+// Adds "study" with its options to the program.
+SubCommand AddStudyCommand(CLI::App& app);
 
 }  // namespace sched::cli

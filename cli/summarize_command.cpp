@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <memory>
 
 namespace sched::cli {
 
@@ -129,6 +130,17 @@ int RunSummarize(const SummarizeOptions& options) {
   }
   std::cout.flush();
   return std::cout ? kSuccess : kFailure;
+}
+
+SubCommand AddSummarizeCommand(CLI::App& app) {
+  const auto summarize = std::make_shared<SummarizeOptions>();
+  CLI::App* command = app.add_subcommand(
+      "summarize", "Merge results files (a whole study or its shards) into the per-configuration tables");
+  command->add_option("RESULTS", summarize->files, "Results files of one study")->required()->type_name("FILE");
+  command->add_option("-f,--format", summarize->format, "Output: text, csv or json [text]")
+      ->check(CLI::IsMember({"text", "csv", "json"}));
+  return {command, "Usage: shortsched-cli summarize [--format text|csv|json] RESULTS...",
+          [summarize] { return RunSummarize(*summarize); }};
 }
 
 }  // namespace sched::cli

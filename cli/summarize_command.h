@@ -3,6 +3,8 @@
 // run, or its shards) into the per-configuration tables: as an aligned text
 // table for a terminal, or as CSV or JSON for other programs.
 
+#include "cli/sub_command.h"
+
 #include <string>
 #include <vector>
 
@@ -14,5 +16,8 @@ struct SummarizeOptions {
 };
 
 int RunSummarize(const SummarizeOptions& options);
+
+// Adds "summarize" with its options to the program.
+SubCommand AddSummarizeCommand(CLI::App& app);
 
 }  // namespace sched::cli

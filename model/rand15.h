@@ -3,7 +3,8 @@
 //   state := state * 22695477 + 1 (mod 2^32),  value := bits 16..30 of state
 // seeded with 1 at start-up, one value (346) dropped. Its sequence is part of
 // the program's behaviour: the same commands on the same data give the same
-// results in every run.
+// results in every run. Every front end seeds it the same way (Seeded): the
+// window with 1, the command line with --seed, a study's run with its seed.
 
 #include <cstdint>
 
@@ -11,7 +12,16 @@ namespace sched {
 
 class Rand15 {
  public:
+  // A source at `state` exactly, nothing drawn.
   explicit constexpr Rand15(std::uint32_t state) : state_(state) {}
+
+  // A source seeded as the program seeds one: state `seed`, then one value
+  // drawn and dropped.
+  static constexpr Rand15 Seeded(std::uint32_t seed) {
+    Rand15 source(seed);
+    source.rand15();
+    return source;
+  }
 
   // 0 .. 32767; advances the state.
   constexpr std::int32_t rand15() {
@@ -24,11 +34,7 @@ class Rand15 {
   constexpr bool operator==(const Rand15&) const = default;
 
   // The source as the program has it when the first command runs.
-  static constexpr Rand15 AtProgramStart() {
-    Rand15 source(1);
-    source.rand15();
-    return source;
-  }
+  static constexpr Rand15 AtProgramStart() { return Seeded(1); }
 
  private:
   std::uint32_t state_;

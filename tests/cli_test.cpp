@@ -5,6 +5,7 @@
 #include "app/field_rules.h"
 #include "app/instance_file.h"
 #include "app/instance_loading.h"
+#include "app/program_state.h"
 #include "app/result_text.h"
 #include "model/rand15.h"
 #include "solvers/population.h"
@@ -69,16 +70,14 @@ class CliTest : public ::testing::Test {
   fs::path directory_;
 };
 
-// The program's state right after start, as the window has it.
-void FreshProgramState() {
-  jobInstance = DefaultJobInstance();
-  gaSettings = GaSettings{};
-  randomSource = Rand15::AtProgramStart();
-  candidateOrder = IdentityOrder();
-  bestOrder = IdentityOrder();
-}
-
 std::uint32_t Clock() { return 0; }
+
+// "Oblicz" in a window whose program state is `state`.
+MainRunResult MainRun(ProgramState& state) {
+  return ComputeMainRun({state.jobInstance, state.gaSettings, state.randomSource, state.candidateOrder,
+                         state.bestOrder},
+                        Clock);
+}
 
 template <typename Index, std::size_t Size>
 std::string Order(std::string_view start, const std::array<Index, Size>& order, int n) {
@@ -147,15 +146,16 @@ std::map<std::string, std::string> TextsOfCsv(const std::string& csv) {
 }
 
 TEST_F(CliTest, SolveWithTheDefaultsPrintsTheTextsOfTheFirstObliczInAFreshWindow) {
-  FreshProgramState();
-  const MainRunResult first = ComputeMainRun(Clock);
+  ProgramState fresh;
+  const MainRunResult first = MainRun(fresh);
   ASSERT_FALSE(first.error);
   const std::map<std::string, std::string> window = WindowTexts(first);
 
   // The compiled-in instance, the same saved as a file (as the window's
   // "Zapisz…" saves it), and the seed given explicitly.
-  FreshProgramState();
-  WriteInstanceFile(File("start.json"), InstanceFileOfState("start", jobInstance, gaSettings, InstanceRanges{}));
+  const ProgramState start;
+  WriteInstanceFile(File("start.json"),
+                    InstanceFileOfState("start", start.jobInstance, start.gaSettings, InstanceRanges{}));
   for (const std::vector<std::string>& args : {std::vector<std::string>{"solve", "-f", "csv"},
                                                {"solve", File("start.json").string(), "--format", "csv"},
                                                {"solve", "--seed", "1", "--format=csv", "--methods", "heuristic,ga,hybrid"}}) {
@@ -213,10 +213,9 @@ TEST_F(CliTest, SolveOnALoadedInstanceIsTheWindowsRunAfterLoadingIt) {
   file.settings = GaSettings{300, 6, 50, 1, 3, 100};
   WriteInstanceFile(File("seven.json"), file);
 
-  FreshProgramState();
-  InstanceRanges ranges;
-  LoadInstanceRule(file, jobInstance, gaSettings, ranges);
-  const MainRunResult expected = ComputeMainRun(Clock);
+  ProgramState state;
+  LoadInstanceRule(file, state.jobInstance, state.gaSettings, state.instanceRanges);
+  const MainRunResult expected = MainRun(state);
   ASSERT_FALSE(expected.error);
 
   const Outcome outcome = Run({"solve", File("seven.json").string(), "-f", "csv"});

@@ -17,6 +17,16 @@ TEST(Rand15, StartUpDrawIsDroppedAndTheSequenceFollows) {
   for (int expected : {130, 10982, 1090, 11656, 7117, 17595}) EXPECT_EQ(source.rand15(), expected);
 }
 
+TEST(Rand15, SeededDropsOneValueFromTheSeed) {
+  for (const std::uint32_t seed : {0u, 1u, 2u, 12345u, 0xFFFFFFFFu}) {
+    Rand15 raw(seed);
+    raw.rand15();
+    EXPECT_EQ(Rand15::Seeded(seed), raw) << seed;
+  }
+  static_assert(Rand15::Seeded(1) == Rand15::AtProgramStart());
+  EXPECT_NE(Rand15::Seeded(2).State(), Rand15::Seeded(1).State());
+}
+
 TEST(Rand15, ValuesStayWithin15Bits) {
   Rand15 source(0xFFFFFFFFu);
   for (int i = 0; i < 100000; ++i) {

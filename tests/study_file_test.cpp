@@ -511,7 +511,6 @@ TEST(StudyResolution, InstanceFilesAreReadFromTheStudysFolder) {
 TEST(RandomInstances, DrawnAsLosujDrawsThemOneAfterAnother) {
   // Seed 1 is the program's start: the first instance is the one a fresh
   // window draws after choosing the first preset.
-  EXPECT_EQ(SeededSource(1).State(), Rand15::AtProgramStart().State());
   const InstanceRanges preset1 = kInstancePresets[0].ranges;
   const std::vector<NamedInstance> drawn = DrawRandomInstances({10, 7}, 2, preset1, 1);
   ASSERT_EQ(drawn.size(), 4u);

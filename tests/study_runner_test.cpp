@@ -172,7 +172,7 @@ TEST_F(StudyRunner, ALineHoldsWhatEachMethodGivesForTheRunsSeed) {
     const JobInstance& instance = study_->instances[record.key.instance].instance;
 
     // The run alone, as the command line repeats it from its seed.
-    Rand15 random = SeededSource(record.seed);
+    Rand15 random = Rand15::Seeded(record.seed);
     JobOrder candidate = IdentityOrder(), best = IdentityOrder();
     GaReport report;
     RunGeneticAlgorithm({instance, study_->configurations[record.key.configuration], random, candidate, best,
@@ -207,7 +207,7 @@ TEST_F(StudyRunner, RecordedGenerationsChangeNoResultAndKeepTheLinesTheSameOnAny
   for (const auto& [run, line] : oneLines.runs) {
     RunRecord record = ParseRunRecord(line);
     const GaSettings& settings = recording.configurations[record.key.configuration];
-    Rand15 random = SeededSource(record.seed);
+    Rand15 random = Rand15::Seeded(record.seed);
     JobOrder candidate = IdentityOrder(), best = IdentityOrder();
     GaReport report;
     GenerationLog log;

@@ -236,7 +236,6 @@ class WindowTest : public QObject {
   void settingsBreakingThreePoolsBelowPopulationAreRefused() {
     ErrorRecorder errors;
     form_->los->setText("3000");  // pool 1000: 3 · 1000 is not below 3000
-    heuristicOrder[0] = 5;
     bestOrder[0] = 5;
     const std::uint32_t randomState = randomSource.State();
     const QStringList before = MainRunTexts();
@@ -252,7 +251,6 @@ class WindowTest : public QObject {
     QCOMPARE(errors.Texts(), QStringList{refusal});
     QCOMPARE(MainRunTexts(), before);
     QCOMPARE(randomSource.State(), randomState);
-    QCOMPARE(heuristicOrder[0], 5);
     QCOMPARE(bestOrder[0], 5);
 
     form_->los->setText("3001");

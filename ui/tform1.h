@@ -23,6 +23,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace sched {
 
@@ -326,7 +327,7 @@ class TForm1 : public Form {
   // Computes on the worker with the progress window, then shows what the
   // computation produced and raises its error; shows nothing when cancelled.
   template <typename Result>
-  void RunCommand(const QString& what, Result (*compute)(MillisecondClock, RunControl*),
+  void RunCommand(const QString& what, std::type_identity_t<Result (*)(RunControl*)> compute,
                   void (TForm1::*show)(const Result&));
 
   void CreateControls();

@@ -2,10 +2,10 @@
 // stays painted, takes no input, and offers "Anuluj" in a progress window
 // when the run is long), then writes the texts of what it got into the result
 // labels, then lets the error that stopped it (if any) reach the error
-// display. A cancelled command leaves no trace: every label keeps its text,
-// and the program's state (random source, shared orders, heuristic arrays)
-// is put back as it was, so later runs give what they would have given had
-// the command never started.
+// display. Each computes on the window's program state, handed to it. A
+// cancelled command leaves no trace: every label keeps its text, and the
+// program's state (random source, shared orders) is put back as it was, so
+// later runs give what they would have given had the command never started.
 
 #include "app/program_state.h"
 #include "app/result_text.h"
@@ -28,23 +28,32 @@ std::string Order(std::string_view start, const std::array<Index, Size>& order, 
   return OrderText<Index>(start, std::span<const Index>(order.data(), static_cast<std::size_t>(jobCount)));
 }
 
+MainRunResult MainRunOnProgramState(RunControl* control) {
+  return ComputeMainRun({jobInstance, gaSettings, randomSource, candidateOrder, bestOrder}, ClockMilliseconds,
+                        control);
+}
+
+SearchRunResult SearchRunOnProgramState(RunControl* control) {
+  return ComputeSearchRun(jobInstance, bestOrder, ClockMilliseconds, control);
+}
+
 }  // namespace
 
 void TForm1::Button1Click(QObject*) {
   const QString what = QStringLiteral("Heurystyka, algorytm genetyczny (%1 osobników, %2 pokoleń) i hybryda")
                            .arg(gaSettings.populationSize)
                            .arg(gaSettings.generationCount);
-  RunCommand(what, ComputeMainRun, &TForm1::ShowMainRun);
+  RunCommand(what, MainRunOnProgramState, &TForm1::ShowMainRun);
 }
 
 void TForm1::Button2Click(QObject*) {
   const QString what =
       QStringLiteral("Przegląd zupełny: wszystkie %1! kolejności zadań").arg(jobInstance.jobCount);
-  RunCommand(what, ComputeSearchRun, &TForm1::ShowSearchRun);
+  RunCommand(what, SearchRunOnProgramState, &TForm1::ShowSearchRun);
 }
 
 template <typename Result>
-void TForm1::RunCommand(const QString& what, Result (*compute)(MillisecondClock, RunControl*),
+void TForm1::RunCommand(const QString& what, std::type_identity_t<Result (*)(RunControl*)> compute,
                         void (TForm1::*show)(const Result&)) {
   RunControl control;
   Result result;
@@ -52,7 +61,7 @@ void TForm1::RunCommand(const QString& what, Result (*compute)(MillisecondClock,
   // no input meanwhile.
   const ProgramState before = programState;
   try {
-    RunWithProgress(this, what, control, [&] { result = compute(ClockMilliseconds, &control); }, progressTiming);
+    RunWithProgress(this, what, control, [&] { result = compute(&control); }, progressTiming);
   } catch (const RunCancelled&) {
     programState = before;
     return;

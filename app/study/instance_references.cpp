@@ -1,7 +1,8 @@
 #include "app/study/instance_references.h"
 
+#include "app/heuristic_run.h"
+#include "model/errors.h"
 #include "solvers/exhaustive_search.h"
-#include "solvers/ratio_heuristic.h"
 
 namespace sched {
 
@@ -14,10 +15,7 @@ InstanceReferences Compute(const JobInstance& instance, const StudyMethods& meth
   // leaves the optimum to be computed.
   if (methods.heuristic) {
     try {
-      HeuristicKeys keys{};
-      HeuristicOrder order{};
-      for (int i = 0; i < kMaxJobs; ++i) order[i] = i;
-      references.heuristic = RunRatioHeuristic(instance, keys, order);
+      references.heuristic = ComputeHeuristic(instance).heuristicCmax;
     } catch (const FloatError& error) {
       references.heuristicError = error.what();
     }

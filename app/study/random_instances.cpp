@@ -6,12 +6,6 @@
 
 namespace sched {
 
-Rand15 SeededSource(std::uint32_t seed) {
-  Rand15 random(seed);
-  random.rand15();
-  return random;
-}
-
 JobInstance DrawRandomInstance(std::int32_t jobCount, const InstanceRanges& ranges, Rand15& random) {
   JobInstance instance = DefaultJobInstance();
   instance.jobCount = jobCount;
@@ -22,7 +16,7 @@ JobInstance DrawRandomInstance(std::int32_t jobCount, const InstanceRanges& rang
 
 std::vector<NamedInstance> DrawRandomInstances(const std::vector<std::int32_t>& jobCounts, std::int32_t count,
                                                const InstanceRanges& ranges, std::uint32_t seed) {
-  Rand15 random = SeededSource(seed);
+  Rand15 random = Rand15::Seeded(seed);
   std::vector<NamedInstance> instances;
   for (const std::int32_t n : jobCounts) {
     for (std::int32_t k = 1; k <= count; ++k) {

@@ -19,10 +19,6 @@
 
 namespace sched {
 
-// A source seeded as the command line's --seed seeds one: state `seed`, then
-// one value drawn and dropped.
-Rand15 SeededSource(std::uint32_t seed);
-
 // One instance of n jobs from `random`, as "losuj" draws it; jobs n and above
 // keep the compiled-in values.
 JobInstance DrawRandomInstance(std::int32_t jobCount, const InstanceRanges& ranges, Rand15& random);

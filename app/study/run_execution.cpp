@@ -1,8 +1,8 @@
 #include "app/study/run_execution.h"
 
 #include "app/computing_time.h"
-#include "app/study/random_instances.h"
 #include "app/study/run_seed.h"
+#include "model/rand15.h"
 #include "solvers/genetic_algorithm.h"
 
 namespace sched {
@@ -27,7 +27,7 @@ RunRecord ExecuteRun(const ResolvedStudy& study, std::int64_t run, ReferenceCach
 
   const JobInstance instance = study.instances[record.key.instance].instance;
   const GaSettings settings = study.configurations[record.key.configuration];
-  Rand15 random = SeededSource(record.seed);
+  Rand15 random = Rand15::Seeded(record.seed);
   JobOrder candidateOrder = IdentityOrder();
   JobOrder bestOrder = IdentityOrder();
   GaReport report;

@@ -31,7 +31,7 @@ std::string Order(std::string_view start, const std::array<Index, Size>& order, 
 }  // namespace
 
 void TForm1::Button1Click(QObject*) {
-  const QString what = QStringLiteral("Heurystyka, algorytm genetyczny (%1 osobników, %2 pokoleń) i hybryda")
+  const QString what = tr("Heurystyka, algorytm genetyczny (%1 osobników, %2 pokoleń) i hybryda")
                            .arg(gaSettings.populationSize)
                            .arg(gaSettings.generationCount);
   RunCommand(what, ComputeMainRun, &TForm1::ShowMainRun);
@@ -39,7 +39,7 @@ void TForm1::Button1Click(QObject*) {
 
 void TForm1::Button2Click(QObject*) {
   const QString what =
-      QStringLiteral("Przegląd zupełny: wszystkie %1! kolejności zadań").arg(jobInstance.jobCount);
+      tr("Przegląd zupełny: wszystkie %1! kolejności zadań").arg(jobInstance.jobCount);
   RunCommand(what, ComputeSearchRun, &TForm1::ShowSearchRun);
 }
 

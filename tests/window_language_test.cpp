@@ -5,6 +5,7 @@
 // back exactly. The English catalogue is complete: nothing the windows ask
 // for is missing or unfinished.
 
+#include "ui/study/study_window.h"
 #include "ui/tform1.h"
 #include "ui/toolkit/language.h"
 #include "window_test_support.h"
@@ -75,7 +76,7 @@ const QStringList kPolish = {
 const QStringList kEnglish = {
     QStringLiteral("Job scheduling problem on 1 processor"),
     QStringLiteral("Evolution parameters"),
-    QStringLiteral("number of generations :"),
+    QStringLiteral("generations :"),
     QStringLiteral("Compute"),
     QStringLiteral("&File"),
     QStringLiteral("exit"),
@@ -145,12 +146,35 @@ class WindowLanguageTest : public QObject {
     // Numbers keep the window's own texts: the fields and design captions.
     QCOMPARE(form->los->text(), QStringLiteral("5000"));
     QCOMPARE(form->TimeClock->text(), QStringLiteral("TimeClock"));
+    // The study window opened from the English menu is English too.
+    ClickItem(form->MainMenu1, form->Badania1->menuAction());
+    QTRY_VERIFY(form->Badania1->isVisible() && form->Badania1->windowHandle() != nullptr);
+    ClickItem(form->Badania1, form->badanie1);
+    QTRY_VERIFY(form->studyWindow != nullptr && form->studyWindow->isVisible());
+    QCOMPARE(form->studyWindow->windowTitle(), QStringLiteral("Parameter study"));
+    form->studyWindow->close();
 
     ChooseLanguage(*form, form->polski1);
     QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("pl"));
     form = Start();
     QCOMPARE(Texts(*form), kPolish);
     QCOMPARE(QtCancel(), QStringLiteral("Anuluj"));
+  }
+
+  // With SCHED_ENGLISH_SCREENSHOTS set to a folder: the main window and the
+  // study window in English, as window-en.png and study-window-en.png.
+  void screenshots() {
+    const QString folder = qEnvironmentVariable("SCHED_ENGLISH_SCREENSHOTS");
+    if (folder.isEmpty()) QSKIP("no folder for the screenshots");
+    InstallLanguage(Language::english);
+    TForm1 form;
+    QVERIFY(ShowActive(form));
+    QVERIFY(form.grab().save(QDir(folder).filePath(QStringLiteral("window-en.png"))));
+    form.badanie1->trigger();
+    QTRY_VERIFY(form.studyWindow != nullptr && form.studyWindow->isVisible());
+    QTest::qWait(500);
+    QVERIFY(form.studyWindow->grab().save(QDir(folder).filePath(QStringLiteral("study-window-en.png"))));
+    form.studyWindow->close();
   }
 
   // A stored code the program does not know is Polish.

@@ -261,6 +261,598 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>sched::StudyCharts</name>
+    <message>
+        <source>Hybryda</source>
+        <translation>Hybrid</translation>
+    </message>
+    <message>
+        <source>Brak wyników. Ustaw badanie po lewej i kliknij „%1”: wykres pojawi się po pierwszych przebiegach.</source>
+        <translation>No results. Set up the study on the left and click “%1”: the chart appears after the first runs.</translation>
+    </message>
+    <message>
+        <source>Badanie trwa: wykres pojawi się po pierwszych przebiegach.</source>
+        <translation>The study is running: the chart appears after the first runs.</translation>
+    </message>
+    <message>
+        <source>Badanie nie obejmuje GA ani hybrydy: zaznacz jedną z tych metod i uruchom badanie ponownie.</source>
+        <translation>The study includes neither the GA nor the hybrid: tick one of these methods and run the study again.</translation>
+    </message>
+    <message>
+        <source>%1: mediana %2 %, kwartyle %3–%4 %, od %5 do %6 % (%7 przebiegów)</source>
+        <translation>%1: median %2 %, quartiles %3–%4 %, from %5 to %6 % (%7 runs)</translation>
+    </message>
+    <message>
+        <source>Żaden przebieg %1 nie dał wyniku: brak odchyleń do pokazania.</source>
+        <translation>No run of %1 gave a result: no gaps to show.</translation>
+    </message>
+    <message>
+        <source>Odchylenie liczy się względem optimum: zaznacz metodę „%1” i uruchom badanie ponownie.</source>
+        <translation>The gap is measured against the optimum: tick the method “%1” and run the study again.</translation>
+    </message>
+    <message>
+        <source>Konfiguracja (kolory jak w legendzie)</source>
+        <translation>Configuration (colours as in the legend)</translation>
+    </message>
+    <message>
+        <source>Odchylenie od optimum [%]</source>
+        <translation>Gap to the optimum [%]</translation>
+    </message>
+    <message>
+        <source>Przebieg pokoleń nie został zapisany. Zaznacz „%1” i uruchom badanie ponownie.</source>
+        <translation>The course of the generations was not recorded. Tick “%1” and run the study again.</translation>
+    </message>
+    <message>
+        <source>%1: średni najlepszy Cmax w kolejnych pokoleniach</source>
+        <translation>%1: mean best Cmax generation by generation</translation>
+    </message>
+    <message>
+        <source>Pokolenie (0: populacja początkowa)</source>
+        <translation>Generation (0: initial population)</translation>
+    </message>
+    <message>
+        <source>Średni najlepszy Cmax</source>
+        <translation>Mean best Cmax</translation>
+    </message>
+</context>
+<context>
+    <name>sched::StudyCloseQuestion</name>
+    <message>
+        <source>&amp;Tak</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nie</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>sched::StudyTableModel</name>
+    <message>
+        <source>★ najlepsza</source>
+        <translation>★ best</translation>
+    </message>
+    <message>
+        <source>odniesienie</source>
+        <translation>reference</translation>
+    </message>
+    <message>
+        <source>populacja %1, pokolenia %2, pula rodzicielska %3, PMX od %4 do %5, mutacja %6‰</source>
+        <translation>population %1, generations %2, parent pool %3, PMX from %4 to %5, mutation %6‰</translation>
+    </message>
+    <message>
+        <source>Najmniejsza średnia swojej metody (remisy oznaczone wszystkie)</source>
+        <translation>The smallest mean of its method (all ties marked)</translation>
+    </message>
+    <message>
+        <source>Z tą konfiguracją porównuje się pozostałe</source>
+        <translation>The other configurations are compared with this one</translation>
+    </message>
+    <message>
+        <source>p = %1; par: %2, różnych od zera: %3; %4</source>
+        <translation>p = %1; pairs: %2, non-zero: %3; %4</translation>
+    </message>
+    <message>
+        <source>rozkład dokładny</source>
+        <translation>exact distribution</translation>
+    </message>
+    <message>
+        <source>przybliżenie normalne</source>
+        <translation>normal approximation</translation>
+    </message>
+    <message>
+        <source> po przebiegach tej konfiguracji i metody (zadania × powtórzenia)</source>
+        <translation> over the runs of this configuration and method (instances × repetitions)</translation>
+    </message>
+    <message>
+        <source>odstępu od optimum w procentach, 100 · (Cmax − optimum) / optimum, gdzie optimum to Cmax przeszukiwania wyczerpującego na tym samym zadaniu</source>
+        <translation>of the gap to the optimum in percent, 100 · (Cmax − optimum) / optimum, where the optimum is the exhaustive search Cmax on the same instance</translation>
+    </message>
+    <message>
+        <source>Numer konfiguracji (od 0, jak w pliku wyników); jej ustawienia w kolumnach po prawej i w podpowiedzi komórki</source>
+        <translation>Configuration number (from 0, as in the results file); its settings in the columns on the right and in the cell tooltip</translation>
+    </message>
+    <message>
+        <source>Metoda wierszy: GA (algorytm genetyczny) albo hybryda (GA z lokalnym spadkiem); przełącznik nad tabelą wybiera metodę</source>
+        <translation>Method of the rows: GA (genetic algorithm) or hybrid (GA with local descent); the switch above the table chooses the method</translation>
+    </message>
+    <message>
+        <source>Średnia </source>
+        <translation>Mean </translation>
+    </message>
+    <message>
+        <source>; 0 = zawsze optimum</source>
+        <translation>; 0 = always the optimum</translation>
+    </message>
+    <message>
+        <source>Odsetek przebiegów, w których metoda osiągnęła optimum (Cmax równy Cmax przeszukiwania wyczerpującego), w procentach</source>
+        <translation>Share of runs in which the method reached the optimum (Cmax equal to the exhaustive search Cmax), in percent</translation>
+    </message>
+    <message>
+        <source>odstępów od optimum</source>
+        <translation>gaps to the optimum</translation>
+    </message>
+    <message>
+        <source>konfiguracji %1 tej samej metody (najlepszej; przy remisie tej o najniższym numerze)</source>
+        <translation>configuration %1 of the same method (the best; on a tie the lowest number)</translation>
+    </message>
+    <message>
+        <source>najlepszej konfiguracji tej samej metody (przy remisie tej o najniższym numerze)</source>
+        <translation>the best configuration of the same method (on a tie the lowest number)</translation>
+    </message>
+    <message>
+        <source>p-wartość dwustronnego testu Wilcoxona dla par: %1 tej konfiguracji wobec %2, w parach (zadanie, powtórzenie), które mają obie. Małe p (np. poniżej %3): różnica raczej nieprzypadkowa. „odniesienie”: konfiguracja, z którą się porównuje</source>
+        <translation>p-value of the two-sided Wilcoxon signed-rank test: %1 of this configuration against %2, in the pairs (instance, repetition) that have both. A small p (e.g. below %3): the difference is unlikely to be chance. “reference”: the configuration compared with</translation>
+    </message>
+    <message>
+        <source>★: najmniejszy średni odstęp od optimum wśród konfiguracji tej metody; wszystkie równe najmniejszemu są oznaczone</source>
+        <translation>★: the smallest mean gap to the optimum among this method&apos;s configurations; all equal to the smallest are marked</translation>
+    </message>
+    <message>
+        <source>★: najmniejszy średni Cmax wśród konfiguracji tej metody (optimum nie liczono); wszystkie równe najmniejszemu są oznaczone</source>
+        <translation>★: the smallest mean Cmax among this method&apos;s configurations (the optimum was not computed); all equal to the smallest are marked</translation>
+    </message>
+    <message>
+        <source>Przebiegi z wynikiem tej metody (bez zakończonych błędem obliczeń)</source>
+        <translation>Runs with a result of this method (without those ended by a computing error)</translation>
+    </message>
+    <message>
+        <source>Wielkość populacji tej konfiguracji</source>
+        <translation>Population size of this configuration</translation>
+    </message>
+    <message>
+        <source>Liczba pokoleń tej konfiguracji</source>
+        <translation>Number of generations of this configuration</translation>
+    </message>
+    <message>
+        <source>Wielkość puli rodzicielskiej tej konfiguracji</source>
+        <translation>Parent pool size of this configuration</translation>
+    </message>
+    <message>
+        <source>Początek odcinka krzyżowania PMX</source>
+        <translation>Start of the PMX crossover segment</translation>
+    </message>
+    <message>
+        <source>Koniec odcinka krzyżowania PMX</source>
+        <translation>End of the PMX crossover segment</translation>
+    </message>
+    <message>
+        <source>Prawdopodobieństwo mutacji w promilach</source>
+        <translation>Mutation probability in per mille</translation>
+    </message>
+    <message>
+        <source>Średni Cmax</source>
+        <translation>Mean Cmax</translation>
+    </message>
+    <message>
+        <source>Odchylenie standardowe (z próby) Cmax</source>
+        <translation>Sample standard deviation of Cmax</translation>
+    </message>
+    <message>
+        <source>Największy Cmax</source>
+        <translation>Largest Cmax</translation>
+    </message>
+    <message>
+        <source>Odchylenie standardowe (z próby) </source>
+        <translation>Sample standard deviation </translation>
+    </message>
+    <message>
+        <source>Najmniejsza wartość </source>
+        <translation>Smallest value </translation>
+    </message>
+    <message>
+        <source>Największa wartość </source>
+        <translation>Largest value </translation>
+    </message>
+    <message>
+        <source>Średni czas przebiegu (GA i hybryda) w sekundach</source>
+        <translation>Mean run time (GA and hybrid) in seconds</translation>
+    </message>
+    <message>
+        <source>hybryda</source>
+        <translation>hybrid</translation>
+    </message>
+    <message>
+        <source>Konf.</source>
+        <translation>Conf.</translation>
+    </message>
+    <message>
+        <source>Metoda</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Odstęp % śr.</source>
+        <translation>Gap % mean</translation>
+    </message>
+    <message>
+        <source>Optimum %</source>
+        <translation>Optimum %</translation>
+    </message>
+    <message>
+        <source>p (Wilcoxon)</source>
+        <translation>p (Wilcoxon)</translation>
+    </message>
+    <message>
+        <source>Najlepsza</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Przebiegi</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <source>Populacja</source>
+        <translation>Population</translation>
+    </message>
+    <message>
+        <source>Pokolenia</source>
+        <translation>Generations</translation>
+    </message>
+    <message>
+        <source>Pula</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>PMX od</source>
+        <translation>PMX from</translation>
+    </message>
+    <message>
+        <source>PMX do</source>
+        <translation>PMX to</translation>
+    </message>
+    <message>
+        <source>Mutacja ‰</source>
+        <translation>Mutation ‰</translation>
+    </message>
+    <message>
+        <source>Cmax śr.</source>
+        <translation>Cmax mean</translation>
+    </message>
+    <message>
+        <source>Cmax odch.</source>
+        <translation>Cmax std.</translation>
+    </message>
+    <message>
+        <source>Cmax min</source>
+        <translation>Cmax min</translation>
+    </message>
+    <message>
+        <source>Cmax mediana</source>
+        <translation>Cmax median</translation>
+    </message>
+    <message>
+        <source>Cmax maks.</source>
+        <translation>Cmax max</translation>
+    </message>
+    <message>
+        <source>Odstęp % odch.</source>
+        <translation>Gap % std.</translation>
+    </message>
+    <message>
+        <source>Odstęp % min</source>
+        <translation>Gap % min</translation>
+    </message>
+    <message>
+        <source>Odstęp % mediana</source>
+        <translation>Gap % median</translation>
+    </message>
+    <message>
+        <source>Odstęp % maks.</source>
+        <translation>Gap % max</translation>
+    </message>
+    <message>
+        <source>Czas śr. [s]</source>
+        <translation>Mean time [s]</translation>
+    </message>
+</context>
+<context>
+    <name>sched::StudyWindow</name>
+    <message>
+        <source>nazwa „%1”</source>
+        <translation>name “%1”</translation>
+    </message>
+    <message>
+        <source>lista konfiguracji (%1; wpisane wartości zastąpią ją siatką)</source>
+        <translation>list of configurations (%1; values typed in replace it with a grid)</translation>
+    </message>
+    <message>
+        <source>bez nazwy</source>
+        <translation>no name</translation>
+    </message>
+    <message>
+        <source>„%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>zadania zapisane w pliku: %1</source>
+        <translation>instances stored in the file: %1</translation>
+    </message>
+    <message>
+        <source>pliki zadań: %1</source>
+        <translation>instance files: %1</translation>
+    </message>
+    <message>
+        <source>losowe zadania: po %1 dla n = %2, zakresy %3, ziarno %4</source>
+        <translation>random instances: %1 each for n = %2, ranges %3, seed %4</translation>
+    </message>
+    <message>
+        <source>Zachowano z wczytanego pliku: %1.</source>
+        <translation>Kept from the loaded file: %1.</translation>
+    </message>
+    <message>
+        <source>przebieg</source>
+        <translation>run</translation>
+    </message>
+    <message>
+        <source>przebiegi</source>
+        <translation>runs</translation>
+    </message>
+    <message>
+        <source>przebiegów</source>
+        <translation>runs</translation>
+    </message>
+    <message>
+        <source>Nic nie zapisano: popraw wartości opisane przy polach.</source>
+        <translation>Nothing was saved: correct the values described at the fields.</translation>
+    </message>
+    <message>
+        <source>Badanie parametrów</source>
+        <translation>Parameter study</translation>
+    </message>
+    <message>
+        <source>Ustawienia algorytmu (lista „500, 750, 1000” lub zakres „0:50:25”; puste: jak w oknie)</source>
+        <translation>Algorithm settings (a list “500, 750, 1000” or a range “0:50:25”; empty: as in the window)</translation>
+    </message>
+    <message>
+        <source>Wielkość populacji</source>
+        <translation>Population size</translation>
+    </message>
+    <message>
+        <source>Liczba pokoleń</source>
+        <translation>Number of generations</translation>
+    </message>
+    <message>
+        <source>Pula rodzicielska</source>
+        <translation>Parent pool</translation>
+    </message>
+    <message>
+        <source>PMX od</source>
+        <translation>PMX from</translation>
+    </message>
+    <message>
+        <source>PMX do</source>
+        <translation>PMX to</translation>
+    </message>
+    <message>
+        <source>Mutacja [‰]</source>
+        <translation>Mutation [‰]</translation>
+    </message>
+    <message>
+        <source>Zadania</source>
+        <translation>Instances</translation>
+    </message>
+    <message>
+        <source>bieżące zadanie z okna głównego</source>
+        <translation>the current instance of the main window</translation>
+    </message>
+    <message>
+        <source>losowe zadania:</source>
+        <translation>random instances:</translation>
+    </message>
+    <message>
+        <source>po</source>
+        <translation>count</translation>
+    </message>
+    <message>
+        <source>dla n =</source>
+        <translation>for n =</translation>
+    </message>
+    <message>
+        <source>zakresy</source>
+        <translation>ranges</translation>
+    </message>
+    <message>
+        <source>ziarno</source>
+        <translation>seed</translation>
+    </message>
+    <message>
+        <source>Przebiegi</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <source>Powtórzenia</source>
+        <translation>Repetitions</translation>
+    </message>
+    <message>
+        <source>Ziarno badania</source>
+        <translation>Study seed</translation>
+    </message>
+    <message>
+        <source>hybryda</source>
+        <translation>hybrid</translation>
+    </message>
+    <message>
+        <source>heurystyka</source>
+        <translation>heuristic</translation>
+    </message>
+    <message>
+        <source>optimum</source>
+        <translation>optimum</translation>
+    </message>
+    <message>
+        <source>Metody</source>
+        <translation>Methods</translation>
+    </message>
+    <message>
+        <source>zapisuj przebieg pokoleń (zbieżność)</source>
+        <translation>record the generations (convergence)</translation>
+    </message>
+    <message>
+        <source>Wątki</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <source>Tych części wczytanego badania edytor nie pokazuje; zapis zachowuje je bez zmian.</source>
+        <translation>The editor does not show these parts of the loaded study; saving keeps them unchanged.</translation>
+    </message>
+    <message>
+        <source>Wczytaj…</source>
+        <translation>Load…</translation>
+    </message>
+    <message>
+        <source>Zapisz…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Uruchom</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tabela CSV…</source>
+        <translation>CSV table…</translation>
+    </message>
+    <message>
+        <source>Wykres PNG…</source>
+        <translation>PNG chart…</translation>
+    </message>
+    <message>
+        <source>Wykres SVG…</source>
+        <translation>SVG chart…</translation>
+    </message>
+    <message>
+        <source>Przebieg to jedna konfiguracja na jednym zadaniu w jednym powtórzeniu. Każdy liczy wszystkie zaznaczone metody (heurystykę i optimum raz na zadanie), więc metody nie mnożą przebiegów.</source>
+        <translation>A run is one configuration on one instance in one repetition. Each computes all the ticked methods (the heuristic and the optimum once per instance), so the methods do not multiply the runs.</translation>
+    </message>
+    <message>
+        <source>Konfiguracje</source>
+        <translation>Configurations</translation>
+    </message>
+    <message>
+        <source>Odstęp od optimum</source>
+        <translation>Gap to the optimum</translation>
+    </message>
+    <message>
+        <source>Zbieżność</source>
+        <translation>Convergence</translation>
+    </message>
+    <message>
+        <source>Eksport:</source>
+        <translation>Export:</translation>
+    </message>
+    <message>
+        <source>jak w oknie: %1</source>
+        <translation>as in the window: %1</translation>
+    </message>
+    <message>
+        <source>z wczytanej listy konfiguracji</source>
+        <translation>from the loaded list of configurations</translation>
+    </message>
+    <message>
+        <source>Wczytaj badanie</source>
+        <translation>Load study</translation>
+    </message>
+    <message>
+        <source>Badania (*.json);;Wszystkie pliki (*)</source>
+        <translation>Studies (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Wczytano %1</source>
+        <translation>Loaded %1</translation>
+    </message>
+    <message>
+        <source>Badania (*.json)</source>
+        <translation>Studies (*.json)</translation>
+    </message>
+    <message>
+        <source>Zapisz badanie</source>
+        <translation>Save study</translation>
+    </message>
+    <message>
+        <source>Zapisano %1</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <source>Zapisz badanie przed uruchomieniem</source>
+        <translation>Save the study before running it</translation>
+    </message>
+    <message>
+        <source>Zapisz zmienione badanie pod nową nazwą (wyniki w %1 należą do badania sprzed zmian)</source>
+        <translation>Save the changed study under a new name (the results in %1 belong to the study before the changes)</translation>
+    </message>
+    <message>
+        <source>Wyniki: %1</source>
+        <translation>Results: %1</translation>
+    </message>
+    <message>
+        <source>Anulowano: zachowano %1 z %2 przebiegów w %3; ponowne uruchomienie dokończy badanie.</source>
+        <translation>Cancelled: %1 of %2 runs kept in %3; running again completes the study.</translation>
+    </message>
+    <message>
+        <source>Zakończono: %1 przebiegów (%2 wcześniej zapisanych), wyniki w %3.</source>
+        <translation>Finished: %1 runs (%2 saved before), results in %3.</translation>
+    </message>
+    <message>
+        <source>Zapisz tabelę</source>
+        <translation>Save table</translation>
+    </message>
+    <message>
+        <source>Zapisz wykres jako SVG</source>
+        <translation>Save chart as SVG</translation>
+    </message>
+    <message>
+        <source>Zapisz wykres jako PNG</source>
+        <translation>Save chart as PNG</translation>
+    </message>
+    <message>
+        <source>Metoda, której konfiguracje pokazuje tabela</source>
+        <translation>The method whose configurations the table shows</translation>
+    </message>
+    <message>
+        <source>&amp;Metoda w tabeli:</source>
+        <translation>&amp;Method in the table:</translation>
+    </message>
+    <message>
+        <source>%1 × %2 × %3 = %4 %5 (konfiguracje × zadania × powtórzenia)</source>
+        <translation>%1 × %2 × %3 = %4 %5 (configurations × instances × repetitions)</translation>
+    </message>
+    <message>
+        <source>Liczba przebiegów: nieznana, dopóki ustawienia badania są błędne</source>
+        <translation>Number of runs: unknown while the study settings are wrong</translation>
+    </message>
+    <message>
+        <source>Przebiegi: %1 z %2</source>
+        <translation>Runs: %1 of %2</translation>
+    </message>
+    <message>
+        <source> · pozostało ok. %1</source>
+        <translation> · about %1 left</translation>
+    </message>
+</context>
+<context>
     <name>sched::TForm1</name>
     <message>
         <source>Problem szeregowania zadań na 1 procesorze</source>
@@ -308,7 +900,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>Czas obliczeń [ s , ms ]</source>
-        <translation>Computing time [ s , ms ]</translation>
+        <translation>Time [ s , ms ]</translation>
     </message>
     <message>
         <source>Oblicz</source>
@@ -332,7 +924,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>liczba pokoleń :</source>
-        <translation>number of generations :</translation>
+        <translation>generations :</translation>
     </message>
     <message>
         <source>pula rodzicielska :</source>

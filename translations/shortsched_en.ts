@@ -314,6 +314,22 @@ Replace it?</translation>
         <source>Średni najlepszy Cmax</source>
         <translation>Mean best Cmax</translation>
     </message>
+    <message>
+        <source>Wykres jest pusty: nie zapisano pliku %1.</source>
+        <translation>The chart is empty: the file %1 was not saved.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1: %2</source>
+        <translation>Cannot save the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć obrazu PNG dla %1</source>
+        <translation>Cannot make the PNG image for %1</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć rysunku SVG dla %1</source>
+        <translation>Cannot make the SVG drawing for %1</translation>
+    </message>
 </context>
 <context>
     <name>sched::StudyCloseQuestion</name>

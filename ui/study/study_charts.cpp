@@ -234,7 +234,8 @@ namespace {
 
 void RefuseEmpty(QChartView& view, const QString& path) {
   if (!ShowsChart(&view)) {
-    throw std::runtime_error("Wykres jest pusty: nie zapisano pliku " + path.toStdString() + ".");
+    throw std::runtime_error(
+        QCoreApplication::translate("sched::StudyCharts", "Wykres jest pusty: nie zapisano pliku %1.").arg(path).toStdString());
   }
 }
 
@@ -245,7 +246,8 @@ void SaveChart(const QString& path, const QByteArray& bytes) {
     WriteTextFile(std::filesystem::path(QFile::encodeName(path).toStdString()),
                   std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   } catch (const FileError& error) {
-    throw std::runtime_error("Nie można zapisać pliku " + path.toStdString() + ": " + error.Reason());
+    throw std::runtime_error(
+        QCoreApplication::translate("sched::StudyCharts", "Nie można zapisać pliku %1: %2").arg(path, QString::fromStdString(error.Reason())).toStdString());
   }
 }
 
@@ -257,7 +259,7 @@ void ExportChartPng(QChartView& view, const QString& path) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
-    throw std::runtime_error("Nie można utworzyć obrazu PNG dla " + path.toStdString());
+    throw std::runtime_error(QCoreApplication::translate("sched::StudyCharts", "Nie można utworzyć obrazu PNG dla %1").arg(path).toStdString());
   }
   SaveChart(path, bytes);
 }
@@ -273,7 +275,7 @@ void ExportChartSvg(QChartView& view, const QString& path) {
   generator.setViewBox(QRect(QPoint(0, 0), view.size()));
   generator.setTitle(view.chart() ? view.chart()->title() : QString());
   QPainter painter;
-  if (!painter.begin(&generator)) throw std::runtime_error("Nie można utworzyć rysunku SVG dla " + path.toStdString());
+  if (!painter.begin(&generator)) throw std::runtime_error(QCoreApplication::translate("sched::StudyCharts", "Nie można utworzyć rysunku SVG dla %1").arg(path).toStdString());
   view.render(&painter);
   painter.end();
   SaveChart(path, bytes);

@@ -148,6 +148,11 @@ class ProgramTest : public QObject {
                        QString::fromUtf8("”: nie ma takiego pliku ani folderu.")} +
                defaults;
     QTest::newRow("no file") << QStringList{} << defaults;
+    // The language for one run, before the file or after it.
+    QTest::newRow("in English") << QStringList{"--language", "en"}
+                                << QStringList{"title=Job scheduling problem on 1 processor"} + defaults.mid(1);
+    QTest::newRow("in Polish with a file") << QStringList{good, "--language=pl"}
+                                           << QStringList{"title=" + opened[0]} + opened.mid(1);
   }
   void commandLineOpensTheFile() {
     QFETCH(QStringList, arguments);
@@ -170,6 +175,10 @@ class ProgramTest : public QObject {
                                     << "shortsched: Unknown option 'open'.";
     QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: " << "";
     QTest::newRow("version") << QStringList{"--version"} << 0 << "shortsched " SHORTSCHED_VERSION << "";
+    QTest::newRow("unknown language") << QStringList{"--language", "de"} << 2 << "entry point returns 2"
+                                      << "shortsched: unknown language 'de' (pl or en)";
+    QTest::newRow("language without a code") << QStringList{"--language"} << 2 << "entry point returns 2"
+                                             << "shortsched: Missing value after '--language'.";
   }
   void commandLineMistakesGetTheUsage() {
     QFETCH(QStringList, arguments);

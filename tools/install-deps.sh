@@ -11,6 +11,9 @@ packages=(
   qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   # Qt's own Polish texts: the file dialogs' and standard buttons'.
   qt6-translations-l10n
+  # The window's English catalogue: lupdate and lrelease, and their CMake
+  # package (Qt6LinguistTools).
+  qt6-l10n-tools qt6-tools-dev
   googletest libgtest-dev
   dpkg-dev file man-db desktop-file-utils appstream lintian
   libhwy-dev

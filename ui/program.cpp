@@ -5,6 +5,7 @@
 #include "ui/tform1.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/error_display.h"
+#include "ui/toolkit/language.h"
 #include "ui/toolkit/toolkit_options.h"
 
 #include <QCommandLineParser>
@@ -32,7 +33,10 @@ const char* const kHelp =
     "  -h, --help     Show this help\n"
     "  --help-all     Show this help with the window toolkit's own options\n"
     "                 (-platform, -style, ...)\n"
-    "  -v, --version  Show the version\n";
+    "  -v, --version  Show the version\n"
+    "  --language LANG  The windows' language: pl (Polish) or en (English); the\n"
+    "                 default is the one chosen last in \"Opcje\" > \"Język / Language\",\n"
+    "                 else Polish\n";
 
 // --help and --version are answered before the window toolkit starts, so
 // that they work where no display is.
@@ -57,6 +61,7 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
 struct CommandLine {
   std::optional<int> exitStatus;
   std::optional<QString> instanceFile;
+  std::optional<Language> language;
 };
 
 void Print(std::FILE* stream, const QString& text) {
@@ -77,19 +82,29 @@ CommandLine ReadCommandLine(const QStringList& arguments, Application* applicati
                                QStringLiteral("[FILE]"));
   parser.addHelpOption();
   parser.addVersionOption();
+  const QCommandLineOption languageOption(
+      QStringLiteral("language"), QStringLiteral("The windows' language: pl (Polish) or en (English)."),
+      QStringLiteral("LANG"));
+  parser.addOption(languageOption);
 
   const auto usage = [](const QString& problem) {
     Print(stderr, QStringLiteral("shortsched: %1\nUsage: shortsched [OPTIONS] [FILE]\n"
                                  "Try 'shortsched --help' for more information.\n")
                       .arg(problem));
-    return CommandLine{kUsageStatus, std::nullopt};
+    return CommandLine{kUsageStatus, std::nullopt, std::nullopt};
   };
   if (!parser.parse(arguments)) return usage(parser.errorText());
   if (application != nullptr) parser.process(*application);
+  CommandLine commandLine;
+  if (parser.isSet(languageOption)) {
+    const QString code = parser.value(languageOption);
+    commandLine.language = LanguageFromCode(code);
+    if (!commandLine.language) return usage(QStringLiteral("unknown language '%1' (pl or en)").arg(code));
+  }
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) return usage(QStringLiteral("one instance file at most, not %1").arg(files.size()));
-  if (files.size() == 1) return {std::nullopt, files.constFirst()};
-  return {};
+  if (files.size() == 1) commandLine.instanceFile = files.constFirst();
+  return commandLine;
 }
 
 }  // namespace
@@ -107,7 +122,7 @@ int RunProgram(int& argc, char** argv, const std::function<void()>& started) {
   const CommandLine commandLine = ReadCommandLine(application.arguments(), &application);
   if (commandLine.exitStatus) return *commandLine.exitStatus;
   try {
-    application.Initialize();
+    application.Initialize(commandLine.language.value_or(RememberedLanguage()));
     application.setWindowIcon(QIcon(QStringLiteral(":/icons/shortsched.png")));
     // Reals are read and written with the decimal symbol of the user's
     // locale settings, so that a text the program writes reads back.

@@ -78,6 +78,7 @@ const QColor kDesktop(58, 110, 165);
 
 QString FromUtf8(const char* utf8) { return QString::fromUtf8(utf8); }
 
+
 }  // namespace
 
 TForm1::TForm1() : Form(QSize(676, 535)) {
@@ -95,7 +96,7 @@ TForm1::TForm1() : Form(QSize(676, 535)) {
   CreateViews();
 }
 
-QString TForm1::Caption() { return FromUtf8("Problem szeregowania zadań na 1 procesorze"); }
+QString TForm1::Caption() { return tr("Problem szeregowania zadań na 1 procesorze"); }
 
 void TForm1::CreateJobFields() {
   // The a row at the top of "Parametry problemu", the b row below it; job i
@@ -131,17 +132,17 @@ void TForm1::CreateControls() {
   StatusBar1 = new StatusBar(client);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setGeometry(0, 516, 676, 19);
-  StatusBar1->SetPanels({{380, FromUtf8("System symulacji strojenia algorytmów genetycznych - 2006")}, {100, QString()}});
-  GroupBox1 = MakeGroupBox(client, "GroupBox1", FromUtf8("Parametry ewolucji"), {0, 152, 313, 265});
-  GroupBox2 = MakeGroupBox(client, "GroupBox2", FromUtf8("Przegląd populacji"), {0, 408, 673, 113});
-  GroupBox3 = MakeGroupBox(client, "GroupBox3", FromUtf8("Przegląd zupelny"), {320, 104, 353, 153});
-  GroupBox4 = MakeGroupBox(client, "GroupBox4", FromUtf8("Heurystyka"), {320, 264, 353, 65});
-  GroupBox5 = MakeGroupBox(client, "GroupBox5", FromUtf8("Hybryda genetyczno-zstępujący"), {320, 336, 353, 65});
-  GroupBox6 = MakeGroupBox(client, "GroupBox6", FromUtf8("Parametry problemu"), {0, 0, 673, 97});
+  StatusBar1->SetPanels({{380, tr("System symulacji strojenia algorytmów genetycznych - 2006")}, {100, QString()}});
+  GroupBox1 = MakeGroupBox(client, "GroupBox1", tr("Parametry ewolucji"), {0, 152, 313, 265});
+  GroupBox2 = MakeGroupBox(client, "GroupBox2", tr("Przegląd populacji"), {0, 408, 673, 113});
+  GroupBox3 = MakeGroupBox(client, "GroupBox3", tr("Przegląd zupelny"), {320, 104, 353, 153});
+  GroupBox4 = MakeGroupBox(client, "GroupBox4", tr("Heurystyka"), {320, 264, 353, 65});
+  GroupBox5 = MakeGroupBox(client, "GroupBox5", tr("Hybryda genetyczno-zstępujący"), {320, 336, 353, 65});
+  GroupBox6 = MakeGroupBox(client, "GroupBox6", tr("Parametry problemu"), {0, 0, 673, 97});
 
   // Parametry problemu.
   Bevel2 = MakeBevel(GroupBox6, "Bevel2", {16, 16, 121, 73});
-  Label8 = MakeLabel(GroupBox6, "Label8", FromUtf8("Liczba zadań [6..20]"), {26, 32});
+  Label8 = MakeLabel(GroupBox6, "Label8", tr("Liczba zadań [6..20]"), {26, 32});
   Label9 = MakeLabel(GroupBox6, "Label9", FromUtf8("10^-2*"), {144, 67}, {font13});
   Label11 = MakeLabel(GroupBox6, "Label11", FromUtf8("10^0*"), {147, 27}, {font13});
   Label12 = MakeLabel(GroupBox6, "Label12", FromUtf8("n="), {27, 57}, {font13Bold});
@@ -149,43 +150,43 @@ void TForm1::CreateControls() {
   Label14 = MakeLabel(GroupBox6, "Label14", FromUtf8("100 >"), {153, 49});
   CreateJobFields();
   MaskEdit1 = MakeField(GroupBox6, "MaskEdit1", QStringLiteral("10"), {43, 56, 25, 21});
-  losuj = MakeButton(GroupBox6, "losuj", QStringLiteral("losuj"), {80, 56, 41, 21});
+  losuj = MakeButton(GroupBox6, "losuj", tr("losuj"), {80, 56, 41, 21});
 
   // Przegląd zupelny.
   PZCmax = MakeLabel(GroupBox3, "PZCmax", QStringLiteral("PZCmax"), {179, 103}, {font13Bold, kDesktop});
   Bevel10 = MakeBevel(GroupBox3, "Bevel10", {8, 96, 161, 22});
   Bevel11 = MakeBevel(GroupBox3, "Bevel11", {16, 187, 297, 30});
-  Label1 = MakeLabel(GroupBox3, "Label1", QStringLiteral("Wynik"), {178, 79}, {font13});
+  Label1 = MakeLabel(GroupBox3, "Label1", tr("Wynik"), {178, 79}, {font13});
   Bevel1 = MakeBevel(GroupBox3, "Bevel1", {176, 96, 169, 33});
   wynikpz = MakeLabel(GroupBox3, "wynikpz", kHyphenRow, {16, 133});
   Bevel15 = MakeBevel(GroupBox3, "Bevel15", {8, 128, 337, 18});
-  Label7 = MakeLabel(GroupBox3, "Label7", FromUtf8("Czas obliczeń [ s , ms ]"), {8, 78}, {font13});
+  Label7 = MakeLabel(GroupBox3, "Label7", tr("Czas obliczeń [ s , ms ]"), {8, 78}, {font13});
   TimeClockPZ = MakeLabel(GroupBox3, "TimeClockPZ", QStringLiteral("TimeClockPZ"), {16, 104});
-  Button2 = MakeButton(GroupBox3, "Button2", QStringLiteral("Oblicz"), {8, 32, 137, 25},
+  Button2 = MakeButton(GroupBox3, "Button2", tr("Oblicz"), {8, 32, 137, 25},
                        {DesignFont(13, false, FontFace::Arial), kRed});
-  StaticText7 = MakeStaticText(GroupBox3, "StaticText7", FromUtf8("n=11 czas obliczeń od 30 do 60s"), {157, 35});
-  StaticText8 = MakeStaticText(GroupBox3, "StaticText8", FromUtf8("n=10 czas obliczeń ok 1s"), {157, 17});
+  StaticText7 = MakeStaticText(GroupBox3, "StaticText7", tr("n=11 czas obliczeń od 30 do 60s"), {157, 35});
+  StaticText8 = MakeStaticText(GroupBox3, "StaticText8", tr("n=10 czas obliczeń ok 1s"), {157, 17});
   StaticText9 =
-      MakeStaticText(GroupBox3, "StaticText9", FromUtf8("n=15 czas obliczeń od 4 do 12 dni"), {157, 54}, {{}, kRed});
+      MakeStaticText(GroupBox3, "StaticText9", tr("n=15 czas obliczeń od 4 do 12 dni"), {157, 54}, {{}, kRed});
 
   // Parametry ewolucji.
-  Label6 = MakeLabel(GroupBox1, "Label6", FromUtf8("Czas obliczeń [ s , ms ]"), {8, 205}, {font13});
+  Label6 = MakeLabel(GroupBox1, "Label6", tr("Czas obliczeń [ s , ms ]"), {8, 205}, {font13});
   Bevel8 = MakeBevel(GroupBox1, "Bevel8", {6, 224, 139, 25});
   czasg = MakeLabel(GroupBox1, "czasg", QString(), {40, 264});
   czasg->resize(3, 13);
   TimeClock = MakeLabel(GroupBox1, "TimeClock", QStringLiteral("TimeClock"), {8, 232});
   Bevel9 = MakeBevel(GroupBox1, "Bevel9", {152, 224, 153, 25});
-  Label10 = MakeLabel(GroupBox1, "Label10", QStringLiteral("Wynik"), {154, 205}, {font13});
+  Label10 = MakeLabel(GroupBox1, "Label10", tr("Wynik"), {154, 205}, {font13});
   wynikAG = MakeLabel(GroupBox1, "wynikAG", QStringLiteral("wynikAG"), {156, 232}, {font13Bold, kDesktop});
-  StaticText1 = MakeStaticText(GroupBox1, "StaticText1", FromUtf8("Początkowa liczba osobników :"), {4, 32});
+  StaticText1 = MakeStaticText(GroupBox1, "StaticText1", tr("Początkowa liczba osobników :"), {4, 32});
   los = MakeField(GroupBox1, "los", QStringLiteral("5000"), {160, 29, 121, 21});
-  Button1 = MakeButton(GroupBox1, "Button1", QStringLiteral("Oblicz"), {88, 176, 121, 25}, {font13, kDesktop});
-  StaticText2 = MakeStaticText(GroupBox1, "StaticText2", FromUtf8("liczba pokoleń :"), {80, 56});
-  StaticText3 = MakeStaticText(GroupBox1, "StaticText3", FromUtf8("pula rodzicielska :"), {70, 80});
-  StaticText4 = MakeStaticText(GroupBox1, "StaticText4", FromUtf8("punkty krzyżowania PMX : "), {29, 104});
-  StaticText5 = MakeStaticText(GroupBox1, "StaticText5", FromUtf8(" prawdopodobieństwo mutacji :"), {8, 128});
+  Button1 = MakeButton(GroupBox1, "Button1", tr("Oblicz"), {88, 176, 121, 25}, {font13, kDesktop});
+  StaticText2 = MakeStaticText(GroupBox1, "StaticText2", tr("liczba pokoleń :"), {80, 56});
+  StaticText3 = MakeStaticText(GroupBox1, "StaticText3", tr("pula rodzicielska :"), {70, 80});
+  StaticText4 = MakeStaticText(GroupBox1, "StaticText4", tr("punkty krzyżowania PMX : "), {29, 104});
+  StaticText5 = MakeStaticText(GroupBox1, "StaticText5", tr(" prawdopodobieństwo mutacji :"), {8, 128});
   StaticText6 = MakeStaticText(GroupBox1, "StaticText6",
-                               FromUtf8("algorytm selekcji  : zmodyfikowana ruletka dyskrymiująca"), {15, 152});
+                               tr("algorytm selekcji  : zmodyfikowana ruletka dyskrymiująca"), {15, 152});
   lpokolen = MakeField(GroupBox1, "lpokolen", QStringLiteral("20"), {160, 53, 121, 21});
   pmx2 = MakeField(GroupBox1, "pmx2", QStringLiteral("6"), {232, 101, 49, 21});
   prodzicielska = MakeField(GroupBox1, "prodzicielska", QStringLiteral("1000"), {160, 77, 121, 21});
@@ -209,16 +210,16 @@ void TForm1::CreateControls() {
   G2Cmax = MakeLabel(GroupBox2, "G2Cmax", QStringLiteral("G2Cmax"), {160, 47});
   G3Cmax = MakeLabel(GroupBox2, "G3Cmax", QStringLiteral("GpulaCmax"), {160, 67});
   G4Cmax = MakeLabel(GroupBox2, "G4Cmax", QStringLiteral("GlastCmax"), {160, 87}, {bold, kRed});
-  Label2 = MakeLabel(GroupBox2, "Label2", QStringLiteral("Najlepszy osobnik"), {52, 25});
-  Label3 = MakeLabel(GroupBox2, "Label3", QStringLiteral("kolejny osobnik (nr. 2)"), {33, 46});
-  Label4 = MakeLabel(GroupBox2, "Label4", FromUtf8("Najsłabszy osobnik"), {48, 86});
-  Label5 = MakeLabel(GroupBox2, "Label5", QStringLiteral("C H R O M O S O M Y"), {424, 8},
+  Label2 = MakeLabel(GroupBox2, "Label2", tr("Najlepszy osobnik"), {52, 25});
+  Label3 = MakeLabel(GroupBox2, "Label3", tr("kolejny osobnik (nr. 2)"), {33, 46});
+  Label4 = MakeLabel(GroupBox2, "Label4", tr("Najsłabszy osobnik"), {48, 86});
+  Label5 = MakeLabel(GroupBox2, "Label5", tr("C H R O M O S O M Y"), {424, 8},
                      {DesignFont(9, false, FontFace::Arial)});
   wynik1 = MakeLabel(GroupBox2, "wynik1", kHyphenRow, {336, 29});
   wynik2 = MakeLabel(GroupBox2, "wynik2", kHyphenRow, {336, 48});
   wynik3 = MakeLabel(GroupBox2, "wynik3", kHyphenRow, {336, 69});
   wynik4 = MakeLabel(GroupBox2, "wynik4", kHyphenRow, {336, 88});
-  Label15 = MakeLabel(GroupBox2, "Label15", QStringLiteral("Pula"), {115, 66});
+  Label15 = MakeLabel(GroupBox2, "Label15", tr("Pula"), {115, 66});
   Bevel3 = MakeBevel(GroupBox2, "Bevel3", {328, 24, 337, 17});
   Bevel4 = MakeBevel(GroupBox2, "Bevel4", {328, 44, 337, 17});
   Bevel5 = MakeBevel(GroupBox2, "Bevel5", {328, 64, 337, 17});
@@ -232,42 +233,43 @@ void TForm1::CreateMenu() {
     menu->setObjectName(QString::fromLatin1(objectName));
     menu->menuAction()->setObjectName(QString::fromLatin1(objectName));
   };
-  const auto item = [](QMenu* menu, std::string_view objectName, std::string_view caption) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  const auto item = [](QMenu* menu, std::string_view objectName, const QString& caption) {
+    QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromUtf8(objectName.data(), static_cast<qsizetype>(objectName.size())));
     return action;
   };
 
-  N1 = MainMenu1->addMenu(QStringLiteral("&Plik"));
+  N1 = MainMenu1->addMenu(tr("&Plik"));
   name(N1, "N1");
   // The file commands stand above "koniec"; none of them moves the focus.
-  otworz1 = item(N1, "otworz1", "Otwórz…");
+  otworz1 = item(N1, "otworz1", tr("Otwórz…"));
   otworz1->setShortcut(QKeySequence::Open);
-  zapisz1 = item(N1, "zapisz1", "Zapisz…");
+  zapisz1 = item(N1, "zapisz1", tr("Zapisz…"));
   zapisz1->setShortcut(QKeySequence::Save);
-  zapiszWyniki1 = item(N1, "zapiszWyniki1", "Zapisz wyniki…");
+  zapiszWyniki1 = item(N1, "zapiszWyniki1", tr("Zapisz wyniki…"));
   N2 = N1->addSeparator();
   N2->setObjectName(QStringLiteral("N2"));
-  koniec1 = item(N1, "koniec1", "koniec");
+  koniec1 = item(N1, "koniec1", tr("koniec"));
 
-  Opcje1 = MainMenu1->addMenu(QStringLiteral("Opcje"));
+  Opcje1 = MainMenu1->addMenu(tr("Opcje"));
   name(Opcje1, "Opcje1");
-  Parametry1 = Opcje1->addMenu(QStringLiteral("Parametry"));
+  Parametry1 = Opcje1->addMenu(tr("Parametry"));
   name(Parametry1, "Parametry1");
   for (std::size_t k = 0; k < kInstancePresets.size(); ++k) {
-    QAction* preset = item(Parametry1, kInstancePresets[k].item, kInstancePresets[k].caption);
+    QAction* preset = item(Parametry1, kInstancePresets[k].item, QString::fromUtf8(kInstancePresets[k].caption));
     preset->setCheckable(true);
     this->*kPresetControls[k].item = preset;
   }
+  CreateLanguageMenu();
 
   CreateViewMenu();
 
-  Badania1 = MainMenu1->addMenu(QStringLiteral("&Badania"));
+  Badania1 = MainMenu1->addMenu(tr("&Badania"));
   name(Badania1, "Badania1");
-  badanie1 = item(Badania1, "badanie1", "Badanie parametrów…");
+  badanie1 = item(Badania1, "badanie1", tr("Badanie parametrów…"));
 
   // "Info" stands on the menu bar with nothing below it and no command.
-  info1 = MainMenu1->addAction(QStringLiteral("Info"));
+  info1 = MainMenu1->addAction(tr("Info"));
   info1->setObjectName(QStringLiteral("info1"));
 }
 

@@ -181,6 +181,9 @@ class TForm1 : public Form {
   QAction* par2;
   QAction* par3;
   QAction* par4;
+  QMenu* Jezyk1;     // "Język / Language"
+  QAction* polski1;  // "Polski"
+  QAction* english1; // "English"
   QMenu* Widok1;
   QAction* zbieznosc1;
   QAction* harmonogram1;
@@ -334,6 +337,10 @@ class TForm1 : public Form {
   void CreateJobFields();
   void FillJobFieldTable();
   void CreateMenu();
+  // "Opcje" › "Język / Language" (tform1_language.cpp).
+  void CreateLanguageMenu();
+  void polski1Click(QObject* sender);
+  void english1Click(QObject* sender);
   // The "Widok" menu and its views (tform1_views.cpp).
   void CreateViewMenu();
   void CreateViews();

@@ -40,7 +40,7 @@ SearchRunResult SearchRunOnProgramState(RunControl* control) {
 }  // namespace
 
 void TForm1::Button1Click(QObject*) {
-  const QString what = QStringLiteral("Heurystyka, algorytm genetyczny (%1 osobników, %2 pokoleń) i hybryda")
+  const QString what = tr("Heurystyka, algorytm genetyczny (%1 osobników, %2 pokoleń) i hybryda")
                            .arg(gaSettings.populationSize)
                            .arg(gaSettings.generationCount);
   RunCommand(what, MainRunOnProgramState, &TForm1::ShowMainRun);
@@ -48,7 +48,7 @@ void TForm1::Button1Click(QObject*) {
 
 void TForm1::Button2Click(QObject*) {
   const QString what =
-      QStringLiteral("Przegląd zupełny: wszystkie %1! kolejności zadań").arg(jobInstance.jobCount);
+      tr("Przegląd zupełny: wszystkie %1! kolejności zadań").arg(jobInstance.jobCount);
   RunCommand(what, SearchRunOnProgramState, &TForm1::ShowSearchRun);
 }
 

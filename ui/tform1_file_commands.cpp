@@ -24,11 +24,8 @@ namespace sched {
 
 namespace {
 
-const QString kInstanceFilter = QStringLiteral("Instancje (*.json *.txt *.csv)");
-const QString kJsonInstanceFilter = QStringLiteral("Instancje JSON (*.json)");
 const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
 const QString kJsonFilter = QStringLiteral("JSON (*.json)");
-const QString kAllFilesFilter = QStringLiteral("Wszystkie pliki (*)");
 
 std::filesystem::path FilePath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 
@@ -46,8 +43,8 @@ void TForm1::N1Click(QObject*) { zapiszWyniki1->setEnabled(shownResults.HasAny()
 
 void TForm1::otworz1Click(QObject*) {
   const QString start = instanceFilePath_.isEmpty() ? QString() : QFileInfo(instanceFilePath_).path();
-  const FileRequest request{FileRequest::Purpose::open, QStringLiteral("Otwórz instancję"), start,
-                            {kInstanceFilter, kAllFilesFilter}};
+  const FileRequest request{FileRequest::Purpose::open, tr("Otwórz instancję"), start,
+                            {tr("Instancje (*.json *.txt *.csv)"), tr("Wszystkie pliki (*)")}};
   const std::optional<ChosenFile> file = ChooseFile(this, request);
   if (file) OpenInstanceFile(file->path);
 }
@@ -55,9 +52,9 @@ void TForm1::otworz1Click(QObject*) {
 void TForm1::zapisz1Click(QObject*) {
   // A table is saved as JSON beside it, not over it.
   const QString start =
-      BesideInstanceFile(instanceFilePath_, QStringLiteral(".json"), QStringLiteral("instancja.json"));
-  const FileRequest request{FileRequest::Purpose::save, QStringLiteral("Zapisz instancję"), start,
-                            {kJsonInstanceFilter, kAllFilesFilter}};
+      BesideInstanceFile(instanceFilePath_, QStringLiteral(".json"), tr("instancja.json"));
+  const FileRequest request{FileRequest::Purpose::save, tr("Zapisz instancję"), start,
+                            {tr("Instancje JSON (*.json)"), tr("Wszystkie pliki (*)")}};
   const std::optional<ChosenFile> file = ChooseFile(this, request);
   if (file) SaveInstanceFile(file->path);
 }
@@ -65,8 +62,8 @@ void TForm1::zapisz1Click(QObject*) {
 void TForm1::zapiszWyniki1Click(QObject*) {
   if (!shownResults.HasAny()) return;  // the menu offers the command only when there are results
   const QString start =
-      BesideInstanceFile(instanceFilePath_, QStringLiteral("-wyniki.csv"), QStringLiteral("wyniki.csv"));
-  const FileRequest request{FileRequest::Purpose::save, QStringLiteral("Zapisz wyniki"), start,
+      BesideInstanceFile(instanceFilePath_, tr("-wyniki.csv"), tr("wyniki.csv"));
+  const FileRequest request{FileRequest::Purpose::save, tr("Zapisz wyniki"), start,
                             {kCsvFilter, kJsonFilter}};
   const std::optional<ChosenFile> file = ChooseFile(this, request);
   if (!file) return;

@@ -21,20 +21,20 @@ struct ViewControl {
   void (TForm1::*click)(QObject*);
 };
 const std::array<ViewControl, 4> kViewControls{{
-    {&TForm1::zbieznosc1, "zbieznosc1", "Zbieżność", &TForm1::zbieznosc1Click},
-    {&TForm1::harmonogram1, "harmonogram1", "Harmonogram", &TForm1::harmonogram1Click},
-    {&TForm1::instancja1, "instancja1", "Instancja", &TForm1::instancja1Click},
-    {&TForm1::porownanie1, "porownanie1", "Porównanie metod", &TForm1::porownanie1Click},
+    {&TForm1::zbieznosc1, "zbieznosc1", QT_TRANSLATE_NOOP("sched::TForm1", "Zbieżność"), &TForm1::zbieznosc1Click},
+    {&TForm1::harmonogram1, "harmonogram1", QT_TRANSLATE_NOOP("sched::TForm1", "Harmonogram"), &TForm1::harmonogram1Click},
+    {&TForm1::instancja1, "instancja1", QT_TRANSLATE_NOOP("sched::TForm1", "Instancja"), &TForm1::instancja1Click},
+    {&TForm1::porownanie1, "porownanie1", QT_TRANSLATE_NOOP("sched::TForm1", "Porównanie metod"), &TForm1::porownanie1Click},
 }};
 
 }  // namespace
 
 void TForm1::CreateViewMenu() {
-  Widok1 = MainMenu1->addMenu(QStringLiteral("&Widok"));
+  Widok1 = MainMenu1->addMenu(tr("&Widok"));
   Widok1->setObjectName(QStringLiteral("Widok1"));
   Widok1->menuAction()->setObjectName(QStringLiteral("Widok1"));
   for (const ViewControl& control : kViewControls) {
-    QAction* item = Widok1->addAction(QString::fromUtf8(control.caption));
+    QAction* item = Widok1->addAction(tr(control.caption));
     item->setObjectName(QString::fromLatin1(control.name));
     this->*control.item = item;
   }

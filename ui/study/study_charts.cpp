@@ -10,6 +10,7 @@
 #include <QBoxSet>
 #include <QBuffer>
 #include <QChart>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
 #include <QLegend>
@@ -46,7 +47,7 @@ std::vector<const ConfigurationSummary*> RowsOfOneMethod(const StudySummary& sum
 // The method as the window's method boxes name it, to begin a title.
 QString MethodTitle(const std::string& method) {
   if (method == "ga") return QStringLiteral("GA");
-  if (method == "hybrid") return QStringLiteral("Hybryda");
+  if (method == "hybrid") return QCoreApplication::translate("sched::StudyCharts", "Hybryda");
   return QString::fromStdString(method);
 }
 
@@ -69,7 +70,7 @@ QString Shown(QString caption) {
 }
 
 QString RunHint(const StudyChartCaptions& captions) {
-  return QStringLiteral("Brak wyników. Ustaw badanie po lewej i kliknij „%1”: wykres pojawi się po pierwszych "
+  return QCoreApplication::translate("sched::StudyCharts", "Brak wyników. Ustaw badanie po lewej i kliknij „%1”: wykres pojawi się po pierwszych "
                         "przebiegach.")
       .arg(Shown(captions.run));
 }
@@ -77,9 +78,9 @@ QString RunHint(const StudyChartCaptions& captions) {
 // What to do when the summary gives the chart nothing to draw, or empty
 // when it does; `drawable` says whether the rows hold the chart's values.
 QString EmptyHint(const StudySummary& summary, const std::vector<const ConfigurationSummary*>& rows) {
-  if (summary.finishedRuns == 0) return QStringLiteral("Badanie trwa: wykres pojawi się po pierwszych przebiegach.");
+  if (summary.finishedRuns == 0) return QCoreApplication::translate("sched::StudyCharts", "Badanie trwa: wykres pojawi się po pierwszych przebiegach.");
   if (rows.empty()) {
-    return QStringLiteral("Badanie nie obejmuje GA ani hybrydy: zaznacz jedną z tych metod i uruchom badanie "
+    return QCoreApplication::translate("sched::StudyCharts", "Badanie nie obejmuje GA ani hybrydy: zaznacz jedną z tych metod i uruchom badanie "
                           "ponownie.");
   }
   return {};
@@ -142,7 +143,7 @@ void ShowGapBoxes(QChartView& view, const StudySummary& summary, const std::vect
     QObject::connect(boxes, &QBoxPlotSeries::hovered, &view, [&view, set, label, runs](bool on, QBoxSet* hovered) {
       if (!on || hovered != set) return QToolTip::hideText();
       QToolTip::showText(QCursor::pos(),
-                         QStringLiteral("%1: mediana %2 %, kwartyle %3–%4 %, od %5 do %6 % (%7 przebiegów)")
+                         QCoreApplication::translate("sched::StudyCharts", "%1: mediana %2 %, kwartyle %3–%4 %, od %5 do %6 % (%7 przebiegów)")
                              .arg(label, Number(set->at(QBoxSet::Median)), Number(set->at(QBoxSet::LowerQuartile)),
                                   Number(set->at(QBoxSet::UpperQuartile)), Number(set->at(QBoxSet::LowerExtreme)),
                                   Number(set->at(QBoxSet::UpperExtreme)))
@@ -157,9 +158,9 @@ void ShowGapBoxes(QChartView& view, const StudySummary& summary, const std::vect
     const bool optimumRecorded = std::any_of(summary.instances.begin(), summary.instances.end(),
                                              [](const InstanceSummary& i) { return i.optimum.has_value(); });
     return ShowEmpty(view, optimumRecorded
-                               ? QStringLiteral("Żaden przebieg %1 nie dał wyniku: brak odchyleń do pokazania.")
+                               ? QCoreApplication::translate("sched::StudyCharts", "Żaden przebieg %1 nie dał wyniku: brak odchyleń do pokazania.")
                                      .arg(MethodTitle(rows.front()->method))
-                               : QStringLiteral("Odchylenie liczy się względem optimum: zaznacz metodę „%1” i "
+                               : QCoreApplication::translate("sched::StudyCharts", "Odchylenie liczy się względem optimum: zaznacz metodę „%1” i "
                                                 "uruchom badanie ponownie.")
                                      .arg(Shown(captions.optimum)));
   }
@@ -168,9 +169,9 @@ void ShowGapBoxes(QChartView& view, const StudySummary& summary, const std::vect
   QChart* chart = FreshChart(view, QStringLiteral("%1: odchylenie Cmax od optimum w przebiegach").arg(method));
   chart->legend()->setMarkerShape(QLegend::MarkerShapeRectangle);
   auto* x = new QBarCategoryAxis;
-  x->setTitleText(QStringLiteral("Konfiguracja (kolory jak w legendzie)"));
+  x->setTitleText(QCoreApplication::translate("sched::StudyCharts", "Konfiguracja (kolory jak w legendzie)"));
   x->append(method);
-  auto* y = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Odchylenie od optimum [%]"), "gapAxis");
+  auto* y = AddValueAxis(chart, Qt::AlignLeft, QCoreApplication::translate("sched::StudyCharts", "Odchylenie od optimum [%]"), "gapAxis");
   x->setTitleFont(y->titleFont());
   x->setLabelsFont(y->labelsFont());
   chart->addAxis(x, Qt::AlignBottom);
@@ -187,16 +188,16 @@ void ShowConvergence(QChartView& view, const StudySummary& summary, const StudyC
   const std::vector<const ConfigurationSummary*> rows = RowsOfOneMethod(summary);
   if (const QString hint = EmptyHint(summary, rows); !hint.isEmpty()) return ShowEmpty(view, hint);
   if (std::all_of(rows.begin(), rows.end(), [](const ConfigurationSummary* r) { return r->convergence.empty(); })) {
-    return ShowEmpty(view, QStringLiteral("Przebieg pokoleń nie został zapisany. Zaznacz „%1” i uruchom badanie "
+    return ShowEmpty(view, QCoreApplication::translate("sched::StudyCharts", "Przebieg pokoleń nie został zapisany. Zaznacz „%1” i uruchom badanie "
                                           "ponownie.")
                                .arg(Shown(captions.recordGenerations)));
   }
   const QStringList labels = Labels(rows);
   const QString method = MethodTitle(rows.front()->method);
-  QChart* chart = FreshChart(view, QStringLiteral("%1: średni najlepszy Cmax w kolejnych pokoleniach").arg(method));
-  QValueAxis* x = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Pokolenie (0: populacja początkowa)"),
+  QChart* chart = FreshChart(view, QCoreApplication::translate("sched::StudyCharts", "%1: średni najlepszy Cmax w kolejnych pokoleniach").arg(method));
+  QValueAxis* x = AddValueAxis(chart, Qt::AlignBottom, QCoreApplication::translate("sched::StudyCharts", "Pokolenie (0: populacja początkowa)"),
                                "generationAxis");
-  QValueAxis* y = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Średni najlepszy Cmax"), "cmaxAxis");
+  QValueAxis* y = AddValueAxis(chart, Qt::AlignLeft, QCoreApplication::translate("sched::StudyCharts", "Średni najlepszy Cmax"), "cmaxAxis");
   double low = 0, high = 0, last = 1;
   bool any = false;
   std::vector<QLineSeries*> lines;
@@ -233,7 +234,8 @@ namespace {
 
 void RefuseEmpty(QChartView& view, const QString& path) {
   if (!ShowsChart(&view)) {
-    throw std::runtime_error("Wykres jest pusty: nie zapisano pliku " + path.toStdString() + ".");
+    throw std::runtime_error(
+        QCoreApplication::translate("sched::StudyCharts", "Wykres jest pusty: nie zapisano pliku %1.").arg(path).toStdString());
   }
 }
 
@@ -244,7 +246,8 @@ void SaveChart(const QString& path, const QByteArray& bytes) {
     WriteTextFile(std::filesystem::path(QFile::encodeName(path).toStdString()),
                   std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   } catch (const FileError& error) {
-    throw std::runtime_error("Nie można zapisać pliku " + path.toStdString() + ": " + error.Reason());
+    throw std::runtime_error(
+        QCoreApplication::translate("sched::StudyCharts", "Nie można zapisać pliku %1: %2").arg(path, QString::fromStdString(error.Reason())).toStdString());
   }
 }
 
@@ -256,7 +259,7 @@ void ExportChartPng(QChartView& view, const QString& path) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
-    throw std::runtime_error("Nie można utworzyć obrazu PNG dla " + path.toStdString());
+    throw std::runtime_error(QCoreApplication::translate("sched::StudyCharts", "Nie można utworzyć obrazu PNG dla %1").arg(path).toStdString());
   }
   SaveChart(path, bytes);
 }
@@ -272,7 +275,7 @@ void ExportChartSvg(QChartView& view, const QString& path) {
   generator.setViewBox(QRect(QPoint(0, 0), view.size()));
   generator.setTitle(view.chart() ? view.chart()->title() : QString());
   QPainter painter;
-  if (!painter.begin(&generator)) throw std::runtime_error("Nie można utworzyć rysunku SVG dla " + path.toStdString());
+  if (!painter.begin(&generator)) throw std::runtime_error(QCoreApplication::translate("sched::StudyCharts", "Nie można utworzyć rysunku SVG dla %1").arg(path).toStdString());
   view.render(&painter);
   painter.end();
   SaveChart(path, bytes);

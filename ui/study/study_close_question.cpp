@@ -2,6 +2,7 @@
 
 #include "ui/study/study_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,8 +16,8 @@ bool AskToStop(QWidget* parent, const QString& caption) {
   QMessageBox question(QMessageBox::Question, caption, QString::fromUtf8(kCloseDuringStudyQuestion),
                        QMessageBox::NoButton, parent);
   question.setObjectName(QStringLiteral("closeDuringStudyQuestion"));
-  QPushButton* yes = question.addButton(QStringLiteral("&Tak"), QMessageBox::YesRole);
-  QPushButton* no = question.addButton(QStringLiteral("&Nie"), QMessageBox::NoRole);
+  QPushButton* yes = question.addButton(QCoreApplication::translate("sched::StudyCloseQuestion", "&Tak"), QMessageBox::YesRole);
+  QPushButton* no = question.addButton(QCoreApplication::translate("sched::StudyCloseQuestion", "&Nie"), QMessageBox::NoRole);
   yes->setObjectName(QStringLiteral("closeDuringStudyYes"));
   no->setObjectName(QStringLiteral("closeDuringStudyNo"));
   question.setDefaultButton(no);

@@ -8,6 +8,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 
 #include <algorithm>
@@ -70,9 +71,9 @@ QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), st
 QString Text(const ConfigurationSummary& row, int column) {
   switch (column) {
     case StudyTableModel::kMethod: return MethodCaption(row.method);
-    case StudyTableModel::kBest: return row.best ? QStringLiteral("★ najlepsza") : QString();
+    case StudyTableModel::kBest: return row.best ? QCoreApplication::translate("sched::StudyTableModel", "★ najlepsza") : QString();
     case StudyTableModel::kPValue:
-      if (row.reference) return QStringLiteral("odniesienie");
+      if (row.reference) return QCoreApplication::translate("sched::StudyTableModel", "odniesienie");
       break;
     default: break;
   }
@@ -99,7 +100,7 @@ QString Text(const ConfigurationSummary& row, int column) {
 }
 
 QString SettingsText(const GaSettings& s) {
-  return QStringLiteral("populacja %1, pokolenia %2, pula rodzicielska %3, PMX od %4 do %5, mutacja %6‰")
+  return QCoreApplication::translate("sched::StudyTableModel", "populacja %1, pokolenia %2, pula rodzicielska %3, PMX od %4 do %5, mutacja %6‰")
       .arg(s.populationSize)
       .arg(s.generationCount)
       .arg(s.parentPoolSize)
@@ -114,16 +115,16 @@ QString CellTip(const ConfigurationSummary& row, int column) {
     case StudyTableModel::kConfiguration:
       return QStringLiteral("Konfiguracja %1: %2").arg(row.configuration).arg(SettingsText(row.settings));
     case StudyTableModel::kBest:
-      return row.best ? QStringLiteral("Najmniejsza średnia swojej metody (remisy oznaczone wszystkie)") : QString();
+      return row.best ? QCoreApplication::translate("sched::StudyTableModel", "Najmniejsza średnia swojej metody (remisy oznaczone wszystkie)") : QString();
     case StudyTableModel::kPValue:
-      if (row.reference) return QStringLiteral("Z tą konfiguracją porównuje się pozostałe");
+      if (row.reference) return QCoreApplication::translate("sched::StudyTableModel", "Z tą konfiguracją porównuje się pozostałe");
       if (row.versusBest) {
         const WilcoxonResult& w = *row.versusBest;
-        return QStringLiteral("p = %1; par: %2, różnych od zera: %3; %4")
+        return QCoreApplication::translate("sched::StudyTableModel", "p = %1; par: %2, różnych od zera: %3; %4")
             .arg(Localized(Utf8(NumberText(w.pValue))))
             .arg(w.pairs)
             .arg(w.nonZero)
-            .arg(w.exact ? QStringLiteral("rozkład dokładny") : QStringLiteral("przybliżenie normalne"));
+            .arg(w.exact ? QCoreApplication::translate("sched::StudyTableModel", "rozkład dokładny") : QCoreApplication::translate("sched::StudyTableModel", "przybliżenie normalne"));
       }
       return {};
     default: break;
@@ -134,57 +135,56 @@ QString CellTip(const ConfigurationSummary& row, int column) {
 // What each column's numbers are, and what they are against. `reference`:
 // the configuration the tests compare with; `byGap`: the runs recorded the optimum.
 QString HeaderTip(int column, const ConfigurationSummary* reference, bool byGap) {
-  const QString over = QStringLiteral(" po przebiegach tej konfiguracji i metody (zadania × powtórzenia)");
-  const QString gap = QStringLiteral(
-      "odstępu od optimum w procentach, 100 · (Cmax − optimum) / optimum, gdzie optimum to Cmax przeszukiwania "
+  const QString over = QCoreApplication::translate("sched::StudyTableModel", " po przebiegach tej konfiguracji i metody (zadania × powtórzenia)");
+  const QString gap = QCoreApplication::translate("sched::StudyTableModel", "odstępu od optimum w procentach, 100 · (Cmax − optimum) / optimum, gdzie optimum to Cmax przeszukiwania "
       "wyczerpującego na tym samym zadaniu");
   switch (column) {
     case StudyTableModel::kConfiguration:
-      return QStringLiteral("Numer konfiguracji (od 0, jak w pliku wyników); jej ustawienia w kolumnach po prawej "
+      return QCoreApplication::translate("sched::StudyTableModel", "Numer konfiguracji (od 0, jak w pliku wyników); jej ustawienia w kolumnach po prawej "
                             "i w podpowiedzi komórki");
     case StudyTableModel::kMethod:
-      return QStringLiteral("Metoda wierszy: GA (algorytm genetyczny) albo hybryda (GA z lokalnym spadkiem); "
+      return QCoreApplication::translate("sched::StudyTableModel", "Metoda wierszy: GA (algorytm genetyczny) albo hybryda (GA z lokalnym spadkiem); "
                             "przełącznik nad tabelą wybiera metodę");
-    case StudyTableModel::kGapMean: return QStringLiteral("Średnia ") + gap + over + QStringLiteral("; 0 = zawsze optimum");
+    case StudyTableModel::kGapMean: return QCoreApplication::translate("sched::StudyTableModel", "Średnia ") + gap + over + QCoreApplication::translate("sched::StudyTableModel", "; 0 = zawsze optimum");
     case StudyTableModel::kOptimumShare:
-      return QStringLiteral("Odsetek przebiegów, w których metoda osiągnęła optimum (Cmax równy Cmax przeszukiwania "
+      return QCoreApplication::translate("sched::StudyTableModel", "Odsetek przebiegów, w których metoda osiągnęła optimum (Cmax równy Cmax przeszukiwania "
                             "wyczerpującego), w procentach");
     case StudyTableModel::kPValue: {
-      const QString measure = byGap ? QStringLiteral("odstępów od optimum") : QStringLiteral("Cmax");
+      const QString measure = byGap ? QCoreApplication::translate("sched::StudyTableModel", "odstępów od optimum") : QStringLiteral("Cmax");
       const QString against =
-          reference ? QStringLiteral("konfiguracji %1 tej samej metody (najlepszej; przy remisie tej o najniższym "
+          reference ? QCoreApplication::translate("sched::StudyTableModel", "konfiguracji %1 tej samej metody (najlepszej; przy remisie tej o najniższym "
                                      "numerze)")
                           .arg(reference->configuration)
-                    : QStringLiteral("najlepszej konfiguracji tej samej metody (przy remisie tej o najniższym numerze)");
-      return QStringLiteral("p-wartość dwustronnego testu Wilcoxona dla par: %1 tej konfiguracji wobec %2, "
+                    : QCoreApplication::translate("sched::StudyTableModel", "najlepszej konfiguracji tej samej metody (przy remisie tej o najniższym numerze)");
+      return QCoreApplication::translate("sched::StudyTableModel", "p-wartość dwustronnego testu Wilcoxona dla par: %1 tej konfiguracji wobec %2, "
                             "w parach (zadanie, powtórzenie), które mają obie. Małe p (np. poniżej %3): "
                             "różnica raczej nieprzypadkowa. „odniesienie”: konfiguracja, z którą się porównuje")
           .arg(measure, against, Localized(QStringLiteral("0.05")));
     }
     case StudyTableModel::kBest:
-      return byGap ? QStringLiteral("★: najmniejszy średni odstęp od optimum wśród konfiguracji tej metody; "
+      return byGap ? QCoreApplication::translate("sched::StudyTableModel", "★: najmniejszy średni odstęp od optimum wśród konfiguracji tej metody; "
                                     "wszystkie równe najmniejszemu są oznaczone")
-                   : QStringLiteral("★: najmniejszy średni Cmax wśród konfiguracji tej metody (optimum nie liczono); "
+                   : QCoreApplication::translate("sched::StudyTableModel", "★: najmniejszy średni Cmax wśród konfiguracji tej metody (optimum nie liczono); "
                                     "wszystkie równe najmniejszemu są oznaczone");
     case StudyTableModel::kRuns:
-      return QStringLiteral("Przebiegi z wynikiem tej metody (bez zakończonych błędem obliczeń)");
-    case StudyTableModel::kPopulationSize: return QStringLiteral("Wielkość populacji tej konfiguracji");
-    case StudyTableModel::kGenerationCount: return QStringLiteral("Liczba pokoleń tej konfiguracji");
-    case StudyTableModel::kParentPoolSize: return QStringLiteral("Wielkość puli rodzicielskiej tej konfiguracji");
-    case StudyTableModel::kPmxFrom: return QStringLiteral("Początek odcinka krzyżowania PMX");
-    case StudyTableModel::kPmxTo: return QStringLiteral("Koniec odcinka krzyżowania PMX");
-    case StudyTableModel::kMutationPerMille: return QStringLiteral("Prawdopodobieństwo mutacji w promilach");
-    case StudyTableModel::kCmaxMean: return QStringLiteral("Średni Cmax") + over;
-    case StudyTableModel::kCmaxSd: return QStringLiteral("Odchylenie standardowe (z próby) Cmax") + over;
+      return QCoreApplication::translate("sched::StudyTableModel", "Przebiegi z wynikiem tej metody (bez zakończonych błędem obliczeń)");
+    case StudyTableModel::kPopulationSize: return QCoreApplication::translate("sched::StudyTableModel", "Wielkość populacji tej konfiguracji");
+    case StudyTableModel::kGenerationCount: return QCoreApplication::translate("sched::StudyTableModel", "Liczba pokoleń tej konfiguracji");
+    case StudyTableModel::kParentPoolSize: return QCoreApplication::translate("sched::StudyTableModel", "Wielkość puli rodzicielskiej tej konfiguracji");
+    case StudyTableModel::kPmxFrom: return QCoreApplication::translate("sched::StudyTableModel", "Początek odcinka krzyżowania PMX");
+    case StudyTableModel::kPmxTo: return QCoreApplication::translate("sched::StudyTableModel", "Koniec odcinka krzyżowania PMX");
+    case StudyTableModel::kMutationPerMille: return QCoreApplication::translate("sched::StudyTableModel", "Prawdopodobieństwo mutacji w promilach");
+    case StudyTableModel::kCmaxMean: return QCoreApplication::translate("sched::StudyTableModel", "Średni Cmax") + over;
+    case StudyTableModel::kCmaxSd: return QCoreApplication::translate("sched::StudyTableModel", "Odchylenie standardowe (z próby) Cmax") + over;
     case StudyTableModel::kCmaxMin: return QStringLiteral("Najmniejszy Cmax") + over;
     case StudyTableModel::kCmaxMedian: return QStringLiteral("Mediana Cmax") + over;
-    case StudyTableModel::kCmaxMax: return QStringLiteral("Największy Cmax") + over;
-    case StudyTableModel::kGapSd: return QStringLiteral("Odchylenie standardowe (z próby) ") + gap + over;
-    case StudyTableModel::kGapMin: return QStringLiteral("Najmniejsza wartość ") + gap + over;
+    case StudyTableModel::kCmaxMax: return QCoreApplication::translate("sched::StudyTableModel", "Największy Cmax") + over;
+    case StudyTableModel::kGapSd: return QCoreApplication::translate("sched::StudyTableModel", "Odchylenie standardowe (z próby) ") + gap + over;
+    case StudyTableModel::kGapMin: return QCoreApplication::translate("sched::StudyTableModel", "Najmniejsza wartość ") + gap + over;
     case StudyTableModel::kGapMedian: return QStringLiteral("Mediana ") + gap + over;
-    case StudyTableModel::kGapMax: return QStringLiteral("Największa wartość ") + gap + over;
+    case StudyTableModel::kGapMax: return QCoreApplication::translate("sched::StudyTableModel", "Największa wartość ") + gap + over;
     case StudyTableModel::kMeanSeconds:
-      return QStringLiteral("Średni czas przebiegu (GA i hybryda) w sekundach");
+      return QCoreApplication::translate("sched::StudyTableModel", "Średni czas przebiegu (GA i hybryda) w sekundach");
     default: return {};
   }
 }
@@ -193,7 +193,7 @@ QString HeaderTip(int column, const ConfigurationSummary* reference, bool byGap)
 
 QString MethodCaption(const std::string& method) {
   if (method == "ga") return QStringLiteral("GA");
-  if (method == "hybrid") return QStringLiteral("hybryda");
+  if (method == "hybrid") return QCoreApplication::translate("sched::StudyTableModel", "hybryda");
   return Utf8(method);
 }
 
@@ -296,11 +296,11 @@ QVariant StudyTableModel::headerData(int section, Qt::Orientation orientation, i
   }
   if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
   static const char* const kHeaders[kColumnCount] = {
-      "Konf.",        "Metoda",        "Odstęp % śr.", "Optimum %",   "p (Wilcoxon)", "Najlepsza",
-      "Przebiegi",    "Populacja",     "Pokolenia",    "Pula",        "PMX od",       "PMX do",
-      "Mutacja ‰",    "Cmax śr.",      "Cmax odch.",   "Cmax min",    "Cmax mediana", "Cmax maks.",
-      "Odstęp % odch.", "Odstęp % min", "Odstęp % mediana", "Odstęp % maks.", "Czas śr. [s]"};
-  return QString::fromUtf8(kHeaders[section]);
+      QT_TRANSLATE_NOOP("sched::StudyTableModel", "Konf."),        QT_TRANSLATE_NOOP("sched::StudyTableModel", "Metoda"),        QT_TRANSLATE_NOOP("sched::StudyTableModel", "Odstęp % śr."), QT_TRANSLATE_NOOP("sched::StudyTableModel", "Optimum %"),   QT_TRANSLATE_NOOP("sched::StudyTableModel", "p (Wilcoxon)"), QT_TRANSLATE_NOOP("sched::StudyTableModel", "Najlepsza"),
+      QT_TRANSLATE_NOOP("sched::StudyTableModel", "Przebiegi"),    QT_TRANSLATE_NOOP("sched::StudyTableModel", "Populacja"),     QT_TRANSLATE_NOOP("sched::StudyTableModel", "Pokolenia"),    QT_TRANSLATE_NOOP("sched::StudyTableModel", "Pula"),        QT_TRANSLATE_NOOP("sched::StudyTableModel", "PMX od"),       QT_TRANSLATE_NOOP("sched::StudyTableModel", "PMX do"),
+      QT_TRANSLATE_NOOP("sched::StudyTableModel", "Mutacja ‰"),    QT_TRANSLATE_NOOP("sched::StudyTableModel", "Cmax śr."),      QT_TRANSLATE_NOOP("sched::StudyTableModel", "Cmax odch."),   QT_TRANSLATE_NOOP("sched::StudyTableModel", "Cmax min"),    QT_TRANSLATE_NOOP("sched::StudyTableModel", "Cmax mediana"), QT_TRANSLATE_NOOP("sched::StudyTableModel", "Cmax maks."),
+      QT_TRANSLATE_NOOP("sched::StudyTableModel", "Odstęp % odch."), QT_TRANSLATE_NOOP("sched::StudyTableModel", "Odstęp % min"), QT_TRANSLATE_NOOP("sched::StudyTableModel", "Odstęp % mediana"), QT_TRANSLATE_NOOP("sched::StudyTableModel", "Odstęp % maks."), QT_TRANSLATE_NOOP("sched::StudyTableModel", "Czas śr. [s]")};
+  return QCoreApplication::translate("sched::StudyTableModel", kHeaders[section]);
 }
 
 }  // namespace sched

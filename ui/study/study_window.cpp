@@ -16,15 +16,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QSignalBlocker>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -53,21 +54,21 @@ std::filesystem::path PathOf(const QString& path) { return std::filesystem::path
 QString KeptText(const KeptParts& kept) {
   if (kept.Empty()) return {};
   QStringList parts;
-  if (!kept.name.empty()) parts << QStringLiteral("nazwa „%1”").arg(Utf8(kept.name));
+  if (!kept.name.empty()) parts << QCoreApplication::translate("sched::StudyWindow", "nazwa „%1”").arg(Utf8(kept.name));
   if (kept.listedConfigurations > 0) {
-    parts << QStringLiteral("lista konfiguracji (%1; wpisane wartości zastąpią ją siatką)").arg(kept.listedConfigurations);
+    parts << QCoreApplication::translate("sched::StudyWindow", "lista konfiguracji (%1; wpisane wartości zastąpią ją siatką)").arg(kept.listedConfigurations);
   }
   if (!kept.inlineInstances.empty()) {
     QStringList names;
     for (const std::string& name : kept.inlineInstances) {
-      names << (name.empty() ? QStringLiteral("bez nazwy") : QStringLiteral("„%1”").arg(Utf8(name)));
+      names << (name.empty() ? QCoreApplication::translate("sched::StudyWindow", "bez nazwy") : QCoreApplication::translate("sched::StudyWindow", "„%1”").arg(Utf8(name)));
     }
-    parts << QStringLiteral("zadania zapisane w pliku: %1").arg(names.join(QStringLiteral(", ")));
+    parts << QCoreApplication::translate("sched::StudyWindow", "zadania zapisane w pliku: %1").arg(names.join(QStringLiteral(", ")));
   }
   if (!kept.instanceFiles.empty()) {
     QStringList files;
     for (const std::string& file : kept.instanceFiles) files << Utf8(file);
-    parts << QStringLiteral("pliki zadań: %1").arg(files.join(QStringLiteral(", ")));
+    parts << QCoreApplication::translate("sched::StudyWindow", "pliki zadań: %1").arg(files.join(QStringLiteral(", ")));
   }
   for (const RandomInstances& random : kept.randomEntries) {
     const QString ranges =
@@ -75,13 +76,13 @@ QString KeptText(const KeptParts& kept) {
                       : QStringLiteral("a(0,%1), b(0,%2)")
                             .arg(random.ranges.baseTimeRange)
                             .arg(Utf8(ShortestFloatText(random.ranges.rateRange)));
-    parts << QStringLiteral("losowe zadania: po %1 dla n = %2, zakresy %3, ziarno %4")
+    parts << QCoreApplication::translate("sched::StudyWindow", "losowe zadania: po %1 dla n = %2, zakresy %3, ziarno %4")
                  .arg(random.count)
                  .arg(Utf8(ValuesText(random.jobCounts)))
                  .arg(ranges)
                  .arg(random.seed);
   }
-  return QStringLiteral("Zachowano z wczytanego pliku: %1.").arg(parts.join(QStringLiteral("; ")));
+  return QCoreApplication::translate("sched::StudyWindow", "Zachowano z wczytanego pliku: %1.").arg(parts.join(QStringLiteral("; ")));
 }
 
 // The captions the charts' hints name, as the window shows them.
@@ -96,10 +97,10 @@ QString DurationText(double seconds) {
 
 // Polish plural of "przebieg": 1 przebieg, 2 przebiegi, 5 przebiegów, 22 przebiegi.
 QString RunsWord(std::int64_t count) {
-  if (count == 1) return QStringLiteral("przebieg");
+  if (count == 1) return QCoreApplication::translate("sched::StudyWindow", "przebieg");
   const std::int64_t ones = count % 10, tens = count % 100;
-  if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) return QStringLiteral("przebiegi");
-  return QStringLiteral("przebiegów");
+  if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) return QCoreApplication::translate("sched::StudyWindow", "przebiegi");
+  return QCoreApplication::translate("sched::StudyWindow", "przebiegów");
 }
 
 // Whether the settings fields make the study's configurations: not while a
@@ -119,14 +120,14 @@ void ShowRefused(QLabel* status, const std::array<QLabel*, kSettingsFieldCount>&
     }
   }
   status->setStyleSheet(QStringLiteral("color: #b00000;"));
-  status->setText(QStringLiteral("Nic nie zapisano: popraw wartości opisane przy polach."));
+  status->setText(QCoreApplication::translate("sched::StudyWindow", "Nic nie zapisano: popraw wartości opisane przy polach."));
 }
 
 }  // namespace
 
 StudyWindow::StudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("studyWindow"));
-  setWindowTitle(QStringLiteral("Badanie parametrów"));
+  setWindowTitle(QCoreApplication::translate("sched::StudyWindow", "Badanie parametrów"));
   // The file dialog of every window (file_chooser.h), which asks before it replaces a file.
   chooseFile = [this](const QString& caption, const QString& filter, bool save) {
     const std::optional<ChosenFile> file = ChooseFile(
@@ -151,7 +152,7 @@ StudyWindow::~StudyWindow() {
 }
 
 void StudyWindow::BuildControls() {
-  auto* settings = new QGroupBox(QStringLiteral("Ustawienia algorytmu (lista „500, 750, 1000” lub zakres „0:50:25”; puste: jak w oknie)"));
+  auto* settings = new QGroupBox(QCoreApplication::translate("sched::StudyWindow", "Ustawienia algorytmu (lista „500, 750, 1000” lub zakres „0:50:25”; puste: jak w oknie)"));
   auto* settingsForm = new QFormLayout(settings);
   // A field with the label of its refusal below it, hidden while none.
   const auto valuesField = [&](SettingsField which, const char* name, const char* caption) {
@@ -166,7 +167,7 @@ void StudyWindow::BuildControls() {
     column->setSpacing(2);
     column->addWidget(field);
     column->addWidget(error);
-    settingsForm->addRow(QString::fromUtf8(caption), place);
+    settingsForm->addRow(QCoreApplication::translate("sched::StudyWindow", caption), place);
     const auto index = static_cast<std::size_t>(which);
     settingsFields_[index] = field;
     settingsErrors_[index] = error;
@@ -179,17 +180,17 @@ void StudyWindow::BuildControls() {
     return field;
   };
   using F = SettingsField;
-  populationSizeValues = valuesField(F::populationSize, "populationSizeValues", "Wielkość populacji");
-  generationCountValues = valuesField(F::generationCount, "generationCountValues", "Liczba pokoleń");
-  parentPoolSizeValues = valuesField(F::parentPoolSize, "parentPoolSizeValues", "Pula rodzicielska");
-  pmxFromValues = valuesField(F::pmxFrom, "pmxFromValues", "PMX od");
-  pmxToValues = valuesField(F::pmxTo, "pmxToValues", "PMX do");
-  mutationPerMilleValues = valuesField(F::mutationPerMille, "mutationPerMilleValues", "Mutacja [‰]");
+  populationSizeValues = valuesField(F::populationSize, "populationSizeValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Wielkość populacji"));
+  generationCountValues = valuesField(F::generationCount, "generationCountValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Liczba pokoleń"));
+  parentPoolSizeValues = valuesField(F::parentPoolSize, "parentPoolSizeValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Pula rodzicielska"));
+  pmxFromValues = valuesField(F::pmxFrom, "pmxFromValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "PMX od"));
+  pmxToValues = valuesField(F::pmxTo, "pmxToValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "PMX do"));
+  mutationPerMilleValues = valuesField(F::mutationPerMille, "mutationPerMilleValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Mutacja [‰]"));
 
-  auto* instances = new QGroupBox(QStringLiteral("Zadania"));
+  auto* instances = new QGroupBox(QCoreApplication::translate("sched::StudyWindow", "Zadania"));
   auto* instancesGrid = new QGridLayout(instances);
-  useCurrentInstance = Named(new QCheckBox(QStringLiteral("bieżące zadanie z okna głównego")), "useCurrentInstance");
-  useRandomInstances = Named(new QCheckBox(QStringLiteral("losowe zadania:")), "useRandomInstances");
+  useCurrentInstance = Named(new QCheckBox(QCoreApplication::translate("sched::StudyWindow", "bieżące zadanie z okna głównego")), "useCurrentInstance");
+  useRandomInstances = Named(new QCheckBox(QCoreApplication::translate("sched::StudyWindow", "losowe zadania:")), "useRandomInstances");
   useRandomInstances->setChecked(true);
   randomCount = Named(new QSpinBox, "randomCount");
   randomCount->setRange(1, 10000);
@@ -202,34 +203,34 @@ void StudyWindow::BuildControls() {
   randomSeed = Named(new QLineEdit(QStringLiteral("1")), "randomSeed");
   instancesGrid->addWidget(useCurrentInstance, 0, 0, 1, 4);
   instancesGrid->addWidget(useRandomInstances, 1, 0, 1, 4);
-  instancesGrid->addWidget(new QLabel(QStringLiteral("po")), 2, 0);
+  instancesGrid->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "po")), 2, 0);
   instancesGrid->addWidget(randomCount, 2, 1);
-  instancesGrid->addWidget(new QLabel(QStringLiteral("dla n =")), 2, 2);
+  instancesGrid->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "dla n =")), 2, 2);
   instancesGrid->addWidget(randomJobCounts, 2, 3);
-  instancesGrid->addWidget(new QLabel(QStringLiteral("zakresy")), 3, 0);
+  instancesGrid->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "zakresy")), 3, 0);
   instancesGrid->addWidget(randomPreset, 3, 1, 1, 3);
-  instancesGrid->addWidget(new QLabel(QStringLiteral("ziarno")), 4, 0);
+  instancesGrid->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "ziarno")), 4, 0);
   instancesGrid->addWidget(randomSeed, 4, 1, 1, 3);
 
-  auto* runs = new QGroupBox(QStringLiteral("Przebiegi"));
+  auto* runs = new QGroupBox(QCoreApplication::translate("sched::StudyWindow", "Przebiegi"));
   auto* runsForm = new QFormLayout(runs);
   replicates = Named(new QSpinBox, "replicates");
   replicates->setRange(1, 1000000);
   replicates->setValue(10);
   studySeed = Named(new QLineEdit(QStringLiteral("1")), "studySeed");
-  runsForm->addRow(QStringLiteral("Powtórzenia"), replicates);
-  runsForm->addRow(QStringLiteral("Ziarno badania"), studySeed);
+  runsForm->addRow(QCoreApplication::translate("sched::StudyWindow", "Powtórzenia"), replicates);
+  runsForm->addRow(QCoreApplication::translate("sched::StudyWindow", "Ziarno badania"), studySeed);
   auto* methods = new QHBoxLayout;
   methodGa = Named(new QCheckBox(QStringLiteral("GA")), "methodGa");
-  methodHybrid = Named(new QCheckBox(QStringLiteral("hybryda")), "methodHybrid");
-  methodHeuristic = Named(new QCheckBox(QStringLiteral("heurystyka")), "methodHeuristic");
-  methodOptimum = Named(new QCheckBox(QStringLiteral("optimum")), "methodOptimum");
+  methodHybrid = Named(new QCheckBox(QCoreApplication::translate("sched::StudyWindow", "hybryda")), "methodHybrid");
+  methodHeuristic = Named(new QCheckBox(QCoreApplication::translate("sched::StudyWindow", "heurystyka")), "methodHeuristic");
+  methodOptimum = Named(new QCheckBox(QCoreApplication::translate("sched::StudyWindow", "optimum")), "methodOptimum");
   for (QCheckBox* method : {methodGa, methodHybrid, methodHeuristic, methodOptimum}) {
     method->setChecked(true);
     methods->addWidget(method);
   }
-  runsForm->addRow(QStringLiteral("Metody"), methods);
-  recordGenerations = Named(new QCheckBox(QStringLiteral("zapisuj przebieg pokoleń (zbieżność)")), "recordGenerations");
+  runsForm->addRow(QCoreApplication::translate("sched::StudyWindow", "Metody"), methods);
+  recordGenerations = Named(new QCheckBox(QCoreApplication::translate("sched::StudyWindow", "zapisuj przebieg pokoleń (zbieżność)")), "recordGenerations");
   recordGenerations->setChecked(true);
   runsForm->addRow(recordGenerations);
   // What the settings are checked against: the job counts and recording.
@@ -240,20 +241,20 @@ void StudyWindow::BuildControls() {
   threads = Named(new QSpinBox, "threads");
   threads->setRange(1, 1024);
   threads->setValue(std::max(1, QThread::idealThreadCount()));
-  runsForm->addRow(QStringLiteral("Wątki"), threads);
+  runsForm->addRow(QCoreApplication::translate("sched::StudyWindow", "Wątki"), threads);
 
   keptParts = Named(new QLabel, "keptParts");
   keptParts->setWordWrap(true);
-  keptParts->setToolTip(QStringLiteral("Tych części wczytanego badania edytor nie pokazuje; zapis zachowuje je bez zmian."));
+  keptParts->setToolTip(QCoreApplication::translate("sched::StudyWindow", "Tych części wczytanego badania edytor nie pokazuje; zapis zachowuje je bez zmian."));
   keptParts->hide();
 
-  loadStudy = Named(new QPushButton(QStringLiteral("Wczytaj…")), "loadStudy");
-  saveStudy = Named(new QPushButton(QStringLiteral("Zapisz…")), "saveStudy");
-  runStudy = Named(new QPushButton(QStringLiteral("Uruchom")), "runStudy");
-  cancelStudy = Named(new QPushButton(QStringLiteral("Anuluj")), "cancelStudy");
-  exportCsv = Named(new QPushButton(QStringLiteral("Tabela CSV…")), "exportCsv");
-  exportPng = Named(new QPushButton(QStringLiteral("Wykres PNG…")), "exportPng");
-  exportSvg = Named(new QPushButton(QStringLiteral("Wykres SVG…")), "exportSvg");
+  loadStudy = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Wczytaj…")), "loadStudy");
+  saveStudy = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Zapisz…")), "saveStudy");
+  runStudy = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Uruchom")), "runStudy");
+  cancelStudy = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Anuluj")), "cancelStudy");
+  exportCsv = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Tabela CSV…")), "exportCsv");
+  exportPng = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Wykres PNG…")), "exportPng");
+  exportSvg = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Wykres SVG…")), "exportSvg");
   connect(loadStudy, &QPushButton::clicked, this, [this] { LoadClicked(); });
   connect(saveStudy, &QPushButton::clicked, this, [this] { SaveClicked(); });
   connect(runStudy, &QPushButton::clicked, this, [this] { RunClicked(); });
@@ -280,7 +281,7 @@ void StudyWindow::BuildControls() {
 
   plannedRuns = Named(new QLabel, "plannedRuns");
   plannedRuns->setToolTip(
-      QStringLiteral("Przebieg to jedna konfiguracja na jednym zadaniu w jednym powtórzeniu. Każdy liczy wszystkie "
+      QCoreApplication::translate("sched::StudyWindow", "Przebieg to jedna konfiguracja na jednym zadaniu w jednym powtórzeniu. Każdy liczy wszystkie "
                      "zaznaczone metody (heurystykę i optimum raz na zadanie), więc metody nie mnożą przebiegów."));
   studyProgress = Named(new QProgressBar, "studyProgress");
   progressText = Named(new QLabel, "progressText");
@@ -307,13 +308,13 @@ void StudyWindow::BuildControls() {
   convergenceChart = Named(new QChartView, "convergenceChart");
   convergenceChart->setRenderHint(QPainter::Antialiasing);
   resultTabs = Named(new QTabWidget, "resultTabs");
-  resultTabs->addTab(configurationTable, QStringLiteral("Konfiguracje"));
-  resultTabs->addTab(gapChart, QStringLiteral("Odstęp od optimum"));
-  resultTabs->addTab(convergenceChart, QStringLiteral("Zbieżność"));
+  resultTabs->addTab(configurationTable, QCoreApplication::translate("sched::StudyWindow", "Konfiguracje"));
+  resultTabs->addTab(gapChart, QCoreApplication::translate("sched::StudyWindow", "Odstęp od optimum"));
+  resultTabs->addTab(convergenceChart, QCoreApplication::translate("sched::StudyWindow", "Zbieżność"));
   connect(resultTabs, &QTabWidget::currentChanged, this, [this] { SetRunning(Running()); });
 
   auto* exports = new QHBoxLayout;
-  exports->addWidget(new QLabel(QStringLiteral("Eksport:")));
+  exports->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "Eksport:")));
   exports->addWidget(exportCsv);
   exports->addWidget(exportPng);
   exports->addWidget(exportSvg);
@@ -418,8 +419,8 @@ void StudyWindow::ShowMainWindowPlaceholders() {
                                                              gaSettings.parentPoolSize, gaSettings.pmxFrom,
                                                              gaSettings.pmxTo,          gaSettings.mutationPerMille};
   for (std::size_t i = 0; i < kSettingsFieldCount; ++i) {
-    settingsFields_[i]->setPlaceholderText(fromFields ? QStringLiteral("jak w oknie: %1").arg(values[i])
-                                                      : QStringLiteral("z wczytanej listy konfiguracji"));
+    settingsFields_[i]->setPlaceholderText(fromFields ? QCoreApplication::translate("sched::StudyWindow", "jak w oknie: %1").arg(values[i])
+                                                      : QCoreApplication::translate("sched::StudyWindow", "z wczytanej listy konfiguracji"));
   }
 }
 
@@ -472,21 +473,21 @@ void StudyWindow::ShowStatus(const QString& text, bool error) {
 }
 
 void StudyWindow::LoadClicked() {
-  const QString path = chooseFile(QStringLiteral("Wczytaj badanie"), QStringLiteral("Badania (*.json);;Wszystkie pliki (*)"), false);
+  const QString path = chooseFile(QCoreApplication::translate("sched::StudyWindow", "Wczytaj badanie"), QCoreApplication::translate("sched::StudyWindow", "Badania (*.json);;Wszystkie pliki (*)"), false);
   if (path.isEmpty()) return;
   try {
     const StudyDefinition study = ReadStudyFile(PathOf(path));
     studyPath_ = path;
     ShowInEditor(study);
     ClearResults();
-    ShowStatus(QStringLiteral("Wczytano %1").arg(path));
+    ShowStatus(QCoreApplication::translate("sched::StudyWindow", "Wczytano %1").arg(path));
   } catch (const std::exception& error) {
     ShowStatus(ErrorTextOf(error), true);
   }
 }
 
 QString StudyWindow::AskStudyPath(const QString& caption) {
-  QString path = chooseFile(caption, QStringLiteral("Badania (*.json)"), true);
+  QString path = chooseFile(caption, QCoreApplication::translate("sched::StudyWindow", "Badania (*.json)"), true);
   if (path.isEmpty() || path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive)) return path;
   path += QStringLiteral(".json");
   // The dialog asked about the name as typed, not about this one.
@@ -501,10 +502,10 @@ void StudyWindow::SaveClicked() {
   }
   try {
     const StudyDefinition study = CurrentStudy();
-    const QString path = AskStudyPath(QStringLiteral("Zapisz badanie"));
+    const QString path = AskStudyPath(QCoreApplication::translate("sched::StudyWindow", "Zapisz badanie"));
     if (path.isEmpty()) return;
     SaveStudyAs(path, study);
-    ShowStatus(QStringLiteral("Zapisano %1").arg(path));
+    ShowStatus(QCoreApplication::translate("sched::StudyWindow", "Zapisano %1").arg(path));
   } catch (const std::exception& error) {
     ShowStatus(ErrorTextOf(error), true);
   }
@@ -530,8 +531,8 @@ void StudyWindow::RunClicked() {
       const bool hasResults = !unsaved && QFileInfo(ResultsPath()).size() > 0;
       QString path = studyPath_;
       if (unsaved || hasResults) {
-        path = AskStudyPath(unsaved ? QStringLiteral("Zapisz badanie przed uruchomieniem")
-                                    : QStringLiteral("Zapisz zmienione badanie pod nową nazwą (wyniki w %1 należą "
+        path = AskStudyPath(unsaved ? QCoreApplication::translate("sched::StudyWindow", "Zapisz badanie przed uruchomieniem")
+                                    : QCoreApplication::translate("sched::StudyWindow", "Zapisz zmienione badanie pod nową nazwą (wyniki w %1 należą "
                                                      "do badania sprzed zmian)")
                                           .arg(QFileInfo(ResultsPath()).fileName()));
         if (path.isEmpty()) return;
@@ -564,7 +565,7 @@ void StudyWindow::Start(const ResolvedStudy& study, const QString& resultsPath) 
   runShown_ = true;
   ShowRunsDone(0, totalRuns_);
   control_ = std::make_unique<StudyControl>();
-  ShowStatus(QStringLiteral("Wyniki: %1").arg(resultsPath));
+  ShowStatus(QCoreApplication::translate("sched::StudyWindow", "Wyniki: %1").arg(resultsPath));
 
   StudyRunOptions options;
   options.threads = threads->value();
@@ -653,12 +654,12 @@ void StudyWindow::Finished(const StudyRunResult& result, const QString& error) {
   if (!error.isEmpty()) {
     ShowStatus(error, true);
   } else if (result.cancelled) {
-    ShowStatus(QStringLiteral("Anulowano: zachowano %1 z %2 przebiegów w %3; ponowne uruchomienie dokończy badanie.")
+    ShowStatus(QCoreApplication::translate("sched::StudyWindow", "Anulowano: zachowano %1 z %2 przebiegów w %3; ponowne uruchomienie dokończy badanie.")
                    .arg(result.alreadyDone + result.finished)
                    .arg(totalRuns_)
                    .arg(resultsPath_));
   } else {
-    ShowStatus(QStringLiteral("Zakończono: %1 przebiegów (%2 wcześniej zapisanych), wyniki w %3.")
+    ShowStatus(QCoreApplication::translate("sched::StudyWindow", "Zakończono: %1 przebiegów (%2 wcześniej zapisanych), wyniki w %3.")
                    .arg(result.alreadyDone + result.finished)
                    .arg(result.alreadyDone)
                    .arg(resultsPath_));
@@ -690,7 +691,7 @@ void StudyWindow::SetRunning(bool running) {
 }
 
 void StudyWindow::ExportCsvClicked() {
-  const QString path = chooseFile(QStringLiteral("Zapisz tabelę"), QStringLiteral("CSV (*.csv)"), true);
+  const QString path = chooseFile(QCoreApplication::translate("sched::StudyWindow", "Zapisz tabelę"), QStringLiteral("CSV (*.csv)"), true);
   if (path.isEmpty()) return;
   const std::string text = SummaryCsv(tableModel->Summary());
   try {
@@ -699,13 +700,13 @@ void StudyWindow::ExportCsvClicked() {
     ShowStatus(ErrorTextOf(error), true);
     return;
   }
-  ShowStatus(QStringLiteral("Zapisano %1").arg(path));
+  ShowStatus(QCoreApplication::translate("sched::StudyWindow", "Zapisano %1").arg(path));
 }
 
 void StudyWindow::ExportChartClicked(bool svg) {
   auto* view = qobject_cast<QChartView*>(resultTabs->currentWidget());
   if (view == nullptr || !ShowsStudyChart(view)) return;
-  const QString path = chooseFile(svg ? QStringLiteral("Zapisz wykres jako SVG") : QStringLiteral("Zapisz wykres jako PNG"),
+  const QString path = chooseFile(svg ? QCoreApplication::translate("sched::StudyWindow", "Zapisz wykres jako SVG") : QCoreApplication::translate("sched::StudyWindow", "Zapisz wykres jako PNG"),
                                   svg ? QStringLiteral("SVG (*.svg)") : QStringLiteral("PNG (*.png)"), true);
   if (path.isEmpty()) return;
   try {
@@ -714,7 +715,7 @@ void StudyWindow::ExportChartClicked(bool svg) {
     } else {
       ExportChartPng(*view, path);
     }
-    ShowStatus(QStringLiteral("Zapisano %1").arg(path));
+    ShowStatus(QCoreApplication::translate("sched::StudyWindow", "Zapisano %1").arg(path));
   } catch (const std::exception& error) {
     ShowStatus(ErrorTextOf(error), true);
   }
@@ -759,11 +760,11 @@ void StudyWindow::closeEvent(QCloseEvent* event) {
 // editor.
 void StudyWindow::BuildTableControls() {
   tableMethod = Named(new QComboBox, "tableMethod");
-  tableMethod->setToolTip(QStringLiteral("Metoda, której konfiguracje pokazuje tabela"));
+  tableMethod->setToolTip(QCoreApplication::translate("sched::StudyWindow", "Metoda, której konfiguracje pokazuje tabela"));
   auto* corner = new QWidget;
   auto* cornerLayout = new QHBoxLayout(corner);
   cornerLayout->setContentsMargins(4, 0, 4, 2);
-  auto* caption = new QLabel(QStringLiteral("&Metoda w tabeli:"));
+  auto* caption = new QLabel(QCoreApplication::translate("sched::StudyWindow", "&Metoda w tabeli:"));
   caption->setBuddy(tableMethod);
   cornerLayout->addWidget(caption);
   cornerLayout->addWidget(tableMethod);
@@ -817,14 +818,14 @@ void StudyWindow::ShowPlannedRuns() {
     // The editor holds a value the study refuses; the field says which.
   }
   if (planned) {
-    plannedRuns->setText(QStringLiteral("%1 × %2 × %3 = %4 %5 (konfiguracje × zadania × powtórzenia)")
+    plannedRuns->setText(QCoreApplication::translate("sched::StudyWindow", "%1 × %2 × %3 = %4 %5 (konfiguracje × zadania × powtórzenia)")
                              .arg(planned->configurations)
                              .arg(planned->instances)
                              .arg(planned->replicates)
                              .arg(planned->Runs())
                              .arg(RunsWord(planned->Runs())));
   } else {
-    plannedRuns->setText(QStringLiteral("Liczba przebiegów: nieznana, dopóki ustawienia badania są błędne"));
+    plannedRuns->setText(QCoreApplication::translate("sched::StudyWindow", "Liczba przebiegów: nieznana, dopóki ustawienia badania są błędne"));
   }
   if (runShown_) return;
   if (planned) {
@@ -844,8 +845,8 @@ void StudyWindow::ShowRunsDone(std::int64_t done, std::int64_t total, const QStr
   studyProgress->setValue(std::min(bounded(done), studyProgress->maximum()));
   studyProgress->setFormat(QStringLiteral("%1 / %2").arg(done).arg(total));
   studyProgress->setTextVisible(true);
-  QString text = QStringLiteral("Przebiegi: %1 z %2").arg(done).arg(total);
-  if (!timeLeft.isEmpty()) text += QStringLiteral(" · pozostało ok. %1").arg(timeLeft);
+  QString text = QCoreApplication::translate("sched::StudyWindow", "Przebiegi: %1 z %2").arg(done).arg(total);
+  if (!timeLeft.isEmpty()) text += QCoreApplication::translate("sched::StudyWindow", " · pozostało ok. %1").arg(timeLeft);
   progressText->setText(text);
 }
 

@@ -3,10 +3,7 @@
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/handler.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStyleFactory>
-#include <QTranslator>
 
 namespace sched {
 
@@ -26,23 +23,12 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   installEventFilter(this);
 }
 
-QString Application::Title() { return QStringLiteral("Problem szeregowania zadań na 1 procesorze"); }
+QString Application::Title() { return tr("Problem szeregowania zadań na 1 procesorze"); }
 
-bool Application::LoadQtTranslation() {
-  auto* translator = new QTranslator(this);
-  if (!translator->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    delete translator;
-    return false;
-  }
-  return installTranslator(translator);
-}
-
-void Application::Initialize() {
-  // The windows are Polish, whatever the desktop's language: so are Qt's
-  // own dialogs and buttons (Debian's qt6-translations-l10n). Without the
-  // catalogue they stay English.
-  LoadQtTranslation();
+void Application::Initialize(Language language) {
+  // The windows are Polish, whatever the desktop's language, unless English
+  // is asked for; Qt's own dialogs and buttons speak the same language.
+  InstallLanguage(language);
   LoadWindowFonts();
   // The classic look of the desktop the window was designed on: raised
   // buttons, sunken fields, etched group frames.

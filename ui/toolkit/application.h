@@ -2,6 +2,8 @@
 // The application object: the event loop of the one window, the fonts and
 // look the window is designed for, and the catching of errors at the loop.
 
+#include "ui/toolkit/language.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -17,13 +19,9 @@ class Application : public QApplication {
   // as its main window names it.
   static QString Title();
 
-  // Loads Qt's Polish catalogue, the window's fonts, and sets the look and
-  // the default font.
-  void Initialize();
-
-  // Installs Qt's own Polish texts (qtbase_pl.qm from Qt's translations
-  // folder) for its dialogs and standard buttons; false when not installed.
-  bool LoadQtTranslation();
+  // Installs the catalogues of `language` (ui/toolkit/language.h), loads
+  // the window's fonts, and sets the look and the default font.
+  void Initialize(Language language = Language::polish);
 
   // Creates the main window and stores it in `form`.
   template <typename FormClass>

@@ -1,5 +1,6 @@
 #include "ui/toolkit/file_chooser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -89,11 +90,11 @@ void RememberFolderOf(const QString& path) {
 
 bool ConfirmReplace(QWidget* parent, const QString& caption, const QString& path) {
   QMessageBox question(QMessageBox::Question, caption,
-                       QStringLiteral("Plik „%1” już istnieje.\nCzy zastąpić go?").arg(QFileInfo(path).fileName()),
+                       QCoreApplication::translate("sched::FileChooser", "Plik „%1” już istnieje.\nCzy zastąpić go?").arg(QFileInfo(path).fileName()),
                        QMessageBox::NoButton, parent);
   question.setObjectName(QStringLiteral("replaceQuestion"));
-  QPushButton* yes = question.addButton(QStringLiteral("&Tak"), QMessageBox::YesRole);
-  QPushButton* no = question.addButton(QStringLiteral("&Nie"), QMessageBox::NoRole);
+  QPushButton* yes = question.addButton(QCoreApplication::translate("sched::FileChooser", "&Tak"), QMessageBox::YesRole);
+  QPushButton* no = question.addButton(QCoreApplication::translate("sched::FileChooser", "&Nie"), QMessageBox::NoRole);
   yes->setObjectName(QStringLiteral("replaceYes"));
   no->setObjectName(QStringLiteral("replaceNo"));
   question.setDefaultButton(no);

@@ -1,5 +1,6 @@
 #include "ui/toolkit/progress_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -11,21 +12,21 @@
 namespace sched {
 
 QString TimeLeftText(double fraction, qint64 elapsedMs) {
-  if (fraction <= 0.01) return QStringLiteral("Pozostały czas: szacowanie…");
+  if (fraction <= 0.01) return QCoreApplication::translate("sched::ProgressWindow", "Pozostały czas: szacowanie…");
   const double leftSeconds = elapsedMs / 1000.0 * (1.0 - fraction) / fraction;
   const auto seconds = static_cast<qint64>(std::ceil(leftSeconds));
-  if (seconds < 60) return QStringLiteral("Pozostały czas: około %1 s").arg(seconds);
-  if (seconds < 3600) return QStringLiteral("Pozostały czas: około %1 min %2 s").arg(seconds / 60).arg(seconds % 60);
-  return QStringLiteral("Pozostały czas: około %1 h %2 min").arg(seconds / 3600).arg(seconds / 60 % 60);
+  if (seconds < 60) return QCoreApplication::translate("sched::ProgressWindow", "Pozostały czas: około %1 s").arg(seconds);
+  if (seconds < 3600) return QCoreApplication::translate("sched::ProgressWindow", "Pozostały czas: około %1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+  return QCoreApplication::translate("sched::ProgressWindow", "Pozostały czas: około %1 h %2 min").arg(seconds / 3600).arg(seconds / 60 % 60);
 }
 
 ProgressWindow::ProgressWindow(QWidget* parent, const QString& what)
     : QDialog(parent),
       bar_(new QProgressBar(this)),
       timeLeft_(new QLabel(TimeLeftText(0, 0), this)),
-      cancel_(new QPushButton(QStringLiteral("Anuluj"), this)) {
+      cancel_(new QPushButton(tr("Anuluj"), this)) {
   setObjectName(QStringLiteral("progressWindow"));
-  setWindowTitle(QStringLiteral("Obliczenia w toku"));
+  setWindowTitle(tr("Obliczenia w toku"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   auto* whatLabel = new QLabel(what, this);
   whatLabel->setObjectName(QStringLiteral("what"));
@@ -59,7 +60,7 @@ void ProgressWindow::AskCancel() {
   if (cancelAsked_) return;
   cancelAsked_ = true;
   cancel_->setEnabled(false);
-  timeLeft_->setText(QStringLiteral("Przerywanie…"));
+  timeLeft_->setText(tr("Przerywanie…"));
   emit cancelRequested();
 }
 

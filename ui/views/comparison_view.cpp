@@ -6,6 +6,7 @@
 #include "app/shown_results.h"
 #include "ui/views/view_export.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -13,7 +14,7 @@
 namespace sched {
 
 ComparisonView::ComparisonView(QWidget* owner)
-    : ResultView(owner, "Porownanie", QStringLiteral("Porównanie metod")) {
+    : ResultView(owner, "Porownanie", QCoreApplication::translate("sched::ComparisonView", "Porównanie metod")) {
   auto* layout = new QVBoxLayout(this);
   porownanieUwaga = new QLabel(this);
   porownanieUwaga->setObjectName(QStringLiteral("porownanieUwaga"));
@@ -24,14 +25,14 @@ ComparisonView::ComparisonView(QWidget* owner)
   layout->addWidget(porownanieTabela, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  porownanieKopiuj = AddButton(buttons, "porownanieKopiuj", QStringLiteral("Kopiuj tabelę"));
-  porownanieCsv = AddButton(buttons, "porownanieCsv", QStringLiteral("Zapisz CSV…"));
+  porownanieKopiuj = AddButton(buttons, "porownanieKopiuj", QCoreApplication::translate("sched::ComparisonView", "Kopiuj tabelę"));
+  porownanieCsv = AddButton(buttons, "porownanieCsv", QCoreApplication::translate("sched::ComparisonView", "Zapisz CSV…"));
   layout->addLayout(buttons);
   connect(porownanieKopiuj, &QPushButton::clicked, this, [this] { TextTableView::Copy(porownanieTabela->ShownTable()); });
   connect(porownanieCsv, &QPushButton::clicked, this, [this] {
     // The file takes "." as decimal separator whatever the locale.
     const TextTable table = ComparisonTable(CompareMethods(ShownResultList(shownResults), jobInstance), U'.');
-    ExportCsv(this, CsvText(table), QStringLiteral("porownanie.csv"));
+    ExportCsv(this, CsvText(table), QCoreApplication::translate("sched::ComparisonView", "porownanie.csv"));
   });
   Refresh();
 }
@@ -47,19 +48,19 @@ void ComparisonView::Refresh() {
   porownanieTabela->SetTable(ComparisonTable(rows, DecimalSeparator()), looks);
   QString note;
   if (rows.empty()) {
-    note = QStringLiteral("Brak wyników: uruchom „Oblicz”.");
+    note = QCoreApplication::translate("sched::ComparisonView", "Brak wyników: uruchom „Oblicz”.");
   } else {
-    note = QStringLiteral("Luka = (Cmax − odniesienie) / odniesienie · 100 %. Odniesienie: optimum przeglądu "
+    note = QCoreApplication::translate("sched::ComparisonView", "Luka = (Cmax − odniesienie) / odniesienie · 100 %. Odniesienie: optimum przeglądu "
                           "zupełnego, gdy obliczono je dla tych samych zadań, a inaczej najlepszy pokazany wynik. "
                           "★ i pogrubienie: wynik bieżących zadań równy odniesieniu. Wskaż lukę, aby "
                           "odczytać ją dokładnie.");
     if (const int groups = InstanceGroupCount(rows); groups > 1) {
-      note += QStringLiteral(" Wyniki obliczono dla %1 różnych instancji (kolumna „Instancja”: liczba zadań i "
+      note += QCoreApplication::translate("sched::ComparisonView", " Wyniki obliczono dla %1 różnych instancji (kolumna „Instancja”: liczba zadań i "
                              "skrót ich danych); każda ma własne odniesienie. Wiersze innych zadań niż bieżące są "
                              "szare i nie są oznaczane jako najlepsze.")
                   .arg(groups);
     } else if (ShowsOtherJobs(rows)) {
-      note += QStringLiteral(" Wyniki obliczono dla innych zadań niż bieżące (kolumna „Instancja”), dlatego są "
+      note += QCoreApplication::translate("sched::ComparisonView", " Wyniki obliczono dla innych zadań niż bieżące (kolumna „Instancja”), dlatego są "
                              "szare i żaden nie jest oznaczony jako najlepszy: uruchom „Oblicz”.");
     }
   }

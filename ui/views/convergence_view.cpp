@@ -6,6 +6,7 @@
 #include "ui/views/chart_support.h"
 #include "ui/views/view_export.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -22,7 +23,7 @@ namespace {
 
 QString Number(Extended value) { return QString::fromStdString(FormatNumber(value)); }
 
-const QString kHint = QStringLiteral("Wskaż pokolenie na wykresie, aby odczytać jego wartości.");
+QString Hint() { return QCoreApplication::translate("sched::ConvergenceView", "Wskaż pokolenie na wykresie, aby odczytać jego wartości."); }
 
 // A level line of another method, when it was computed on the jobs of the
 // genetic algorithm's run.
@@ -36,7 +37,7 @@ struct Level {
 }  // namespace
 
 ConvergenceView::ConvergenceView(QWidget* owner)
-    : ResultView(owner, "Zbieznosc", QStringLiteral("Zbieżność algorytmu genetycznego")) {
+    : ResultView(owner, "Zbieznosc", QCoreApplication::translate("sched::ConvergenceView", "Zbieżność algorytmu genetycznego")) {
   auto* layout = new QVBoxLayout(this);
   zbieznoscUwaga = new QLabel(this);
   zbieznoscUwaga->setObjectName(QStringLiteral("zbieznoscUwaga"));
@@ -44,8 +45,8 @@ ConvergenceView::ConvergenceView(QWidget* owner)
   layout->addWidget(zbieznoscUwaga);
 
   chart = MakeChart("zbieznoscChart",
-                    QStringLiteral("Algorytm genetyczny: Cmax populacji w kolejnych pokoleniach"));
-  osPokolenie = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("Pokolenie (0: populacja początkowa)"),
+                    QCoreApplication::translate("sched::ConvergenceView", "Algorytm genetyczny: Cmax populacji w kolejnych pokoleniach"));
+  osPokolenie = AddValueAxis(chart, Qt::AlignBottom, QCoreApplication::translate("sched::ConvergenceView", "Pokolenie (0: populacja początkowa)"),
                              "osPokolenie");
   osPokolenie->setLabelFormat(QStringLiteral("%d"));
   osCmax = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("Cmax"), "osCmax");
@@ -55,27 +56,27 @@ ConvergenceView::ConvergenceView(QWidget* owner)
   zbieznoscWykres->viewport()->installEventFilter(this);
   layout->addWidget(zbieznoscWykres, 1);
 
-  zbieznoscWartosc = new QLabel(kHint, this);
+  zbieznoscWartosc = new QLabel(Hint(), this);
   zbieznoscWartosc->setObjectName(QStringLiteral("zbieznoscWartosc"));
   zbieznoscWartosc->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(zbieznoscWartosc);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  zbieznoscPng = AddButton(buttons, "zbieznoscPng", QStringLiteral("Zapisz PNG…"));
-  zbieznoscSvg = AddButton(buttons, "zbieznoscSvg", QStringLiteral("Zapisz SVG…"));
+  zbieznoscPng = AddButton(buttons, "zbieznoscPng", QCoreApplication::translate("sched::ConvergenceView", "Zapisz PNG…"));
+  zbieznoscSvg = AddButton(buttons, "zbieznoscSvg", QCoreApplication::translate("sched::ConvergenceView", "Zapisz SVG…"));
   layout->addLayout(buttons);
   connect(zbieznoscPng, &QPushButton::clicked, this,
-          [this] { ExportPng(this, zbieznoscWykres, QStringLiteral("zbieznosc.png")); });
+          [this] { ExportPng(this, zbieznoscWykres, QCoreApplication::translate("sched::ConvergenceView", "zbieznosc.png")); });
   connect(zbieznoscSvg, &QPushButton::clicked, this, [this] {
-    ExportSvg(this, zbieznoscWykres, QStringLiteral("zbieznosc.svg"), chart->title());
+    ExportSvg(this, zbieznoscWykres, QCoreApplication::translate("sched::ConvergenceView", "zbieznosc.svg"), chart->title());
   });
   Refresh();
 }
 
 void ConvergenceView::Refresh() {
   RemoveSeries(chart);
-  ShowValue(kHint);
+  ShowValue(Hint());
   const ShownResults& shown = shownResults;
   const bool drawn = shown.geneticAlgorithm && !shown.generationLog.empty();
   osPokolenie->setVisible(drawn);
@@ -83,7 +84,7 @@ void ConvergenceView::Refresh() {
   if (!drawn) {
     log_.clear();
     const QString hint =
-        QStringLiteral("Brak przebiegu algorytmu genetycznego: uruchom „Oblicz” w grupie „Parametry ewolucji”.");
+        QCoreApplication::translate("sched::ConvergenceView", "Brak przebiegu algorytmu genetycznego: uruchom „Oblicz” w grupie „Parametry ewolucji”.");
     zbieznoscUwaga->clear();  // the hint stands in the chart's place
     ShowChartHint(zbieznoscWykres, hint);
     EnableChartExport({zbieznoscPng, zbieznoscSvg}, zbieznoscWykres);
@@ -101,11 +102,11 @@ void ConvergenceView::Refresh() {
     qreal (*value)(const GenerationRecord&);
   };
   const Line lines[] = {
-      {"najlepszy", QStringLiteral("najlepszy"), 2,
+      {"najlepszy", QCoreApplication::translate("sched::ConvergenceView", "najlepszy"), 2,
        [](const GenerationRecord& r) { return static_cast<qreal>(r.best); }},
-      {"sredni", QStringLiteral("średni"), 0,
+      {"sredni", QCoreApplication::translate("sched::ConvergenceView", "średni"), 0,
        [](const GenerationRecord& r) { return static_cast<qreal>(r.mean); }},
-      {"najgorszy", QStringLiteral("najgorszy"), 1,
+      {"najgorszy", QCoreApplication::translate("sched::ConvergenceView", "najgorszy"), 1,
        [](const GenerationRecord& r) { return static_cast<qreal>(r.worst); }},
   };
   qreal low = log_.front().best;
@@ -133,8 +134,8 @@ void ConvergenceView::Refresh() {
       levels.push_back({name, QString::fromUtf8(caption), colour, cmax});
     } else {
       missing << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(caption),
-                                               exists ? QStringLiteral("wynik dla innych zadań")
-                                                      : QStringLiteral("brak wyniku"));
+                                               exists ? QCoreApplication::translate("sched::ConvergenceView", "wynik dla innych zadań")
+                                                      : QCoreApplication::translate("sched::ConvergenceView", "brak wyniku"));
     }
   };
   level("heurystyka", "heurystyka", 6, shown.heuristic.has_value(),
@@ -166,14 +167,14 @@ void ConvergenceView::Refresh() {
     s->attachAxis(osCmax);
   }
 
-  QString note = QStringLiteral("Ostatni przebieg algorytmu genetycznego: n = %1, %2 pokoleń; pokolenie 0 to "
+  QString note = QCoreApplication::translate("sched::ConvergenceView", "Ostatni przebieg algorytmu genetycznego: n = %1, %2 pokoleń; pokolenie 0 to "
                                 "populacja początkowa.")
                      .arg(jobs.jobCount)
                      .arg(generations);
   QStringList shownLevels;
   for (const Level& l : levels) shownLevels << QStringLiteral("%1 %2").arg(l.caption, Number(l.cmax));
-  if (!shownLevels.isEmpty()) note += QStringLiteral(" Linie: %1.").arg(shownLevels.join(QStringLiteral(", ")));
-  if (!missing.isEmpty()) note += QStringLiteral(" Bez linii: %1.").arg(missing.join(QStringLiteral(", ")));
+  if (!shownLevels.isEmpty()) note += QCoreApplication::translate("sched::ConvergenceView", " Linie: %1.").arg(shownLevels.join(QStringLiteral(", ")));
+  if (!missing.isEmpty()) note += QCoreApplication::translate("sched::ConvergenceView", " Bez linii: %1.").arg(missing.join(QStringLiteral(", ")));
   zbieznoscUwaga->setText(note);
   EnableChartExport({zbieznoscPng, zbieznoscSvg}, zbieznoscWykres);
 }
@@ -194,14 +195,14 @@ void ConvergenceView::GenerationHovered(qreal x) {
   const auto nearest = std::min_element(log_.begin(), log_.end(), [&](const auto& p, const auto& q) {
     return std::abs(p.generation - x) < std::abs(q.generation - x);
   });
-  ShowValue(QStringLiteral("pokolenie %1: najlepszy %2, średni %3, najgorszy %4")
+  ShowValue(QCoreApplication::translate("sched::ConvergenceView", "pokolenie %1: najlepszy %2, średni %3, najgorszy %4")
                 .arg(nearest->generation)
                 .arg(Number(nearest->best), Number(nearest->mean), Number(nearest->worst)));
 }
 
 void ConvergenceView::ShowValue(const QString& text) {
   zbieznoscWartosc->setText(text);
-  if (text != kHint && isVisible()) QToolTip::showText(QCursor::pos(), text, zbieznoscWykres);
+  if (text != Hint() && isVisible()) QToolTip::showText(QCursor::pos(), text, zbieznoscWykres);
 }
 
 }  // namespace sched

@@ -7,6 +7,7 @@
 #include "app/shown_results.h"
 #include "ui/views/view_export.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QVBoxLayout>
 
@@ -26,7 +27,7 @@ std::vector<int> ShownHeuristicOrder(const JobInstance& jobs) {
 
 }  // namespace
 
-InstanceView::InstanceView(QWidget* owner) : ResultView(owner, "Instancja", QStringLiteral("Instancja")) {
+InstanceView::InstanceView(QWidget* owner) : ResultView(owner, "Instancja", QCoreApplication::translate("sched::InstanceView", "Instancja")) {
   auto* layout = new QVBoxLayout(this);
   instancjaUwaga = new QLabel(this);
   instancjaUwaga->setObjectName(QStringLiteral("instancjaUwaga"));
@@ -38,14 +39,14 @@ InstanceView::InstanceView(QWidget* owner) : ResultView(owner, "Instancja", QStr
   layout->addWidget(instancjaTabela, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  instancjaKopiuj = AddButton(buttons, "instancjaKopiuj", QStringLiteral("Kopiuj tabelę"));
-  instancjaCsv = AddButton(buttons, "instancjaCsv", QStringLiteral("Zapisz CSV…"));
+  instancjaKopiuj = AddButton(buttons, "instancjaKopiuj", QCoreApplication::translate("sched::InstanceView", "Kopiuj tabelę"));
+  instancjaCsv = AddButton(buttons, "instancjaCsv", QCoreApplication::translate("sched::InstanceView", "Zapisz CSV…"));
   layout->addLayout(buttons);
   connect(instancjaKopiuj, &QPushButton::clicked, this, [this] { TextTableView::Copy(instancjaTabela->ShownTable()); });
   connect(instancjaCsv, &QPushButton::clicked, this, [this] {
     // The file takes "." as decimal separator whatever the locale.
     const TextTable table = InstanceTable(jobInstance, ShownHeuristicOrder(jobInstance), U'.');
-    ExportCsv(this, CsvText(table), QStringLiteral("instancja.csv"));
+    ExportCsv(this, CsvText(table), QCoreApplication::translate("sched::InstanceView", "instancja.csv"));
   });
   Refresh();
 }
@@ -53,17 +54,17 @@ InstanceView::InstanceView(QWidget* owner) : ResultView(owner, "Instancja", QStr
 void InstanceView::Refresh() {
   const JobInstance& jobs = jobInstance;
   const std::vector<int> order = ShownHeuristicOrder(jobs);
-  QString note = QStringLiteral("Zadania bieżącej instancji: n = %1 (pola a1…a%1, b1…b%1); w kolejnościach wyników "
+  QString note = QCoreApplication::translate("sched::InstanceView", "Zadania bieżącej instancji: n = %1 (pola a1…a%1, b1…b%1); w kolejnościach wyników "
                                 "zadanie k ma numer k − 1. Kliknij nagłówek, aby posortować; wskaż liczbę, aby "
                                 "odczytać ją dokładnie. Zapisany CSV otwiera się jako instancja (Plik › Otwórz…).")
                      .arg(jobs.jobCount);
   if (!order.empty()) {
-    note += QStringLiteral(" Miejsca w kolejności heurystyki pokazanej w oknie.");
+    note += QCoreApplication::translate("sched::InstanceView", " Miejsca w kolejności heurystyki pokazanej w oknie.");
   } else if (shownResults.heuristic) {
-    note += QStringLiteral(" Heurystykę pokazaną w oknie obliczono dla innych zadań: uruchom „Oblicz”, "
+    note += QCoreApplication::translate("sched::InstanceView", " Heurystykę pokazaną w oknie obliczono dla innych zadań: uruchom „Oblicz”, "
                            "aby poznać miejsca w jej kolejności.");
   } else {
-    note += QStringLiteral(" Miejsca w kolejności heurystyki pojawią się po „Oblicz”.");
+    note += QCoreApplication::translate("sched::InstanceView", " Miejsca w kolejności heurystyki pojawią się po „Oblicz”.");
   }
   instancjaUwaga->setText(note);
   instancjaTabela->SetTable(InstanceTable(jobs, order, DecimalSeparator()));

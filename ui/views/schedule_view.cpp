@@ -5,6 +5,7 @@
 #include "ui/views/chart_support.h"
 #include "ui/views/view_export.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QSignalBlocker>
@@ -21,7 +22,7 @@ namespace {
 
 QString Number(Extended value) { return QString::fromStdString(FormatNumber(value)); }
 
-const QString kHint = QStringLiteral("Wskaż pasek, aby odczytać początek S, czas p i koniec C zadania.");
+QString Hint() { return QCoreApplication::translate("sched::ScheduleView", "Wskaż pasek, aby odczytać początek S, czas p i koniec C zadania."); }
 
 // Half the height of a bar, in rows.
 constexpr qreal kHalfBar = 0.32;
@@ -33,7 +34,7 @@ QColor JobColour(int job) {
   return QColor::fromHsv(hue, job % 2 == 0 ? 150 : 200, job % 2 == 0 ? 235 : 190);
 }
 
-const QString kNone = QStringLiteral("brak");
+QString NoResult() { return QCoreApplication::translate("sched::ScheduleView", "brak"); }
 
 // A row's label: the method above its Cmax, two short lines that the axis
 // shows whole (one long line would be cut to "Cmax 3519,376464...").
@@ -45,15 +46,15 @@ QString RowLabel(const ShownResult& result) {
 }  // namespace
 
 ScheduleView::ScheduleView(QWidget* owner)
-    : ResultView(owner, "Harmonogram", QStringLiteral("Harmonogram (wykres Gantta)")) {
+    : ResultView(owner, "Harmonogram", QCoreApplication::translate("sched::ScheduleView", "Harmonogram (wykres Gantta)")) {
   auto* layout = new QVBoxLayout(this);
   auto* choosers = new QHBoxLayout;
-  harmonogramWynikOpis = new QLabel(QStringLiteral("&Wynik:"), this);
+  harmonogramWynikOpis = new QLabel(QCoreApplication::translate("sched::ScheduleView", "&Wynik:"), this);
   harmonogramWynikOpis->setObjectName(QStringLiteral("harmonogramWynikOpis"));
   harmonogramWynik1 = new QComboBox(this);
   harmonogramWynik1->setObjectName(QStringLiteral("harmonogramWynik1"));
   harmonogramWynikOpis->setBuddy(harmonogramWynik1);
-  harmonogramWynik2Opis = new QLabel(QStringLiteral("&Porównaj z:"), this);
+  harmonogramWynik2Opis = new QLabel(QCoreApplication::translate("sched::ScheduleView", "&Porównaj z:"), this);
   harmonogramWynik2Opis->setObjectName(QStringLiteral("harmonogramWynik2Opis"));
   harmonogramWynik2 = new QComboBox(this);
   harmonogramWynik2->setObjectName(QStringLiteral("harmonogramWynik2"));
@@ -76,7 +77,7 @@ ScheduleView::ScheduleView(QWidget* owner)
 
   chart = MakeChart("harmonogramChart", QString());
   chart->legend()->hide();
-  osCzas = AddValueAxis(chart, Qt::AlignBottom, QStringLiteral("czas"), "osCzas");
+  osCzas = AddValueAxis(chart, Qt::AlignBottom, QCoreApplication::translate("sched::ScheduleView", "czas"), "osCzas");
   osWynik = new QCategoryAxis;
   osWynik->setObjectName(QStringLiteral("osWynik"));
   osWynik->setLabelsFont(ChartFont(12));
@@ -87,21 +88,21 @@ ScheduleView::ScheduleView(QWidget* owner)
   harmonogramWykres->setMinimumSize(760, 300);
   layout->addWidget(harmonogramWykres, 1);
 
-  harmonogramWartosc = new QLabel(kHint, this);
+  harmonogramWartosc = new QLabel(Hint(), this);
   harmonogramWartosc->setObjectName(QStringLiteral("harmonogramWartosc"));
   harmonogramWartosc->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(harmonogramWartosc);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  harmonogramPng = AddButton(buttons, "harmonogramPng", QStringLiteral("Zapisz PNG…"));
-  harmonogramSvg = AddButton(buttons, "harmonogramSvg", QStringLiteral("Zapisz SVG…"));
+  harmonogramPng = AddButton(buttons, "harmonogramPng", QCoreApplication::translate("sched::ScheduleView", "Zapisz PNG…"));
+  harmonogramSvg = AddButton(buttons, "harmonogramSvg", QCoreApplication::translate("sched::ScheduleView", "Zapisz SVG…"));
   layout->addLayout(buttons);
 
   connect(harmonogramPng, &QPushButton::clicked, this,
-          [this] { ExportPng(this, harmonogramWykres, QStringLiteral("harmonogram.png")); });
+          [this] { ExportPng(this, harmonogramWykres, QCoreApplication::translate("sched::ScheduleView", "harmonogram.png")); });
   connect(harmonogramSvg, &QPushButton::clicked, this, [this] {
-    ExportSvg(this, harmonogramWykres, QStringLiteral("harmonogram.svg"), windowTitle());
+    ExportSvg(this, harmonogramWykres, QCoreApplication::translate("sched::ScheduleView", "harmonogram.svg"), windowTitle());
   });
   for (QComboBox* chooser : {harmonogramWynik1, harmonogramWynik2}) {
     connect(chooser, &QComboBox::currentIndexChanged, this, &ScheduleView::Draw);
@@ -120,7 +121,7 @@ void ScheduleView::FillChoosers() {
     const QSignalBlocker block2(harmonogramWynik2);
     harmonogramWynik1->clear();
     harmonogramWynik2->clear();
-    harmonogramWynik2->addItem(kNone);
+    harmonogramWynik2->addItem(NoResult());
     for (const ShownResult& result : ShownResultList(shownResults)) {
       const QString caption = QString::fromUtf8(MethodCaption(result.method));
       const int method = static_cast<int>(result.method);
@@ -142,7 +143,7 @@ void ScheduleView::Draw() {
   jobNumbers_.clear();
   rows_.clear();
   for (const QString& label : osWynik->categoriesLabels()) osWynik->remove(label);
-  harmonogramWartosc->setText(kHint);
+  harmonogramWartosc->setText(Hint());
 
   for (const QComboBox* chooser : {harmonogramWynik1, harmonogramWynik2}) {
     const QVariant method = chooser->currentData();
@@ -155,7 +156,7 @@ void ScheduleView::Draw() {
   osCzas->setVisible(!rows_.empty());
   osWynik->setVisible(!rows_.empty());
   if (rows_.empty()) {
-    harmonogramUwaga->setText(QStringLiteral("Brak wyników: uruchom „Oblicz”."));
+    harmonogramUwaga->setText(QCoreApplication::translate("sched::ScheduleView", "Brak wyników: uruchom „Oblicz”."));
     EnableChartExport({harmonogramPng, harmonogramSvg}, harmonogramWykres);
     return;
   }
@@ -216,10 +217,10 @@ void ScheduleView::Draw() {
     }
   }
 
-  QString note = QStringLiteral("Paski: zadania w kolejności wyniku, każde od początku S do końca C; "
+  QString note = QCoreApplication::translate("sched::ScheduleView", "Paski: zadania w kolejności wyniku, każde od początku S do końca C; "
                                 "długość paska to czas wykonania p = a − b·S.");
   if (rowCount == 2 && !SameJobs(rows_[0].result.instance, rows_[1].result.instance)) {
-    note += QStringLiteral(" Uwaga: oba wyniki obliczono dla różnych zadań.");
+    note += QCoreApplication::translate("sched::ScheduleView", " Uwaga: oba wyniki obliczono dla różnych zadań.");
   }
   harmonogramUwaga->setText(note);
   PlaceJobNumbers();
@@ -246,7 +247,7 @@ void ScheduleView::PlaceJobNumbers() {
 void ScheduleView::BarHovered(const Row& row, std::size_t k) {
   const ScheduleBar& bar = row.bars[k];
   // The job as its fields name it (a4, b4: "zadanie 4"); the result orders count from 0.
-  const QString text = QStringLiteral("%1, zadanie %2 (a%2, b%2; numer w kolejności %3), %4. z kolei: "
+  const QString text = QCoreApplication::translate("sched::ScheduleView", "%1, zadanie %2 (a%2, b%2; numer w kolejności %3), %4. z kolei: "
                                       "S = %5, p = %6, C = %7")
                            .arg(QString::fromUtf8(MethodCaption(row.result.method)))
                            .arg(bar.job + 1)

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHeaderView>
 
 #include <set>
@@ -63,7 +64,7 @@ TextTableView::TextTableView(QWidget* parent, const char* name) : QTableWidget(p
   setAlternatingRowColors(true);
   verticalHeader()->hide();
   horizontalHeader()->setStretchLastSection(true);
-  auto* copy = new QAction(QStringLiteral("Kopiuj"), this);
+  auto* copy = new QAction(QCoreApplication::translate("sched::TextTableView", "Kopiuj"), this);
   copy->setObjectName(QString::fromLatin1(name) + QStringLiteral("Kopiuj"));
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);

@@ -8,6 +8,7 @@
 #include "ui/views/chart_support.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -46,7 +47,7 @@ void DrawChart(QGraphicsView* chart, QPainter& painter, QSize size) {
 }
 
 void CannotWrite(const QString& path, const QString& reason) {
-  ShowErrorText(Application::Title(), QStringLiteral("Nie można zapisać pliku „%1”: %2.").arg(path, reason));
+  ShowErrorText(Application::Title(), QCoreApplication::translate("sched::ViewExport", "Nie można zapisać pliku „%1”: %2.").arg(path, reason));
 }
 
 // Writes the bytes with the one writer of whole files (text_file.h): a
@@ -78,8 +79,8 @@ void EnableChartExport(std::initializer_list<QPushButton*> buttons, const QChart
 
 QString ExportPng(QWidget* parent, QGraphicsView* chart, const QString& suggestedName) {
   if (!ShowsChart(qobject_cast<const QChartView*>(chart))) return {};
-  const QString path = Choose(parent, QStringLiteral("Zapisz wykres jako PNG"), suggestedName,
-                              QStringLiteral("Obraz PNG (*.png)"));
+  const QString path = Choose(parent, QCoreApplication::translate("sched::ViewExport", "Zapisz wykres jako PNG"), suggestedName,
+                              QCoreApplication::translate("sched::ViewExport", "Obraz PNG (*.png)"));
   if (path.isEmpty()) return {};
   const QSize size = chart->viewport()->size();
   QImage image(size, QImage::Format_ARGB32);
@@ -91,7 +92,7 @@ QString ExportPng(QWidget* parent, QGraphicsView* chart, const QString& suggeste
   QByteArray bytes;
   QBuffer buffer(&bytes);
   if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
-    CannotWrite(path, QStringLiteral("nie udało się utworzyć obrazu PNG"));
+    CannotWrite(path, QCoreApplication::translate("sched::ViewExport", "nie udało się utworzyć obrazu PNG"));
     return {};
   }
   return Save(path, bytes) ? path : QString();
@@ -99,8 +100,8 @@ QString ExportPng(QWidget* parent, QGraphicsView* chart, const QString& suggeste
 
 QString ExportSvg(QWidget* parent, QGraphicsView* chart, const QString& suggestedName, const QString& title) {
   if (!ShowsChart(qobject_cast<const QChartView*>(chart))) return {};
-  const QString path = Choose(parent, QStringLiteral("Zapisz wykres jako SVG"), suggestedName,
-                              QStringLiteral("Rysunek SVG (*.svg)"));
+  const QString path = Choose(parent, QCoreApplication::translate("sched::ViewExport", "Zapisz wykres jako SVG"), suggestedName,
+                              QCoreApplication::translate("sched::ViewExport", "Rysunek SVG (*.svg)"));
   if (path.isEmpty()) return {};
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -120,8 +121,8 @@ QString ExportSvg(QWidget* parent, QGraphicsView* chart, const QString& suggeste
 }
 
 QString ExportCsv(QWidget* parent, const std::string& text, const QString& suggestedName) {
-  const QString path = Choose(parent, QStringLiteral("Zapisz tabelę jako CSV"), suggestedName,
-                              QStringLiteral("Tabela CSV (*.csv)"));
+  const QString path = Choose(parent, QCoreApplication::translate("sched::ViewExport", "Zapisz tabelę jako CSV"), suggestedName,
+                              QCoreApplication::translate("sched::ViewExport", "Tabela CSV (*.csv)"));
   if (path.isEmpty()) return {};
   return Save(path, text) ? path : QString();
 }

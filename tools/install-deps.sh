@@ -13,7 +13,6 @@ packages=(
   qt6-translations-l10n
   googletest libgtest-dev
   dpkg-dev file man-db desktop-file-utils appstream lintian
-  libhwy-dev
   nlohmann-json3-dev libcli11-dev libboost-dev
   r-cran-irace parallel
   xvfb xauth x11-apps x11-utils imagemagick python3-xlib

@@ -2,15 +2,16 @@
 // the ratios hold on whatever machine runs it:
 //   1. a genetic algorithm run with a population of 1 000 000 (pool 200 000),
 //      in a child process, with its peak resident memory;
-//   2. the exhaustive search, ns per order, n = 10, 11, 12 on the default
-//      instance: literal, exact way and vector way, one core and all cores,
-//      the vector way on each vector unit; n = 13 on all cores;
+//   2. the enumeration of all orders, ns per order, n = 10, 11, 12 on the
+//      default instance: literal, one core and all cores; the program's
+//      search at n = 13;
 //   3. the program's timed search (n = 10) and its default genetic run;
 //   4. the population sort, against the literal scheme where that finishes;
 //   5. how long a cancelled search and a cancelled genetic algorithm run take
 //      to stop;
-//   6. the exhaustive search on kinds of instance that used to be slow (base
-//      times of 0, steps on and near float rounding midpoints), n = 12.
+//   6. the program's search against the enumeration on kinds of instance
+//      that used to be slow to enumerate (base times of 0, steps on and near
+//      float rounding midpoints), n = 12.
 // Usage: engine_bench [--no-literal-12] [--slow-kinds-only]
 //   --no-literal-12    skips the half-minute literal n = 12
 //   --slow-kinds-only  runs section 6 alone
@@ -21,7 +22,7 @@
 #include "solvers/exhaustive_search_literal.h"
 #include "solvers/fast_exhaustive_search.h"
 #include "solvers/genetic_algorithm.h"
-#include "solvers/last_levels_kernel.h"
+#include "solvers/subset_dp_search.h"
 #include "solvers/population.h"
 #include "solvers/population_sort.h"
 #include "solvers/population_sort_literal.h"
@@ -137,11 +138,9 @@ double LiteralNanosPerOrder(const JobInstance& instance, int repeats) {
 
 void SearchVariants(bool literalTwelve) {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  std::printf("\n## Exhaustive search, ns per order (default instance; %d cores; vector unit %s)\n\n", cores,
-              SelectVectorUnit().c_str());
-  std::printf("| n | literal | exact, 1 core | exact, all cores | vector, 1 core | vector, all cores |"
-              " literal / vector all cores | literal / vector 1 core |\n");
-  std::printf("|---|---|---|---|---|---|---|---|\n");
+  std::printf("\n## Enumeration of all orders, ns per order (default instance; %d cores)\n\n", cores);
+  std::printf("| n | literal | 1 core | all cores | literal / all cores |\n");
+  std::printf("|---|---|---|---|---|\n");
   for (int n = 10; n <= 12; ++n) {
     const JobInstance instance = DefaultWithJobs(n);
     // The fastest of several runs: a shared machine lends its second core
@@ -149,34 +148,21 @@ void SearchVariants(bool literalTwelve) {
     const int repeats = n == 10 ? 5 : n == 11 ? 3 : 2;
     const bool literalRuns = n < 12 || literalTwelve;
     const double literal = literalRuns ? LiteralNanosPerOrder(instance, n == 12 ? 1 : 2) : 0;
-    const double exact1 = SearchNanosPerOrder(instance, {1, false}, repeats);
-    const double exactAll = SearchNanosPerOrder(instance, {0, false}, repeats);
-    const double vector1 = SearchNanosPerOrder(instance, {1, true}, 3 * repeats);
-    const double vectorAll = SearchNanosPerOrder(instance, {0, true}, 3 * repeats);
+    const double one = SearchNanosPerOrder(instance, {1}, repeats);
+    const double all = SearchNanosPerOrder(instance, {0}, repeats);
     if (literalRuns) {
-      std::printf("| %d | %.2f | %.2f | %.2f | %.3f | %.3f | %.0f | %.0f |\n", n, literal, exact1, exactAll, vector1,
-                  vectorAll, literal / vectorAll, literal / vector1);
+      std::printf("| %d | %.2f | %.2f | %.2f | %.1f |\n", n, literal, one, all, literal / all);
     } else {
-      std::printf("| %d | (skipped) | %.2f | %.2f | %.3f | %.3f | | |\n", n, exact1, exactAll, vector1, vectorAll);
+      std::printf("| %d | (skipped) | %.2f | %.2f | |\n", n, one, all);
     }
   }
-
-  std::printf("\nVector way per vector unit, n = 11, ns per order:\n\n| unit | 1 core | all cores |\n|---|---|---|\n");
-  const JobInstance eleven = DefaultWithJobs(11);
-  for (const VectorTarget& target : AvailableVectorTargets()) {
-    ForceVectorTarget(target.bits);
-    std::printf("| %s | %.3f | %.3f |\n", target.name.c_str(), SearchNanosPerOrder(eleven, {1, true}, 5),
-                SearchNanosPerOrder(eleven, {0, true}, 5));
-  }
-  ForceVectorTarget(0);
 
   const JobInstance thirteen = DefaultWithJobs(13);
   JobOrder best = IdentityOrder();
   const double start = Seconds();
-  const float cmax = SearchAllOrders(thirteen, best, nullptr, {});
+  const float cmax = SearchBestOrder(thirteen, best);
   const double seconds = Seconds() - start;
-  std::printf("\nn = 13, default instance, all cores: %.2f s (%.3f ns per order), Cmax %.9g, order", seconds,
-              seconds / OrdersOf(13) * 1e9, cmax);
+  std::printf("\nn = 13, default instance, the program's search: %.3f ms, Cmax %.9g, order", seconds * 1e3, cmax);
   for (int i = 0; i < 13; ++i) std::printf(" %d", best[i]);
   std::printf("\n");
 }
@@ -270,9 +256,9 @@ void Sorts() {
 
 void CancelLatency() {
   std::printf("\n## Cancelling a search (all cores), time from the request to the return\n\n");
-  std::printf("| way | n | stop time |\n|---|---|---|\n");
-  for (const bool vector : {true, false}) {
-    const JobInstance instance = DefaultWithJobs(vector ? 15 : 13);
+  std::printf("| n | stop time |\n|---|---|\n");
+  {
+    const JobInstance instance = DefaultWithJobs(13);
     double worst = 0;
     for (int r = 0; r < 5; ++r) {
       RunControl control;
@@ -284,14 +270,14 @@ void CancelLatency() {
       });
       JobOrder best = IdentityOrder();
       try {
-        SearchAllOrders(instance, best, &control, {0, vector});
+        SearchAllOrders(instance, best, &control, {0});
       } catch (const RunCancelled&) {
       }
       const double stopped = Seconds();
       canceller.join();
       worst = std::max(worst, stopped - requested);
     }
-    std::printf("| %s | %d | %.3f ms (worst of 5) |\n", vector ? "vector" : "exact", instance.jobCount, worst * 1e3);
+    std::printf("| %d | %.3f ms (worst of 5) |\n", instance.jobCount, worst * 1e3);
   }
 
   // A genetic algorithm run of 20 000 000 records (560 MB), cancelled in its
@@ -329,7 +315,7 @@ void CancelLatency() {
   }
 }
 
-// ---- 6. Kinds of instance that strain the vector way ------------------------
+// ---- 6. Kinds of instance that were slow to enumerate -----------------------
 
 struct Kind {
   const char* name;
@@ -377,24 +363,20 @@ void SlowKinds() {
       {"rate 0, sums on rounding midpoints", nearMidpoints(0.0f)},
       {"rate 2^-50, sums a hair from rounding midpoints", nearMidpoints(0x1p-50f)},
   };
-  std::printf("\n## Exhaustive search on kinds of instance that strain the vector way (n = %d, all cores)\n\n", n);
-  std::printf("Lanes of 120 orders whose kernel value was undecided (a step near a rounding midpoint): dropped "
-              "because they cannot reach the best, decided by the exact-step kernel, or redone in extended "
-              "precision.\n\n");
-  std::printf("| instance | fast search | exact way | exact way / fast search | undecided lanes: dropped |"
-              " exact-step kernel | redone |\n|---|---|---|---|---|---|---|\n");
+  std::printf("\n## The program's search against the enumeration (all cores) on kinds of instance that were "
+              "slow to enumerate (n = %d)\n\n", n);
+  std::printf("| instance | program's search | enumeration | enumeration / program's search | Cmax |\n"
+              "|---|---|---|---|---|\n");
   for (const Kind& kind : kinds) {
     JobInstance instance = DefaultWithJobs(n);
     kind.fill(instance);
-    JobOrder best = IdentityOrder();
-    SearchStats stats;
-    const double fast = BestOf(2, [&] { SearchAllOrders(instance, best, nullptr, {}, &stats); });
-    const double exact = BestOf(1, [&] { SearchAllOrders(instance, best, nullptr, {0, false}); });
-    std::printf("| %s | %.3f s%s | %.3f s | %.1f | %llu | %llu | %llu |\n", kind.name, fast,
-                stats.vectorWay ? "" : " (exact way)", exact, exact / fast,
-                static_cast<unsigned long long>(stats.undecidedSkips),
-                static_cast<unsigned long long>(stats.exactStepLanes - stats.midpointRedos),
-                static_cast<unsigned long long>(stats.midpointRedos));
+    JobOrder searched = IdentityOrder(), enumerated = IdentityOrder();
+    float value = 0, enumeratedValue = 0;
+    const double program = BestOf(2, [&] { value = SearchBestOrder(instance, searched); });
+    const double all = BestOf(1, [&] { enumeratedValue = SearchAllOrders(instance, enumerated); });
+    const bool same = value == enumeratedValue && searched == enumerated;
+    std::printf("| %s | %.3f ms | %.3f s | %.0f | %.9g%s |\n", kind.name, program * 1e3, all, all / program, value,
+                same ? "" : " (the enumeration differs!)");
   }
 }
 

@@ -1,6 +1,6 @@
 # cpack -G DEB: one package with both programs. The shared libraries the
-# programs link (Qt with Qt Charts and Qt SVG, libjpeg, Highway, the C++ run
-# time) become its dependencies through dpkg-shlibdeps. The license is
+# programs link (Qt with Qt Charts and Qt SVG, libjpeg, the C++ run time)
+# become its dependencies through dpkg-shlibdeps. The license is
 # GPL-3.0-or-later (Qt Charts is GPL-3 only): LICENSE, and the Debian
 # copyright file in /usr/share/doc/shortsched (data/), beside the changelog.
 # The package passes Debian's checker lintian without errors or warnings

@@ -13,6 +13,7 @@
 #include "app/study/study_resolution.h"
 #include "app/study/study_runs.h"
 #include "app/study/values_text.h"
+#include "tests/study_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -18,6 +18,7 @@
 #include "solvers/memory_probe.h"
 #include "solvers/population.h"
 #include "solvers/ratio_heuristic.h"
+#include "tests/study_test_support.h"
 
 #include <gtest/gtest.h>
 

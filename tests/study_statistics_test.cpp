@@ -11,6 +11,7 @@
 #include "app/study/summary_tables.h"
 #include "app/study/wilcoxon_signed_rank.h"
 #include "tests/child_with_headroom.h"
+#include "tests/study_test_support.h"
 
 #include <gtest/gtest.h>
 

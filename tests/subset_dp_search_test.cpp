@@ -17,7 +17,6 @@
 #include "solvers/exhaustive_search_literal.h"
 #include "solvers/permutation_step.h"
 #include "solvers/fast_exhaustive_search.h"
-#include "solvers/last_levels_kernel.h"
 #include "solvers/lexicographic_walk.h"
 #include "solvers/step_monotonicity.h"
 
@@ -54,7 +53,6 @@ enum class Applies { kAlways, kNever, kSometimes };
 struct Family {
   std::string name;
   Applies applies;
-  bool slowToEnumerate;  // ties everywhere: the enumeration redoes most of its vector lanes exactly
   std::function<void(Random&, JobInstance&)> fill;  // fills jobs 0 .. n-1
 };
 
@@ -69,15 +67,15 @@ void DrawLikeLosuj(Random& random, JobInstance& instance, InstanceRanges ranges)
 
 std::vector<Family> Families() {
   return {
-      {"window ranges at start (1000, 0.1)", Applies::kAlways, false,
+      {"window ranges at start (1000, 0.1)", Applies::kAlways,
        [](Random& r, JobInstance& in) { DrawLikeLosuj(r, in, InstanceRanges{}); }},
-      {"presets", Applies::kAlways, false,
+      {"presets", Applies::kAlways,
        [](Random& r, JobInstance& in) {
          DrawLikeLosuj(r, in, kInstancePresets[static_cast<std::size_t>(UniformInt(r, 0, 3))].ranges);
        }},
       // Typed into the fields: a > 0, the rate field's value times 0.01
       // below 100, so rates up to 1 itself.
-      {"typed values", Applies::kSometimes, false,
+      {"typed values", Applies::kSometimes,
        [](Random& r, JobInstance& in) {
          for (int j = 0; j < in.jobCount; ++j) {
            in.baseTime[j] = static_cast<float>(std::exp(Uniform(r, -5, 12)));
@@ -85,7 +83,7 @@ std::vector<Family> Families() {
            in.shorteningRate[j] = static_cast<float>(static_cast<Extended>(typed) * 0.01);
          }
        }},
-      {"few distinct jobs", Applies::kAlways, true,
+      {"few distinct jobs", Applies::kAlways,
        [](Random& r, JobInstance& in) {
          float a[3], b[3];
          for (int k = 0; k < 3; ++k) {
@@ -98,7 +96,7 @@ std::vector<Family> Families() {
            in.shorteningRate[j] = b[k];
          }
        }},
-      {"all jobs equal", Applies::kAlways, false,
+      {"all jobs equal", Applies::kAlways,
        [](Random& r, JobInstance& in) {
          const float a = Uniform(r, 1, 500), b = Uniform(r, 0, 0.2);
          for (int j = 0; j < in.jobCount; ++j) {
@@ -107,7 +105,7 @@ std::vector<Family> Families() {
          }
        }},
       // Whole base times and rate 0: every order adds up exactly the same.
-      {"exact ties", Applies::kAlways, false,
+      {"exact ties", Applies::kAlways,
        [](Random& r, JobInstance& in) {
          for (int j = 0; j < in.jobCount; ++j) {
            in.baseTime[j] = static_cast<float>(UniformInt(r, 1, 1000));
@@ -115,21 +113,21 @@ std::vector<Family> Families() {
          }
        }},
       // b = 1/2 and whole base times near 2^23: results on exact midpoints.
-      {"steps on rounding midpoints", Applies::kAlways, true,
+      {"steps on rounding midpoints", Applies::kAlways,
        [](Random& r, JobInstance& in) {
          for (int j = 0; j < in.jobCount; ++j) {
            in.baseTime[j] = static_cast<float>(UniformInt(r, 1 << 22, 1 << 23));
            in.shorteningRate[j] = 0.5f;
          }
        }},
-      {"rates of zero", Applies::kAlways, true,
+      {"rates of zero", Applies::kAlways,
        [](Random& r, JobInstance& in) {
          for (int j = 0; j < in.jobCount; ++j) {
            in.baseTime[j] = Uniform(r, 1, 1e6);
            in.shorteningRate[j] = UniformInt(r, 0, 3) == 0 ? Uniform(r, 0, 0.05) : 0.0f;
          }
        }},
-      {"rates just below one", Applies::kAlways, false,
+      {"rates just below one", Applies::kAlways,
        [](Random& r, JobInstance& in) {
          for (int j = 0; j < in.jobCount; ++j) {
            in.baseTime[j] = Uniform(r, 1, 1000);
@@ -138,7 +136,7 @@ std::vector<Family> Families() {
            if (!(in.shorteningRate[j] < 1)) in.shorteningRate[j] = 1.0f - 0x1p-24f;
          }
        }},
-      {"rates of one", Applies::kAlways, false,
+      {"rates of one", Applies::kAlways,
        [](Random& r, JobInstance& in) {
          for (int j = 0; j < in.jobCount; ++j) {
            in.baseTime[j] = Uniform(r, 1, 1000);
@@ -146,7 +144,7 @@ std::vector<Family> Families() {
          }
        }},
       // A rate of 1 next to a tiny base time: left to the enumeration.
-      {"rate one next to a tiny base time", Applies::kNever, false,
+      {"rate one next to a tiny base time", Applies::kNever,
        [](Random& r, JobInstance& in) {
          for (int j = 0; j < in.jobCount; ++j) {
            in.baseTime[j] = Uniform(r, 1, 1000);
@@ -155,7 +153,7 @@ std::vector<Family> Families() {
          in.baseTime[1] = 1e-9f;
          in.shorteningRate[1] = 1.0f;
        }},
-      {"rates above one", Applies::kNever, false,
+      {"rates above one", Applies::kNever,
        [](Random& r, JobInstance& in) {
          for (int j = 0; j < in.jobCount; ++j) {
            in.baseTime[j] = Uniform(r, 1, 1000);
@@ -163,28 +161,28 @@ std::vector<Family> Families() {
          }
          in.shorteningRate[0] = 1.5f;
        }},
-      {"negative rates", Applies::kAlways, false,
+      {"negative rates", Applies::kAlways,
        [](Random& r, JobInstance& in) {
          for (int j = 0; j < in.jobCount; ++j) {
            in.baseTime[j] = Uniform(r, 1, 1000);
            in.shorteningRate[j] = Uniform(r, -0.6, 0.3);
          }
        }},
-      {"tiny base times", Applies::kAlways, false,
+      {"tiny base times", Applies::kAlways,
        [](Random& r, JobInstance& in) {
          for (int j = 0; j < in.jobCount; ++j) {
            in.baseTime[j] = UniformInt(r, 0, 3) == 0 ? Uniform(r, 1e-44, 1e-39) : Uniform(r, 1e-37, 1e-33);
            in.shorteningRate[j] = Uniform(r, -0.5, 0.9);
          }
        }},
-      {"huge base times", Applies::kAlways, false,
+      {"huge base times", Applies::kAlways,
        [](Random& r, JobInstance& in) {
          for (int j = 0; j < in.jobCount; ++j) {
            in.baseTime[j] = Uniform(r, 1e33, 1e35);
            in.shorteningRate[j] = Uniform(r, -0.1, 0.5);
          }
        }},
-      {"zero and negative base times", Applies::kAlways, false,
+      {"zero and negative base times", Applies::kAlways,
        [](Random& r, JobInstance& in) {
          for (int j = 0; j < in.jobCount; ++j) {
            in.baseTime[j] = j % 3 == 1 ? 0.0f : Uniform(r, -500, 500);
@@ -192,7 +190,7 @@ std::vector<Family> Families() {
          }
        }},
       // Totals near FLT_MAX: some orders overflow, others stay below.
-      {"totals near the float limit", Applies::kAlways, false,
+      {"totals near the float limit", Applies::kAlways,
        [](Random& r, JobInstance& in) {
          const double scale = FLT_MAX / in.jobCount;
          for (int j = 0; j < in.jobCount; ++j) {
@@ -200,7 +198,7 @@ std::vector<Family> Families() {
            in.shorteningRate[j] = Uniform(r, -0.1, 0.2);
          }
        }},
-      {"negative totals near the float limit", Applies::kAlways, false,
+      {"negative totals near the float limit", Applies::kAlways,
        [](Random& r, JobInstance& in) {
          const double scale = FLT_MAX / in.jobCount;
          for (int j = 0; j < in.jobCount; ++j) {
@@ -210,7 +208,7 @@ std::vector<Family> Families() {
        }},
       // Two jobs that multiply any completion time by 1e20: every order
       // with one of them after a large enough prefix overflows.
-      {"jobs that grow past the limit", Applies::kAlways, false,
+      {"jobs that grow past the limit", Applies::kAlways,
        [](Random& r, JobInstance& in) {
          for (int j = 0; j < in.jobCount; ++j) {
            in.baseTime[j] = Uniform(r, 1, 1000);
@@ -282,7 +280,8 @@ struct Tally {
 // The reference searches, and how many instances of each family to take at n
 // jobs. The enumeration is only asked where the search over sets applies
 // (elsewhere the program's search is the enumeration itself), and only
-// `slowCount` times per family where it cannot take its vector way.
+// `slowCount` times per family, as every order costs its steps in extended
+// precision.
 struct Reference {
   std::function<float(const JobInstance&, JobOrder&)> search;
   bool isEnumeration;
@@ -309,8 +308,7 @@ void CompareFamilies(int n, int count, int slowCount, std::uint64_t seed, const 
       if (family.applies != Applies::kSometimes) {
         ASSERT_EQ(applies, family.applies == Applies::kAlways) << what;
       }
-      const bool slowReference = family.slowToEnumerate || !VectorStepApplies(instance);
-      if (reference.isEnumeration && (!applies || (slowReference && ++slow > slowCount))) continue;
+      if (reference.isEnumeration && (!applies || ++slow > slowCount)) continue;
       const Outcome expected = Capture([&](JobOrder& best) { return reference.search(instance, best); });
       const Outcome program = Capture([&](JobOrder& best) { return SearchBestOrder(instance, best); });
       if (!applies) {
@@ -363,8 +361,8 @@ TEST(SubsetDpSearch, MatchesLiteralSearchSevenJobs) { CompareFamilies(7, 60, 60,
 TEST(SubsetDpSearch, MatchesLiteralSearchEightJobs) { CompareFamilies(8, 25, 25, 8, kLiteral); }
 TEST(SubsetDpSearch, MatchesLiteralSearchNineJobs) { CompareFamilies(9, 6, 6, 9, kLiteral); }
 TEST(SubsetDpSearch, MatchesLiteralSearchTenJobs) { CompareFamilies(10, 1, 1, 10, kLiteral); }
-TEST(SubsetDpSearch, MatchesEnumerationElevenJobs) { CompareFamilies(11, 30, 1, 11, kEnumeration); }
-TEST(SubsetDpSearch, MatchesEnumerationTwelveJobs) { CompareFamilies(12, 1, 0, 12, kEnumeration); }
+TEST(SubsetDpSearch, MatchesEnumerationElevenJobs) { CompareFamilies(11, 30, 2, 11, kEnumeration); }
+TEST(SubsetDpSearch, MatchesEnumerationTwelveJobs) { CompareFamilies(12, 1, 1, 12, kEnumeration); }
 
 TEST(SubsetDpSearch, KnownResultsOfTheDefaultInstance) {
   struct Case {
@@ -511,6 +509,26 @@ TEST(SubsetDpSearch, DeclinesWhereTheStepsAreNotShownMonotone) {
   // The program's search still answers, by enumeration.
   const Outcome literal = Capture([&](JobOrder& b) { return SearchAllOrdersLiteral(instance, b); });
   ExpectSame(literal, Capture([&](JobOrder& b) { return SearchBestOrder(instance, b); }), "rate 1.5");
+}
+
+// The enumeration once had a faster way in double-precision vectors for
+// instances with every base time +0 or a positive normal float and every rate
+// finite and at most 1 - 2^-14. The search over sets takes every such
+// instance first (any finite rate below 1 is monotone), so the enumeration
+// never sees one: the extremes of those ranges, and random mixes of them.
+TEST(SubsetDpSearch, TakesEveryInstanceWithRatesBelowOne) {
+  const float baseTimes[] = {0.0f, FLT_MIN, 1e-30f, 1.0f, 442.0f, 1e30f, FLT_MAX / 4};
+  const float rates[] = {-1e20f, -0.6f, 0.0f, 0.06f, 0.5f, 1.0f - 0x1p-14f, 1.0f - 0x1p-24f};
+  Random random(77);
+  for (int i = 0; i < 400; ++i) {
+    JobInstance instance = DefaultJobInstance();
+    instance.jobCount = UniformInt(random, 6, 10);
+    for (int j = 0; j < instance.jobCount; ++j) {
+      instance.baseTime[j] = baseTimes[UniformInt(random, 0, static_cast<int>(std::size(baseTimes)) - 1)];
+      instance.shorteningRate[j] = rates[UniformInt(random, 0, static_cast<int>(std::size(rates)) - 1)];
+    }
+    EXPECT_TRUE(CheckStepMonotonicity(instance).holds) << "instance " << i;
+  }
 }
 
 // A search of n = 20 is cancelled as soon as its first progress shows; the

@@ -19,6 +19,7 @@
 #include "ui/views/convergence_view.h"
 #include "ui/views/instance_view.h"
 #include "ui/views/schedule_view.h"
+#include "ui/toolkit/file_chooser.h"
 #include "ui/views/view_export.h"
 #include "window_test_support.h"
 
@@ -237,7 +238,7 @@ class ViewsTest : public QObject {
     QVERIFY(ShowActive(*form_));
   }
   void cleanup() {
-    SetSaveFileDialog({});
+    SetFileChooser({});
     form_.reset();
     const QStringList errors = errors_->Texts();
     errors_.reset();
@@ -754,7 +755,7 @@ class ViewsTest : public QObject {
 
     QTemporaryDir dir;
     const QString path = dir.filePath("harmonogram.svg");
-    SetSaveFileDialog([&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    SetFileChooser([&](QWidget*, const FileRequest&) { return std::optional<ChosenFile>(ChosenFile{path, {}}); });
     Click(view->harmonogramSvg);
     const QString svg = ReadFile(path);
     QVERIFY2(svg.contains("Cmax " + Label("SGCmax")) && svg.contains("Cmax " + Label("PZCmax")), qPrintable(svg.left(400)));
@@ -765,9 +766,10 @@ class ViewsTest : public QObject {
     QVERIFY(dir.isValid());
     QStringList asked;
     QString next;
-    SetSaveFileDialog([&](QWidget*, const QString& caption, const QString& suggested, const QString& filter) {
-      asked << caption + "|" + suggested + "|" + filter;
-      return next;
+    SetFileChooser([&](QWidget*, const FileRequest& request) -> std::optional<ChosenFile> {
+      asked << request.caption + "|" + request.startPath + "|" + request.filters.join(";;");
+      if (next.isEmpty()) return std::nullopt;
+      return ChosenFile{next, request.filters.value(0)};
     });
     RunMain();
     RunSearch();

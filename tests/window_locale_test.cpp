@@ -209,13 +209,6 @@ void WindowLocaleTest::filesAndAResumedStudyAreThoseOfTheCommandLineInTheCLocale
   QTRY_VERIFY(form.studyWindow != nullptr && form.studyWindow->isVisible());
   StudyWindow& window = *form.studyWindow;
   QVERIFY(ShowActive(window));
-  std::deque<QString> studyAnswers;
-  window.chooseFile = [&studyAnswers](const QString&, const QString&, bool) {
-    if (studyAnswers.empty()) return QString();
-    const QString answer = studyAnswers.front();
-    studyAnswers.pop_front();
-    return answer;
-  };
   Type(window.populationSizeValues, QStringLiteral("4000"));
   Type(window.generationCountValues, QStringLiteral("3000"));
   Type(window.parentPoolSizeValues, QStringLiteral("400"));
@@ -235,7 +228,7 @@ void WindowLocaleTest::filesAndAResumedStudyAreThoseOfTheCommandLineInTheCLocale
 
   const QString studyPath = folder_.filePath(QStringLiteral("window/study.json"));
   QVERIFY(QDir().mkpath(folder_.filePath(QStringLiteral("window"))));
-  studyAnswers = {studyPath};
+  files.Answer(studyPath);
   QSignalSpy ended(&window, &StudyWindow::StudyEnded);
   ClickAt(window.runStudy);
   QTRY_VERIFY_WITH_TIMEOUT(window.studyProgress->value() >= 2, 30000);
@@ -298,7 +291,7 @@ void WindowLocaleTest::filesAndAResumedStudyAreThoseOfTheCommandLineInTheCLocale
   }
   shown.ShowMethod(window.tableMethod->currentData().toString().toStdString());
   const QString csvPath = folder_.filePath(QStringLiteral("table.csv"));
-  studyAnswers = {csvPath};
+  files.Answer(csvPath);
   ClickAt(window.exportCsv);
   const QByteArray cliCsv =
       runCli({QStringLiteral("summarize"), QStringLiteral("-f"), QStringLiteral("csv"), cliResults});
@@ -317,10 +310,10 @@ void WindowLocaleTest::filesAndAResumedStudyAreThoseOfTheCommandLineInTheCLocale
       "configurations": [{"pmxFrom": 1}]})";
   }
   const QString rewritten = folder_.filePath(QStringLiteral("ranges-saved.json"));
-  studyAnswers = {written};
+  files.Answer(written);
   ClickAt(window.loadStudy);
   QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Wczytano")), qPrintable(window.studyStatus->text()));
-  studyAnswers = {rewritten};
+  files.Answer(rewritten);
   ClickAt(window.saveStudy);
   QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Zapisano")), qPrintable(window.studyStatus->text()));
   const QByteArray rewrittenText = FileBytes(rewritten);

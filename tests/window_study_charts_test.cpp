@@ -12,6 +12,7 @@
 #include "ui/tform1.h"
 #include "ui/views/chart_support.h"
 #include "ui/views/convergence_view.h"
+#include "tests/file_answers.h"
 #include "window_test_support.h"
 
 #include <QAbstractAxis>
@@ -88,6 +89,7 @@ class WindowStudyChartsTest : public QObject {
   void cleanup() {
     window_ = nullptr;
     form_.reset();
+    fileAnswers_.reset();
   }
 
   void StudyChartsNameTheSettingsAndExportOnceDrawn();
@@ -106,12 +108,7 @@ class WindowStudyChartsTest : public QObject {
     QTRY_VERIFY(form.studyWindow != nullptr && form.studyWindow->isVisible());
     window_ = form.studyWindow;
     QVERIFY(ShowActive(*window_));
-    window_->chooseFile = [this](const QString&, const QString&, bool) {
-      if (answers_.empty()) return QString();
-      const QString answer = answers_.front();
-      answers_.pop_front();
-      return answer;
-    };
+    fileAnswers_ = std::make_unique<FileAnswers>(answers_);
   }
 
   void ShowTab(int tab) {
@@ -144,6 +141,7 @@ class WindowStudyChartsTest : public QObject {
   std::unique_ptr<TForm1> form_;
   StudyWindow* window_ = nullptr;
   std::deque<QString> answers_;
+  std::unique_ptr<FileAnswers> fileAnswers_;
   QTemporaryDir folder_;
 };
 

@@ -13,6 +13,7 @@
 #include "ui/study/study_close_question.h"
 #include "ui/study/study_window.h"
 #include "ui/tform1.h"
+#include "tests/file_answers.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -189,6 +190,7 @@ class WindowStudyEditorTest : public QObject {
   void cleanup() {
     window_ = nullptr;
     form_.reset();
+    fileAnswers_.reset();
     QVERIFY2(errors_->Boxes().empty(), qPrintable(errors_->Texts().join(QLatin1Char('\n'))));
     errors_.reset();
   }
@@ -212,13 +214,7 @@ class WindowStudyEditorTest : public QObject {
     QTRY_VERIFY(form.studyWindow != nullptr && form.studyWindow->isVisible());
     window_ = form.studyWindow;
     QVERIFY(ShowActive(*window_));
-    window_->chooseFile = [this](const QString& caption, const QString&, bool) {
-      asked_ << caption;
-      if (answers_.empty()) return QString();
-      const QString answer = answers_.front();
-      answers_.pop_front();
-      return answer;
-    };
+    fileAnswers_ = std::make_unique<FileAnswers>(answers_, &asked_);
   }
 
   // A small study: the given settings on one random 7-job instance, one
@@ -242,6 +238,7 @@ class WindowStudyEditorTest : public QObject {
   StudyWindow* window_ = nullptr;
   std::deque<QString> answers_;  // the file dialogs' answers, in order
   QStringList asked_;            // the file dialogs' captions, as asked
+  std::unique_ptr<FileAnswers> fileAnswers_;
   std::unique_ptr<QTemporaryDir> folder_;  // one for each test
 };
 

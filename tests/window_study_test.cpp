@@ -23,6 +23,8 @@
 #include "app/study/summary_tables.h"
 #include "ui/study/study_table_model.h"
 #include "ui/study/study_window.h"
+#include "tests/file_answers.h"
+#include "tests/study_test_support.h"
 #include "ui/tform1.h"
 #include "window_test_support.h"
 
@@ -173,6 +175,7 @@ class WindowStudyTest : public QObject {
   void cleanup() {
     window_ = nullptr;
     form_.reset();
+    fileAnswers_.reset();
   }
 
   void GridRunFillsTheTablesAsTheLibrarySummarisesTheResults();
@@ -196,12 +199,7 @@ class WindowStudyTest : public QObject {
     window_ = form.findChild<StudyWindow*>(QStringLiteral("studyWindow"));
     QCOMPARE(window_, form.studyWindow);
     QVERIFY(ShowActive(*window_));
-    window_->chooseFile = [this](const QString&, const QString&, bool) {
-      if (answers_.empty()) return QString();
-      const QString answer = answers_.front();
-      answers_.pop_front();
-      return answer;
-    };
+    fileAnswers_ = std::make_unique<FileAnswers>(answers_);
   }
 
   // Types the study: the given grid settings on `count` random 7-job
@@ -223,6 +221,7 @@ class WindowStudyTest : public QObject {
   std::unique_ptr<TForm1> form_;
   StudyWindow* window_ = nullptr;
   std::deque<QString> answers_;  // the file dialogs' answers, in order
+  std::unique_ptr<FileAnswers> fileAnswers_;
   QTemporaryDir folder_;
 };
 

@@ -16,7 +16,6 @@ packages=(
   qt6-l10n-tools qt6-tools-dev
   googletest libgtest-dev
   dpkg-dev file man-db desktop-file-utils appstream lintian
-  libhwy-dev
   nlohmann-json3-dev libcli11-dev libboost-dev
   r-cran-irace parallel
   xvfb xauth x11-apps x11-utils imagemagick python3-xlib

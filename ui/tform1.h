@@ -280,8 +280,6 @@ class TForm1 : public Form {
   enum class ResultsFormat { csv, json };
   void SaveResultsFile(const QString& path, ResultsFormat format);
 
-  // The instance file last opened or saved; empty before.
-  const QString& InstanceFilePath() const { return instanceFilePath_; }
   void zbieznosc1Click(QObject* sender);
   void harmonogram1Click(QObject* sender);
   void instancja1Click(QObject* sender);

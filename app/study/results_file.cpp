@@ -138,7 +138,6 @@ ResultsWriter::ResultsWriter(const std::filesystem::path& path, const ResolvedSt
         CheckRecordBelongs(record, study);
         if (done_[record.run]) throw StudyError("run " + std::to_string(record.run) + " appears twice");
         done_[record.run] = true;
-        ++doneCount_;
         if (onRecord) onRecord(record);
       };
       try {
@@ -187,10 +186,7 @@ void ResultsWriter::Append(const RunRecord& record) {
     throw StudyError(path_.string() + ": run " + std::to_string(record.run) + " belongs to another study");
   }
   WriteLine(RunRecordLine(record));
-  if (!done_[record.run]) {
-    done_[record.run] = true;
-    ++doneCount_;
-  }
+  done_[record.run] = true;
 }
 
 }  // namespace sched

@@ -74,7 +74,6 @@ class ResultsWriter {
 
   // Runs already in the file, indexed by run.
   const std::vector<bool>& Done() const { return done_; }
-  std::int64_t DoneCount() const { return doneCount_; }
 
   // Writes the record's line in one write. Not thread-safe: one writer at a time.
   void Append(const RunRecord& record);
@@ -85,7 +84,6 @@ class ResultsWriter {
   std::filesystem::path path_;
   std::uint64_t fingerprint_ = 0;
   std::vector<bool> done_;
-  std::int64_t doneCount_ = 0;
   int fd_ = -1;
 };
 

@@ -98,16 +98,4 @@ std::filesystem::path DefaultResultsPath(const std::filesystem::path& studyFile,
   return path.string() + ".shard-" + std::to_string(shard.index) + "-of-" + std::to_string(shard.count) + ".jsonl";
 }
 
-StudyRunResult RunStudyFile(const std::filesystem::path& studyFile, const std::filesystem::path& resultsFile,
-                            const StudyRunOptions& options) {
-  const StudyDefinition definition = ReadStudyFile(studyFile);
-  ResolvedStudy study;
-  try {
-    study = ResolveStudy(definition, studyFile.parent_path());
-  } catch (const StudyError& error) {
-    throw StudyError(studyFile.string() + ": " + error.what());
-  }
-  return RunStudy(study, resultsFile, options);
-}
-
 }  // namespace sched

@@ -58,9 +58,4 @@ StudyRunResult RunStudy(const ResolvedStudy& study, const std::filesystem::path&
 // study file's path without its extension).
 std::filesystem::path DefaultResultsPath(const std::filesystem::path& studyFile, const Shard& shard);
 
-// Reads the study file, resolves it (instance files relative to it) and runs
-// it: the whole of `study STUDY [--threads T] [--shard K/M]`.
-StudyRunResult RunStudyFile(const std::filesystem::path& studyFile, const std::filesystem::path& resultsFile,
-                            const StudyRunOptions& options = {});
-
 }  // namespace sched

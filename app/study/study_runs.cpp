@@ -15,11 +15,6 @@ RunKey RunKeyOf(const StudyShape& shape, std::int64_t run) {
   return key;
 }
 
-std::int64_t RunIndexOf(const StudyShape& shape, const RunKey& key) {
-  return (static_cast<std::int64_t>(key.replicate) * shape.instances + key.instance) * shape.configurations +
-         key.configuration;
-}
-
 Shard ParseShard(std::string_view text) {
   const auto refuse = [&]() -> Shard {
     throw StudyError("shard \"" + std::string(text) + "\": expected K/M with 1 <= K <= M, as in 2/8");

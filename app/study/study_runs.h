@@ -33,7 +33,6 @@ struct StudyShape {
 };
 
 RunKey RunKeyOf(const StudyShape& shape, std::int64_t run);
-std::int64_t RunIndexOf(const StudyShape& shape, const RunKey& key);
 
 struct Shard {
   std::int32_t index = 1;  // K, 1-based

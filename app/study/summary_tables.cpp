@@ -103,17 +103,6 @@ std::string SummaryCsv(const StudySummary& summary) {
   return csv;
 }
 
-std::string InstancesCsv(const StudySummary& summary) {
-  std::string csv = "instance,name,jobCount,heuristic,optimum\n";
-  for (std::size_t i = 0; i < summary.instances.size(); ++i) {
-    const InstanceSummary& instance = summary.instances[i];
-    csv += CsvLine({std::to_string(i), instance.name, std::to_string(instance.jobCount),
-                    instance.heuristic ? NumberText(*instance.heuristic) : std::string(),
-                    instance.optimum ? NumberText(*instance.optimum) : std::string()});
-  }
-  return csv;
-}
-
 json SummaryJson(const StudySummary& summary) {
   json root = json::object();
   root["name"] = summary.name;

@@ -28,7 +28,6 @@
 namespace sched {
 
 std::string SummaryCsv(const StudySummary& summary);
-std::string InstancesCsv(const StudySummary& summary);  // instance, name, jobCount, heuristic, optimum
 nlohmann::ordered_json SummaryJson(const StudySummary& summary);
 // SummaryJson as text, indented by 2, with a final line break; its mean
 // times written as plain decimals with six decimals, as in CSV.

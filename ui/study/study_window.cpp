@@ -125,15 +125,15 @@ void ShowRefused(QLabel* status, const std::array<QLabel*, kSettingsFieldCount>&
 
 }  // namespace
 
+QString StudyWindow::chooseFile(const QString& caption, const QString& filter, bool save) {
+  const std::optional<ChosenFile> file = ChooseFile(
+      this, FileRequest{save ? FileRequest::Purpose::save : FileRequest::Purpose::open, caption, QString(), {filter}});
+  return file ? file->path : QString();
+}
+
 StudyWindow::StudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("studyWindow"));
   setWindowTitle(QCoreApplication::translate("sched::StudyWindow", "Badanie parametrów"));
-  // The file dialog of every window (file_chooser.h), which asks before it replaces a file.
-  chooseFile = [this](const QString& caption, const QString& filter, bool save) {
-    const std::optional<ChosenFile> file = ChooseFile(
-        this, FileRequest{save ? FileRequest::Purpose::save : FileRequest::Purpose::open, caption, QString(), {filter}});
-    return file ? file->path : QString();
-  };
   BuildControls();
   BuildTableControls();
   ClearStudyCharts(*gapChart, *convergenceChart, ChartCaptions(*this));

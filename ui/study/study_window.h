@@ -42,7 +42,6 @@
 
 #include <array>
 #include <bitset>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -59,12 +58,6 @@ class StudyWindow : public QWidget {
  public:
   explicit StudyWindow(QWidget* parent = nullptr);
   ~StudyWindow() override;
-
-  // Asks for a file name: `save` for a file to write. Empty: cancelled.
-  // The file dialog of file_chooser.h (which asks before it replaces a
-  // file) until tests put their own in its place.
-  using FileChooser = std::function<QString(const QString& caption, const QString& filter, bool save)>;
-  FileChooser chooseFile;
 
   bool Running() const { return worker_.joinable(); }
   // Cancels the study in progress and waits until its worker has ended:
@@ -139,6 +132,10 @@ class StudyWindow : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  // Asks for a file name with ChooseFile (file_chooser.h: the file dialog,
+  // which asks before it replaces a file): `save` for a file to write.
+  // Empty: cancelled.
+  QString chooseFile(const QString& caption, const QString& filter, bool save);
   void BuildControls();
   EditorFields ReadEditor() const;
   void ShowInEditor(const StudyDefinition& study);

@@ -26,8 +26,6 @@ class ProgressWindow : public QDialog {
   // time taken so far. Nothing changes once a cancel was asked for.
   void ShowProgress(double fraction, qint64 elapsedMs);
 
-  bool CancelAsked() const { return cancelAsked_; }
-
   // Escape and the window's close button end here: they ask for the cancel
   // and leave the window up.
   void reject() override;

@@ -23,21 +23,11 @@ namespace sched {
 namespace {
 
 // The file dialog of every window (file_chooser.h), which asks before it
-// replaces a file.
-QString DesktopSaveDialog(QWidget* parent, const QString& caption, const QString& suggestedName,
-                          const QString& filter) {
+// replaces a file; the path, or an empty text when the user cancels.
+QString Choose(QWidget* parent, const QString& caption, const QString& suggestedName, const QString& filter) {
   const std::optional<ChosenFile> file =
       ChooseFile(parent, FileRequest{FileRequest::Purpose::save, caption, suggestedName, {filter}});
   return file ? file->path : QString();
-}
-
-SaveFileDialog& CurrentDialog() {
-  static SaveFileDialog dialog = DesktopSaveDialog;
-  return dialog;
-}
-
-QString Choose(QWidget* parent, const QString& caption, const QString& suggestedName, const QString& filter) {
-  return CurrentDialog()(parent, caption, suggestedName, filter);
 }
 
 // Draws what the chart view shows onto `painter`, filling `size`.
@@ -67,11 +57,6 @@ bool Save(const QString& path, const QByteArray& bytes) {
 }
 
 }  // namespace
-
-SaveFileDialog SetSaveFileDialog(SaveFileDialog dialog) {
-  if (!dialog) dialog = DesktopSaveDialog;
-  return std::exchange(CurrentDialog(), std::move(dialog));
-}
 
 void EnableChartExport(std::initializer_list<QPushButton*> buttons, const QChartView* chart) {
   for (QPushButton* button : buttons) button->setEnabled(ShowsChart(chart));

@@ -1,9 +1,9 @@
 #pragma once
 // Saving what a view shows: a chart as PNG or SVG, a table as CSV. Each asks
-// for the file with the save dialog in force (the file dialog of
-// file_chooser.h, which asks before it replaces a file, until tests put
-// another in its place), writes the bytes with the one writer of whole files
-// (text_file.h), and shows an error box when the file cannot be written.
+// for the file with ChooseFile (file_chooser.h: the file dialog, which asks
+// before it replaces a file, or what tests put in its place), writes the
+// bytes with the one writer of whole files (text_file.h), and shows an error
+// box when the file cannot be written.
 
 #include <QGraphicsView>
 #include <QPushButton>
@@ -11,20 +11,10 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 
 namespace sched {
-
-// Asks for a file to save to; returns its path, or an empty text when the
-// user cancels.
-using SaveFileDialog = std::function<QString(QWidget* parent, const QString& caption, const QString& suggestedName,
-                                             const QString& filter)>;
-
-// Puts `dialog` in place of the dialog in force and returns the previous
-// one. An empty function restores the desktop's dialog.
-SaveFileDialog SetSaveFileDialog(SaveFileDialog dialog);
 
 // Each returns the path written, or an empty text (cancelled or failed).
 // A chart is saved as its view shows it, at the view's size: the scene is

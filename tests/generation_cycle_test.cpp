@@ -1,6 +1,7 @@
 // PMX crossover with its repair, and the draws of one cycle.
 
 #include "solvers/generation_cycle.h"
+#include "solvers/pmx_crossover.h"
 
 #include "model/makespan.h"
 #include "solvers/initial_population.h"

@@ -9,6 +9,12 @@
 //   v and w evaluated
 // then the whole population is sorted. Parents (index <= 3H-2) are never child
 // slots (>= 3M), so every pair reads the ranking the previous sort left.
+// These are the draws of the default operators (settings.operators all 0):
+// r1..r3 are the parent selection (solvers/ranked_pair_selection.h), the copy
+// and repair the crossover (solvers/pmx_crossover.h), r4 the mutation
+// (solvers/pair_swap_mutation.h). Other operators from
+// solvers/genetic_operator_table.h take their places in the same order:
+// selection, crossover, mutation, evaluation of v then w.
 
 #include "model/job_instance.h"
 #include "model/rand15.h"
@@ -20,14 +26,8 @@
 
 namespace sched {
 
-// Partially mapped crossover of two parents into children v and w over the
-// segment [from, to): copies, segment exchange and repair, step for step. The
-// children may be the same record (the second child then stands); they must
-// not be parents.
-void PmxCrossover(const std::int8_t* parent1, const std::int8_t* parent2, std::int8_t* childV, std::int8_t* childW,
-                  int from, int to, int n);
-
-// Runs one cycle; 4*H draws.
+// Runs one cycle; 4*H draws with the default operators. Throws
+// std::out_of_range when settings.operators names no operator.
 void RunGenerationCycle(const JobInstance& instance, const GaSettings& settings, Rand15& random,
                         Population& population, RunControl* control = nullptr);
 

@@ -1,12 +1,16 @@
 // PMX crossover with its repair, and the draws of one cycle.
 
 #include "solvers/generation_cycle.h"
+#include "solvers/pmx_crossover.h"
 
 #include "model/makespan.h"
+#include "solvers/generation_record.h"
 #include "solvers/initial_population.h"
+#include "tests/generation_cycle_literal.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace sched {
@@ -85,6 +89,71 @@ TEST(GenerationCycle, DrawsFourPerPairAndKeepsPopulationSorted) {
     if (i > 0) {
       ASSERT_LE(population[i - 1].cmax, population[i].cmax) << i;
     }
+  }
+}
+
+// The cycle with its default operators against the frozen literal cycle, from
+// the same filled population and random state: after every generation the
+// random state, every record's genes and makespan, and the generation record
+// agree exactly.
+TEST(GenerationCycle, DefaultOperatorsMatchTheLiteralCycle) {
+  struct Case {
+    const char* what;
+    std::uint32_t seed;  // 0: the source at program start
+    int jobs;
+    GaSettings settings;
+    int generations;
+  } cases[] = {
+      {"defaults", 0, 10, GaSettings{}, 6},
+      {"6 jobs, segment at 0, never mutates", 7, 6, GaSettings{200, 0, 30, 0, 2, 0}, 8},
+      {"20 jobs, segment at the end, always mutates", 99, 20, GaSettings{300, 0, 40, 17, 19, 1000}, 8},
+      {"one child slot: v = w every pair", 4242, 8, GaSettings{31, 0, 10, 3, 5, 500}, 10},
+      {"13 jobs, negative chance", 31337, 13, GaSettings{1000, 0, 333, 5, 7, -5}, 5},
+      {"pool of one: no pairs", 5, 7, GaSettings{10, 0, 1, 1, 3, 10}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    JobInstance instance = DefaultJobInstance();
+    instance.jobCount = c.jobs;
+    const GaSettings& settings = c.settings;
+    Rand15 seamRandom = c.seed == 0 ? Rand15::AtProgramStart() : Rand15(c.seed);
+    JobOrder candidate = IdentityOrder(), best = IdentityOrder();
+    Population seam = ObtainPopulation(settings.populationSize);
+    FillInitialPopulation(instance, seamRandom, candidate, best, seam);
+    Population literal = ObtainPopulation(settings.populationSize);
+    std::memcpy(literal.data(), seam.data(), sizeof(Individual) * static_cast<std::size_t>(settings.populationSize));
+    Rand15 literalRandom = seamRandom;
+
+    for (int g = 1; g <= c.generations; ++g) {
+      RunGenerationCycle(instance, settings, seamRandom, seam);
+      literal::RunGenerationCycle(instance, settings, literalRandom, literal);
+      ASSERT_EQ(seamRandom.State(), literalRandom.State()) << "generation " << g;
+      for (int i = 0; i < settings.populationSize; ++i) {
+        ASSERT_EQ(seam[i].cmax, literal[i].cmax) << "generation " << g << " record " << i;
+        ASSERT_TRUE(std::equal(seam[i].genes.begin(), seam[i].genes.begin() + c.jobs, literal[i].genes.begin()))
+            << "generation " << g << " record " << i;
+      }
+      const GenerationRecord a = RecordGeneration(seam, g, 0);
+      const GenerationRecord b = RecordGeneration(literal, g, 0);
+      ASSERT_EQ(a.best, b.best);
+      ASSERT_EQ(a.mean, b.mean);
+      ASSERT_EQ(a.worst, b.worst);
+    }
+  }
+}
+
+TEST(GenerationCycle, RefusesAnOperatorOutsideItsTableBeforeDrawing) {
+  JobInstance instance = DefaultJobInstance();
+  GaSettings settings{100, 1, 20, 4, 6, 10};
+  Rand15 random(3);
+  JobOrder candidate = IdentityOrder(), best = IdentityOrder();
+  Population population = ObtainPopulation(settings.populationSize);
+  FillInitialPopulation(instance, random, candidate, best, population);
+  for (GaOperators operators : {GaOperators{1, 0, 0}, GaOperators{0, -1, 0}, GaOperators{0, 0, 7}}) {
+    settings.operators = operators;
+    const Rand15 before = random;
+    EXPECT_THROW(RunGenerationCycle(instance, settings, random, population), std::out_of_range);
+    EXPECT_EQ(random, before);
   }
 }
 

@@ -100,7 +100,11 @@ ResolvedStudy ResolveStudy(const StudyDefinition& study, const std::filesystem::
       const std::vector<std::int32_t> jobCounts = ExpandValues(random.jobCounts, Entry(i) + ".random.jobCounts");
       for (const std::int32_t n : jobCounts) {
         if (n < kMinJobs || n > kMaxJobs) {
-          throw StudyError(Entry(i) + ".random.jobCounts: " + std::to_string(n) + " lies outside 6 to 20");
+          throw StudyError({.kind = ContentRefusal::Kind::jobCountOutside,
+                            .at = Entry(i) + ".random.jobCounts",
+                            .value = std::to_string(n),
+                            .low = kMinJobs,
+                            .high = kMaxJobs});
         }
       }
       if (random.count < 1) throw StudyError(Entry(i) + ".random.count: must be at least 1");

@@ -184,7 +184,12 @@ std::string Filled(std::string_view pattern, const ContentRefusal& r, bool polis
 }
 
 // The place in a study before the words of a refusal: "instances[0].random: ".
-std::string Place(const ContentRefusal& refusal) { return refusal.at.empty() ? "" : refusal.at + ": "; }
+// Places are keys as written, but for the whole study.
+std::string Place(const ContentRefusal& refusal, bool polish) {
+  if (refusal.at.empty()) return {};
+  if (polish && refusal.at == "the study") return "badanie: ";
+  return refusal.at + ": ";
+}
 
 const Wording& WordingOf(Kind kind) { return kWordings[static_cast<std::size_t>(kind)]; }
 
@@ -207,11 +212,11 @@ RefusalSubject JobSubject(int job, char field) {
 }
 
 std::string EnglishText(const ContentRefusal& refusal) {
-  return Place(refusal) + Filled(WordingOf(refusal.kind).english, refusal, false);
+  return Place(refusal, false) + Filled(WordingOf(refusal.kind).english, refusal, false);
 }
 
 std::string PolishText(const ContentRefusal& refusal) {
-  return Place(refusal) + Filled(WordingOf(refusal.kind).polish, refusal, true);
+  return Place(refusal, true) + Filled(WordingOf(refusal.kind).polish, refusal, true);
 }
 
 }  // namespace sched

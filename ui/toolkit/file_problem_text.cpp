@@ -95,6 +95,9 @@ std::optional<QString> FileProblemTextOf(const std::exception& error) {
   if (const auto* file = dynamic_cast<const FileError*>(&error)) problem = file->Problem();
   if (const auto* study = dynamic_cast<const StudyError*>(&error)) problem = study->Problem();
   if (problem != nullptr) return FileProblemText(*problem);
+  if (const auto* text = dynamic_cast<const StudyTextError*>(&error); text != nullptr && text->BareRefusal()) {
+    return QStringLiteral("wiersz %1: %2").arg(text->Line()).arg(Utf8(PolishText(*text->BareRefusal())));
+  }
   if (const auto* study = dynamic_cast<const StudyError*>(&error); study != nullptr && study->Refusal() != nullptr) {
     return Utf8(PolishText(*study->Refusal()));
   }

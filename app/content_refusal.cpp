@@ -78,13 +78,26 @@ constexpr std::array kWordings{
     Wording{Kind::tooManyValues32, "more than {hi} values", "więcej niż {hi} wartości"},
     Wording{Kind::gridTooLarge, "configurations: the grid has more than {hi} configurations",
             "configurations: siatka ma więcej niż {hi} konfiguracji"},
+    Wording{Kind::listTooLarge, "configurations: the list has {lo} configurations, more than {hi}",
+            "configurations: lista ma {lo} konfiguracji, więcej niż {hi}"},
+    Wording{Kind::tooManyInstances, "the study would have {lo} instances, more than {hi}",
+            "badanie miałoby {lo} instancji, więcej niż {hi}"},
+    Wording{Kind::notAbove0, "must be above 0", "musi być większy od 0"},
+    Wording{Kind::mustBeText, "must be a text", "musi być tekstem"},
+    Wording{Kind::mustBeBoolean, "must be true or false", "musi mieć wartość true albo false"},
+    Wording{Kind::methodList, "must be a list of method names", "musi być listą nazw metod"},
+    Wording{Kind::unknownMethod, "unknown method {v} (known: ga, hybrid, heuristic, optimum)",
+            "nieznana metoda {v} (znane: ga, hybrid, heuristic, optimum)"},
+    Wording{Kind::needsGaOrHybrid, "needs \"ga\" or \"hybrid\"", "potrzebna jest metoda „ga” albo „hybrid”"},
+    Wording{Kind::instancesMissing, "missing", "brak listy instancji"},
+    Wording{Kind::instancesEmpty, "must be a list with an entry", "musi być listą z co najmniej jednym wpisem"},
 };
 
 constexpr bool CoversEveryKind() {
   for (std::size_t i = 0; i < kWordings.size(); ++i) {
     if (static_cast<std::size_t>(kWordings[i].kind) != i) return false;
   }
-  return kWordings.size() == static_cast<std::size_t>(Kind::gridTooLarge) + 1;
+  return kWordings.size() == static_cast<std::size_t>(Kind::instancesEmpty) + 1;
 }
 static_assert(CoversEveryKind(), "one wording per kind, in the order of the kinds");
 

@@ -77,6 +77,16 @@ struct ContentRefusal {
     emptyValueList,
     tooManyValues32,    // more than high values
     gridTooLarge,       // high: the most configurations
+    listTooLarge,       // low: configurations listed, high: the most
+    tooManyInstances,   // low: instances, high: the most
+    notAbove0,          // a study's value must be above 0
+    mustBeText,
+    mustBeBoolean,
+    methodList,         // not a list of method names
+    unknownMethod,      // value: the name
+    needsGaOrHybrid,
+    instancesMissing,
+    instancesEmpty,
   };
 
   Kind kind = Kind::notANumber;

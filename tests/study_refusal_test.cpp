@@ -67,6 +67,13 @@ TEST(StudyRefusal, IsWordedInPolishBesideItsEnglish) {
        false,
        "wiersz 2: instances[0].current: zadanie 6: współczynnik b musi być liczbą, a nie tekstem | "
        "line 2: instances[0].current: job 6: rate \"b\" must be a number, not a text"},
+      {R"({"instances": [{"random": {"jobCounts": {"from": 6, "to": 20}, "count": 1000}}]})", true,
+       "instances[0]: badanie miałoby 15000 instancji, więcej niż 10000 | "
+       "instances[0]: the study would have 15000 instances, more than 10000"},
+      {"{" + instances + ",\n\"methods\": [\"ga\", \"tabu\"]}", false,
+       "wiersz 2: methods[1]: nieznana metoda tabu (znane: ga, hybrid, heuristic, optimum) | "
+       "line 2: methods[1]: unknown method tabu (known: ga, hybrid, heuristic, optimum)"},
+      {"{\"seed\": 1}", false, "wiersz 1: instances: brak listy instancji | line 1: instances: missing"},
       {"{\"seed\": 1,\n\"seed\": 2}", false,
        "wiersz 2: klucz „seed” występuje dwa razy w jednym obiekcie | "
        "line 2: the key \"seed\" appears twice in one object"},

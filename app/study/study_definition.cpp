@@ -65,8 +65,9 @@ std::vector<GaSettings> ExpandConfigurations(const ConfigurationSpace& space) {
   if (const auto* list = std::get_if<std::vector<GaSettings>>(&space)) {
     if (list->empty()) throw StudyError("configurations: the list is empty");
     if (list->size() > kMaxConfigurations) {
-      throw StudyError("configurations: the list has " + std::to_string(list->size()) +
-                       " configurations, more than " + std::to_string(kMaxConfigurations));
+      throw StudyError({.kind = ContentRefusal::Kind::listTooLarge,
+                        .low = static_cast<std::int64_t>(list->size()),
+                        .high = kMaxConfigurations});
     }
     return *list;
   }

@@ -302,7 +302,9 @@ RandomInstances ReadRandom(const json& object, const std::string& what, const St
       const json& rateRange = ranges["rateRange"];
       random.ranges.rateRange = Located(
           rateRange, [&] { return ReadFloatValue(TextValue(place, rateRange), KeySubject("rateRange"), FailureOf(place, where)); });
-      if (!(random.ranges.rateRange > 0)) throw ValueError(rateRange, where + ".rateRange: must be above 0");
+      if (!(random.ranges.rateRange > 0)) {
+        throw ValueError(rateRange, {.kind = ContentRefusal::Kind::notAbove0, .at = where + ".rateRange"});
+      }
     }
     return random;
   });
@@ -365,7 +367,7 @@ json InstanceSourceToJson(const InstanceSource& source) {
 
 StudyMethods ReadMethods(const json& value, const std::string& what) {
   return Located(value, [&]() -> StudyMethods {
-    if (!value.is_array() || value.empty()) throw StudyError(what + ": must be a list of method names");
+    if (!value.is_array() || value.empty()) throw StudyError({.kind = ContentRefusal::Kind::methodList, .at = what});
     StudyMethods methods{false, false, false, false};
     for (std::size_t i = 0; i < value.size(); ++i) {
       const std::string name = value[i].is_string() ? value[i].get<std::string>() : value[i].dump();
@@ -375,12 +377,11 @@ StudyMethods ReadMethods(const json& value, const std::string& what) {
                    : name == "optimum"   ? &methods.optimum
                                          : nullptr;
       if (flag == nullptr) {
-        throw ValueError(value[i],
-                         Entry(what, i) + ": unknown method " + name + " (known: ga, hybrid, heuristic, optimum)");
+        throw ValueError(value[i], {.kind = ContentRefusal::Kind::unknownMethod, .at = Entry(what, i), .value = name});
       }
       *flag = true;
     }
-    if (!methods.ga && !methods.hybrid) throw StudyError(what + ": needs \"ga\" or \"hybrid\"");
+    if (!methods.ga && !methods.hybrid) throw StudyError({.kind = ContentRefusal::Kind::needsGaOrHybrid, .at = what});
     return methods;
   });
 }
@@ -403,7 +404,7 @@ StudyDefinition StudyFromJson(const json& object, const StudyTextPlace& place) {
                       {"name", "seed", "replicates", "methods", "configurations", "instances", "recordGenerations"});
     StudyDefinition study;
     if (object.contains("name")) {
-      if (!object["name"].is_string()) throw StudyError("name: must be a text");
+      if (!object["name"].is_string()) throw StudyError({.kind = ContentRefusal::Kind::mustBeText, .at = "name"});
       study.name = object["name"].get<std::string>();
     }
     if (object.contains("seed")) study.seed = ReadSeed(object["seed"], "seed");
@@ -412,15 +413,19 @@ StudyDefinition StudyFromJson(const json& object, const StudyTextPlace& place) {
     }
     if (object.contains("methods")) study.methods = ReadMethods(object["methods"], "methods");
     if (object.contains("recordGenerations")) {
-      if (!object["recordGenerations"].is_boolean()) throw StudyError("recordGenerations: must be true or false");
+      if (!object["recordGenerations"].is_boolean()) {
+        throw StudyError({.kind = ContentRefusal::Kind::mustBeBoolean, .at = "recordGenerations"});
+      }
       study.recordGenerations = object["recordGenerations"].get<bool>();
     }
     if (object.contains("configurations")) {
       study.configurations = ReadConfigurations(object["configurations"], "configurations");
     }
-    if (!object.contains("instances")) throw StudyError("instances: missing");
+    if (!object.contains("instances")) throw StudyError({.kind = ContentRefusal::Kind::instancesMissing, .at = "instances"});
     const json& instances = object["instances"];
-    if (!instances.is_array() || instances.empty()) throw StudyError("instances: must be a list with an entry");
+    if (!instances.is_array() || instances.empty()) {
+      throw StudyError({.kind = ContentRefusal::Kind::instancesEmpty, .at = "instances"});
+    }
     for (std::size_t i = 0; i < instances.size(); ++i) {
       study.instances.push_back(ReadInstanceSource(instances[i], Entry("instances", i), place));
     }

@@ -4,7 +4,10 @@
 // message (which the command line prints), so that the window can word the
 // same failure in Polish without reading the message.
 
+#include "app/content_refusal.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace sched {
@@ -29,6 +32,7 @@ struct FileProblem {
   std::uintmax_t limit = 0; // tooBig: the bound in bytes
   int line = 0;             // content: the line it concerns, 0 for the whole file
   std::string detail = {};  // content: what is wrong, in the file's own (English) terms
+  std::optional<ContentRefusal> refusal = {};  // content: the same as data, when the reader gives it
 };
 
 }  // namespace sched

@@ -21,11 +21,14 @@ namespace sched {
 
 namespace instance_file {
 
-void Fail(std::string_view fileName, int line, const std::string& what) {
+void Fail(std::string_view fileName, int line, const ContentRefusal& refusal) {
   std::string message(fileName);
   if (line > 0) message += ":" + std::to_string(line);
-  throw InstanceFileError(message + ": " + what,
-                          FileProblem{.file = std::string(fileName), .line = line, .detail = what});
+  const std::string what = EnglishText(refusal);
+  throw InstanceFileError(message + ": " + what, FileProblem{.file = std::string(fileName),
+                                                             .line = line,
+                                                             .detail = what,
+                                                             .refusal = refusal});
 }
 
 }  // namespace instance_file
@@ -42,9 +45,9 @@ void CheckIsText(std::string_view text, std::string_view fileName) {
     if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') {
       char byte[8];
       std::snprintf(byte, sizeof byte, "0x%02X", c);
-      Fail(fileName, LineOfOffset(text, i), std::string("binary data (byte ") + byte + "), not an instance file");
+      Fail(fileName, LineOfOffset(text, i), {.kind = ContentRefusal::Kind::binaryData, .value = byte});
     }
-    if (c == 0x7F) Fail(fileName, LineOfOffset(text, i), "binary data (byte 0x7F), not an instance file");
+    if (c == 0x7F) Fail(fileName, LineOfOffset(text, i), {.kind = ContentRefusal::Kind::binaryData, .value = "0x7F"});
   }
 }
 
@@ -52,13 +55,15 @@ void CheckIsText(std::string_view text, std::string_view fileName) {
 
 InstanceFile ParseInstanceText(std::string_view text, std::string_view fileName) {
   if (text.size() > kInstanceFileMaxBytes) {
-    Fail(fileName, 0, "the file has " + std::to_string(text.size()) + " bytes, more than the " +
-                          std::to_string(kInstanceFileMaxBytes) + " an instance file may have");
+    Fail(fileName, 0,
+         {.kind = ContentRefusal::Kind::fileTooLarge,
+          .low = static_cast<std::int64_t>(text.size()),
+          .high = static_cast<std::int64_t>(kInstanceFileMaxBytes)});
   }
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte order mark
   CheckIsText(text, fileName);
   const std::size_t first = text.find_first_not_of(" \t\r\n\f");
-  if (first == std::string_view::npos) Fail(fileName, 0, "the file is empty: no jobs");
+  if (first == std::string_view::npos) Fail(fileName, 0, {.kind = ContentRefusal::Kind::emptyInstanceFile});
   if (text[first] == '{' || text[first] == '[') return instance_file::ParseJson(text, fileName);
   return instance_file::ParseTable(text, fileName);
 }

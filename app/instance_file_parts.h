@@ -3,13 +3,15 @@
 
 #include "app/instance_file.h"
 
+#include "app/content_refusal.h"
+
 #include <string>
 #include <string_view>
 
 namespace sched::instance_file {
 
 // Throws InstanceFileError "FILE:LINE: what" (line 0: "FILE: what").
-[[noreturn]] void Fail(std::string_view fileName, int line, const std::string& what);
+[[noreturn]] void Fail(std::string_view fileName, int line, const ContentRefusal& refusal);
 
 InstanceFile ParseJson(std::string_view text, std::string_view fileName);
 InstanceFile ParseTable(std::string_view text, std::string_view fileName);

@@ -145,8 +145,6 @@ std::optional<NamedColumns> Named(const std::vector<Cell>& header) {
   return NamedColumns{header.size(), *a, *b};
 }
 
-std::string Count(std::size_t count) { return std::to_string(count) + (count == 1 ? " field" : " fields"); }
-
 }  // namespace
 
 InstanceFile ParseTable(std::string_view text, std::string_view fileName) {
@@ -179,8 +177,9 @@ InstanceFile ParseTable(std::string_view text, std::string_view fileName) {
     if (named && named->count > 2) {
       if (cells.size() != named->count) {
         Fail(fileName, lineNumber,
-             "a line of the table holds as many fields as its header (" + Count(named->count) + "); this one holds " +
-                 std::to_string(cells.size()));
+             {.kind = ContentRefusal::Kind::tableFields,
+              .low = static_cast<std::int64_t>(named->count),
+              .high = static_cast<std::int64_t>(cells.size())});
       }
       columns[0] = named->a, columns[1] = named->b;
     } else {
@@ -198,20 +197,21 @@ InstanceFile ParseTable(std::string_view text, std::string_view fileName) {
       cells = std::move(split);
       if (cells.size() != 2) {
         Fail(fileName, lineNumber,
-             "a line of the table holds two numbers, a base time and a rate (\"a b\"); this one holds " +
-                 Count(cells.size()));
+             {.kind = ContentRefusal::Kind::tableTwoNumbers, .high = static_cast<std::int64_t>(cells.size())});
       }
     }
-    if (row == kMaxJobs) Fail(fileName, lineNumber, "more than " + std::to_string(kMaxJobs) + " jobs");
-    const char* names[] = {"base time", "rate"};
+    if (row == kMaxJobs) Fail(fileName, lineNumber, {.kind = ContentRefusal::Kind::tableTooManyJobs, .high = kMaxJobs});
+    const RefusalSubject names[] = {{"base time", "czas bazowy a"}, {"rate", "współczynnik b"}};
     float values[2];
     for (int k = 0; k < 2; ++k) {
       const std::string& field = cells[columns[k]].text;
       const FloatRead read = Number(field, separator);
       if (read.error == FloatTextError::kOutOfRange) {
-        Fail(fileName, lineNumber, std::string(names[k]) + " " + field + " lies beyond the range of a 32-bit float");
+        Fail(fileName, lineNumber, {.kind = ContentRefusal::Kind::beyondFloat, .subject = names[k], .value = field});
       }
-      if (read.error) Fail(fileName, lineNumber, std::string(names[k]) + " \"" + field + "\" is no number");
+      if (read.error) {
+        Fail(fileName, lineNumber, {.kind = ContentRefusal::Kind::notANumber, .subject = names[k], .value = field});
+      }
       values[k] = read.value;
     }
     file.instance.baseTime[row] = values[0];
@@ -219,8 +219,8 @@ InstanceFile ParseTable(std::string_view text, std::string_view fileName) {
     ++row;
   }
   if (row < kMinJobs) {
-    Fail(fileName, 0, "the table lists " + std::to_string(row) + (row == 1 ? " job" : " jobs") + "; an instance has " +
-                          std::to_string(kMinJobs) + " to " + std::to_string(kMaxJobs));
+    Fail(fileName, 0,
+         {.kind = ContentRefusal::Kind::tableTooFewJobs, .value = std::to_string(row), .low = kMinJobs, .high = kMaxJobs});
   }
   file.instance.jobCount = row;
   file.jobsListed = row;

@@ -11,6 +11,7 @@
 // once to the nearest float, so an instance reads the same in any of these
 // places and under any process locale.
 
+#include "app/content_refusal.h"
 #include "app/instance_file.h"
 #include "app/located_json.h"
 
@@ -21,7 +22,7 @@ namespace sched {
 
 // Called with the line of a value the reader refuses and what is wrong
 // ("job 2: rate \"b\" must be a number, not a text"); it must throw.
-using InstanceObjectFailure = std::function<void(int line, const std::string& what)>;
+using InstanceObjectFailure = std::function<void(int line, const ContentRefusal& refusal)>;
 
 enum class InstanceObjectParts { kWithSettingsAndRanges, kJobsOnly };
 
@@ -29,9 +30,9 @@ enum class InstanceObjectParts { kWithSettingsAndRanges, kJobsOnly };
 // file", "instances[0].current"). Checks 6..20 jobs and every number within
 // the float range, as instance files always have.
 InstanceFile ReadInstanceObject(const LocatedJson& json, const JsonValue& object, InstanceObjectParts parts,
-                                const std::string& what, const InstanceObjectFailure& fail);
+                                const RefusalSubject& what, const InstanceObjectFailure& fail);
 
 // A number value as a float, rounded once from its text.
-float ReadFloatValue(const JsonValue& value, const std::string& what, const InstanceObjectFailure& fail);
+float ReadFloatValue(const JsonValue& value, const RefusalSubject& what, const InstanceObjectFailure& fail);
 
 }  // namespace sched

@@ -147,13 +147,14 @@ class Recorder {
   bool parse_error(std::size_t position, const std::string& lastToken, const nlohmann::detail::exception& error) {
     const int line = lines_.LineOf(position == 0 ? 0 : position - 1);
     if (error.id == 406) {
-      throw JsonSyntaxError(line, "the number " + Shortened(lastToken) + " is too large for any number type");
+      throw JsonSyntaxError(line, {.kind = ContentRefusal::Kind::numberTooLarge, .value = Shortened(lastToken)});
     }
     // nlohmann's text: "[json.exception.parse_error.101] parse error at line L, column C: <what>".
     std::string what = error.what();
     const std::size_t colon = what.find(": ", what.find("column"));
     if (colon != std::string::npos) what = what.substr(colon + 2);
-    throw JsonSyntaxError(line, "not valid JSON: " + Shortened(what));
+    what = Shortened(what);
+    throw JsonSyntaxError(line, {.kind = ContentRefusal::Kind::invalidJson, .extra = {what, what}});
   }
 
  private:
@@ -177,7 +178,7 @@ class Recorder {
       const JsonMember& second = members[order[i]];  // stable: the later of two equal keys
       if (second.key == members[order[i - 1]].key) {
         throw JsonSyntaxError(values_[second.value].line,
-                              "the key " + JsonQuoted(second.key) + " appears twice in one object");
+                              {.kind = ContentRefusal::Kind::keyTwice, .value = second.key});
       }
     }
   }
@@ -191,7 +192,7 @@ class Recorder {
   JsonValue& AddValue(JsonValue::Kind kind) {
     const std::size_t index = values_.size();
     if (index == kMaxJsonValues) {
-      throw JsonSyntaxError(CurrentLine(), "more than " + std::to_string(kMaxJsonValues) + " values");
+      throw JsonSyntaxError(CurrentLine(), {.kind = ContentRefusal::Kind::tooManyValues, .high = kMaxJsonValues});
     }
     JsonValue& value = values_.emplace_back();
     value.kind = kind;
@@ -213,7 +214,7 @@ class Recorder {
 
   bool Open(JsonValue::Kind kind) {
     if (stack_.size() >= kMaxJsonDepth) {
-      throw JsonSyntaxError(CurrentLine(), "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+      throw JsonSyntaxError(CurrentLine(), {.kind = ContentRefusal::Kind::nestedTooDeep, .high = kMaxJsonDepth});
     }
     AddValue(kind);
     stack_.push_back({values_.size() - 1, {}, {}, {}});

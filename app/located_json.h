@@ -10,6 +10,8 @@
 // its parent. Nesting deeper than kMaxJsonDepth is refused, so a
 // file of "[[[[..." fails at once, and so are more than kMaxJsonValues values.
 
+#include "app/content_refusal.h"
+
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -47,11 +49,14 @@ struct JsonMember {
 // A syntax error: the line it is on and what is wrong.
 class JsonSyntaxError : public std::runtime_error {
  public:
-  JsonSyntaxError(int line, const std::string& what) : std::runtime_error(what), line_(line) {}
+  JsonSyntaxError(int line, const ContentRefusal& refusal)
+      : std::runtime_error(EnglishText(refusal)), line_(line), refusal_(refusal) {}
   int line() const { return line_; }
+  const ContentRefusal& Refusal() const { return refusal_; }
 
  private:
   int line_;
+  ContentRefusal refusal_;
 };
 
 class LocatedJson {

@@ -140,7 +140,7 @@ class ProgramTest : public QObject {
                                           << QStringList{"title=" + opened[0]} + opened.mid(1);
     QTest::newRow("bad file") << QStringList{bad}
                               << QStringList{QString::fromUtf8("error box: Nie można użyć pliku „") + bad +
-                                             QString::fromUtf8("” (wiersz 2): rate \"abc\" is no number.")} +
+                                             QString::fromUtf8("” (wiersz 2): współczynnik b „abc” nie jest liczbą.")} +
                                      defaults;
     QTest::newRow("no such file")
         << QStringList{folder_.filePath("none.json")}

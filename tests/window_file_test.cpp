@@ -401,23 +401,27 @@ class WindowFileTest : public QObject {
     QTest::addColumn<QByteArray>("content");  // empty: no such file
     QTest::addColumn<QString>("where");       // what the message starts with, after the folder
     QTest::addColumn<int>("line");            // the line the box names, 0 for none
+    QTest::addColumn<QString>("detail");      // what the box says is wrong, or how that starts
     QTest::newRow("job count outside 6..20") << "n5.json" << QByteArray("{\n  \"jobCount\": 5,\n  \"jobs\": []\n}\n")
-                                             << "n5.json:2: " << 2;
-    QTest::newRow("a text that is no number") << "abc.txt" << QByteArray("380 0.06\n320 abc\n") << "abc.txt:2: " << 2;
+                                             << "n5.json:2: " << 2 << "liczba zadań 5 poza zakresem 6–20.";
+    QTest::newRow("a text that is no number") << "abc.txt" << QByteArray("380 0.06\n320 abc\n") << "abc.txt:2: " << 2
+                                              << "współczynnik b „abc” nie jest liczbą.";
     QTest::newRow("truncated")
         << "cut.json" << QByteArray("{\n  \"jobCount\": 6,\n  \"jobs\": [\n    {\"a\": 1, \"b\": 0.1},\n")
-        << "cut.json:5: " << 5;
+        << "cut.json:5: " << 5 << "niepoprawna składnia JSON (";
     QTest::newRow("binary") << "binary.dat" << QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00", 9) << "binary.dat:1: "
-                            << 1;
-    QTest::newRow("beyond the float range") << "huge.txt" << QByteArray("1 0.1\n2 0.1\n3 0.1\n4 0.1\n5 0.1\n6 1e39\n")
-                                            << "huge.txt:6: " << 6;
-    QTest::newRow("missing") << "missing.json" << QByteArray() << "missing.json: " << 0;
+                            << 1 << "dane binarne (bajt 0x7F), to nie jest plik instancji.";
+    QTest::newRow("beyond the float range")
+        << "huge.txt" << QByteArray("1 0.1\n2 0.1\n3 0.1\n4 0.1\n5 0.1\n6 1e39\n") << "huge.txt:6: " << 6
+        << "współczynnik b 1e39 wykracza poza zakres 32-bitowej liczby zmiennoprzecinkowej.";
+    QTest::newRow("missing") << "missing.json" << QByteArray() << "missing.json: " << 0 << "";
   }
   void badFileIsRefusedAndChangesNothing() {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
     QFETCH(QString, where);
     QFETCH(int, line);
+    QFETCH(QString, detail);
     const QString path = PathOf(name);
     if (!content.isEmpty()) QVERIFY(Write(path, content));
     QString message;
@@ -443,10 +447,11 @@ class WindowFileTest : public QObject {
     if (content.isEmpty()) {
       QCOMPARE(shown, QString::fromUtf8("Nie można otworzyć pliku „%1”: nie ma takiego pliku ani folderu.").arg(path));
     } else {
-      // What is wrong comes in the reader's words, after the file and line.
+      // What is wrong comes in Polish after the file and line; the English
+      // words of the message are not shown.
       const QString start = QString::fromUtf8("Nie można użyć pliku „%1” (wiersz %2): ").arg(path).arg(line);
-      QVERIFY2(shown.startsWith(start), qPrintable(shown));
-      QVERIFY2(shown.endsWith(ErrorBoxText(message.mid(PathOf(where).size()))), qPrintable(shown));
+      QVERIFY2(shown.startsWith(start + detail), qPrintable(shown));
+      QVERIFY2(!shown.contains(message.mid(PathOf(where).size())), qPrintable(shown));
     }
     QCOMPARE(errors.Boxes().front().caption, QString::fromUtf8("Problem szeregowania zadań na 1 procesorze"));
     QCOMPARE(FieldTexts(), texts);

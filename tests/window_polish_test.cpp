@@ -216,6 +216,11 @@ class WindowPolishTest : public QObject {
     QTest::newRow("save: over a read-only file") << true << "tylko-do-odczytu.json"
                                                  << "Nie można zapisać pliku „%1”: brak uprawnień.";
     QTest::newRow("save: over a folder") << true << "folder.json" << "„%1” jest folderem, nie plikiem.";
+    // What a file holds, refused, is told in Polish too.
+    QTest::newRow("open: a rate that is no number")
+        << false << "zle.txt" << "Nie można użyć pliku „%1” (wiersz 2): współczynnik b „abc” nie jest liczbą.";
+    QTest::newRow("open: 25 jobs") << false << "n25.json"
+                                   << "Nie można użyć pliku „%1” (wiersz 2): liczba zadań 25 poza zakresem 6–20.";
   }
   void refusedFileIsToldInPolishUnderTheProgramsTitle() {
     QFETCH(bool, save);
@@ -224,6 +229,8 @@ class WindowPolishTest : public QObject {
     QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("folder.json")));
     QVERIFY(Write(PathOf("duzy.json"), QByteArray((1 << 20) + 1, ' ')));
     QVERIFY(Write(PathOf("tylko-do-odczytu.json"), "{}"));
+    QVERIFY(Write(PathOf("zle.txt"), "380 0.06\n320 abc\n"));
+    QVERIFY(Write(PathOf("n25.json"), "{\n  \"jobCount\": 25,\n  \"jobs\": []\n}\n"));
     QVERIFY(QFile::setPermissions(PathOf("tylko-do-odczytu.json"), QFile::ReadOwner | QFile::ReadGroup));
     const QString path = PathOf(name);
 
@@ -252,7 +259,15 @@ class WindowPolishTest : public QObject {
     QTest::addColumn<QString>("shown");       // %1: the file's path
     QTest::newRow("no such file") << "brak.json" << QByteArray()
                                   << "Nie można otworzyć pliku „%1”: nie ma takiego pliku ani folderu.";
-    QTest::newRow("empty") << "pusty.json" << QByteArray("\n") << "Nie można użyć pliku „%1”: the file is empty";
+    QTest::newRow("empty") << "pusty.json" << QByteArray("\n") << "Nie można użyć pliku „%1”: plik jest pusty";
+    QTest::newRow("25 random jobs")
+        << "n25.json" << QByteArray("{\n  \"instances\": [{\"random\": {\"jobCounts\": [8, 25]}}]\n}\n")
+        << "Nie można użyć pliku „%1” (wiersz 2): instances[0].random.jobCounts: liczba zadań 25 poza zakresem 6–20";
+    QTest::newRow("a bad seed") << "ziarno.json"
+                                << QByteArray("{\n  \"instances\": [{\"random\": {\"jobCounts\": 8}}],\n"
+                                              "  \"seed\": -1\n}\n")
+                                << "Nie można użyć pliku „%1” (wiersz 3): seed: ziarno -1 nie jest liczbą całkowitą "
+                                   "od 0 do 2^64 − 1";
   }
   void studyWindowTellsFileErrorsInPolish() {
     QFETCH(QString, name);

@@ -32,7 +32,7 @@ json Number(const JsonValue& value) {
     return json(value.text.starts_with('-') ? -0.0 : 0.0);
   }
   if (error != std::errc{} || !std::isfinite(number)) {
-    throw JsonSyntaxError(value.line, "the number " + value.text + " cannot be read as a number");
+    throw JsonSyntaxError(value.line, {.kind = ContentRefusal::Kind::unreadableNumber, .value = value.text});
   }
   return json(number);
 }
@@ -99,13 +99,13 @@ nlohmann::ordered_json ParseStrictLine(std::string_view line) {
     if ((event == json::parse_event_t::value || event == json::parse_event_t::object_start ||
          event == json::parse_event_t::array_start) &&
         ++values > kMaxJsonValues) {
-      throw JsonSyntaxError(1, "more than " + std::to_string(kMaxJsonValues) + " values");
+      throw JsonSyntaxError(1, {.kind = ContentRefusal::Kind::tooManyValues, .high = kMaxJsonValues});
     }
     switch (event) {
       case json::parse_event_t::object_start:
       case json::parse_event_t::array_start:
         if (static_cast<std::size_t>(depth) >= kMaxJsonDepth) {
-          throw JsonSyntaxError(1, "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+          throw JsonSyntaxError(1, {.kind = ContentRefusal::Kind::nestedTooDeep, .high = kMaxJsonDepth});
         }
         if (event == json::parse_event_t::object_start) keys.emplace_back();
         break;
@@ -113,10 +113,10 @@ nlohmann::ordered_json ParseStrictLine(std::string_view line) {
         // nlohmann's ordered objects search their keys on every insertion:
         // a bound on the keys keeps a line of many keys from quadratic time.
         if (keys.back().size() == kMaxLineObjectKeys) {
-          throw JsonSyntaxError(1, "an object with more than " + std::to_string(kMaxLineObjectKeys) + " keys");
+          throw JsonSyntaxError(1, {.kind = ContentRefusal::Kind::tooManyKeys, .high = kMaxLineObjectKeys});
         }
         if (!keys.back().insert(parsed.get<std::string>()).second) {
-          throw JsonSyntaxError(1, "the key " + JsonQuoted(parsed.get<std::string>()) + " appears twice in one object");
+          throw JsonSyntaxError(1, {.kind = ContentRefusal::Kind::keyTwice, .value = parsed.get<std::string>()});
         }
         break;
       case json::parse_event_t::object_end: keys.pop_back(); break;
@@ -133,7 +133,7 @@ nlohmann::ordered_json ParseStrictLine(std::string_view line) {
       what.erase(0, end + 2);
     }
     if (what.size() > 200) what = what.substr(0, 200) + "...";
-    throw JsonSyntaxError(1, "not valid JSON: " + what);
+    throw JsonSyntaxError(1, {.kind = ContentRefusal::Kind::invalidJson, .extra = {what, what}});
   }
 }
 

@@ -36,9 +36,10 @@ bool StudyDefinition::operator==(const StudyDefinition& other) const {
 
 std::vector<std::int32_t> ExpandValues(const IntegerValues& values, const std::string& what, std::size_t limit) {
   if (const auto* list = std::get_if<std::vector<std::int32_t>>(&values)) {
-    if (list->empty()) throw StudyError(what + ": the list of values is empty");
+    if (list->empty()) throw StudyError({.kind = ContentRefusal::Kind::emptyValueList, .at = what});
     if (list->size() > limit) {
-      throw StudyError(what + ": more than " + std::to_string(limit) + " values");
+      throw StudyError(
+          {.kind = ContentRefusal::Kind::tooManyValues32, .at = what, .high = static_cast<std::int64_t>(limit)});
     }
     return *list;
   }
@@ -49,7 +50,10 @@ std::vector<std::int32_t> ExpandValues(const IntegerValues& values, const std::s
   if (range.from > range.to) throw StudyError(what + ": the range's \"from\" lies above its \"to\"");
   if (range.from < kLow || range.to > kHigh) throw StudyError(what + ": the range leaves the 32-bit integers");
   const std::uint64_t count = static_cast<std::uint64_t>(range.to - range.from) / range.step + 1;
-  if (count > limit) throw StudyError(what + ": more than " + std::to_string(limit) + " values");
+  if (count > limit) {
+    throw StudyError(
+        {.kind = ContentRefusal::Kind::tooManyValues32, .at = what, .high = static_cast<std::int64_t>(limit)});
+  }
   std::vector<std::int32_t> expanded;
   expanded.reserve(count);
   for (std::int64_t v = range.from; v <= range.to; v += range.step) expanded.push_back(static_cast<std::int32_t>(v));
@@ -61,8 +65,9 @@ std::vector<GaSettings> ExpandConfigurations(const ConfigurationSpace& space) {
   if (const auto* list = std::get_if<std::vector<GaSettings>>(&space)) {
     if (list->empty()) throw StudyError("configurations: the list is empty");
     if (list->size() > kMaxConfigurations) {
-      throw StudyError("configurations: the list has " + std::to_string(list->size()) +
-                       " configurations, more than " + std::to_string(kMaxConfigurations));
+      throw StudyError({.kind = ContentRefusal::Kind::listTooLarge,
+                        .low = static_cast<std::int64_t>(list->size()),
+                        .high = kMaxConfigurations});
     }
     return *list;
   }
@@ -79,8 +84,7 @@ std::vector<GaSettings> ExpandConfigurations(const ConfigurationSpace& space) {
                                   mutations.size()}) {
     total *= count;
     if (total > kMaxConfigurations) {
-      throw StudyError("configurations: the grid has more than " + std::to_string(kMaxConfigurations) +
-                       " configurations");
+      throw StudyError({.kind = ContentRefusal::Kind::gridTooLarge, .high = kMaxConfigurations});
     }
   }
   std::vector<GaSettings> configurations;

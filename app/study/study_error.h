@@ -7,6 +7,7 @@
 #include "model/errors.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,11 +24,18 @@ class StudyError : public Exception {
     if (problem != nullptr) problem_ = std::make_shared<const FileProblem>(*problem);
   }
 
+  // A refused value of a study, worded in English by its one table.
+  explicit StudyError(const ContentRefusal& refusal)
+      : Exception(EnglishText(refusal)), refusal_(std::make_shared<const ContentRefusal>(refusal)) {}
+
   // The failure of a file as data, when there is one.
   const FileProblem* Problem() const noexcept { return problem_.get(); }
+  // The refused value as data, when the error has one.
+  const ContentRefusal* Refusal() const noexcept { return refusal_.get(); }
 
  private:
   std::shared_ptr<const FileProblem> problem_;  // shared: copying an exception cannot fail
+  std::shared_ptr<const ContentRefusal> refusal_;
 };
 
 // A StudyError at a line of a study file's text: "line N: what is wrong".
@@ -36,12 +44,21 @@ class StudyTextError : public StudyError {
  public:
   StudyTextError(int line, const std::string& what)
       : StudyError("line " + std::to_string(line) + ": " + what), line_(line), bare_(what) {}
+  // A refusal at a line; the refusal, without the line, stays as data.
+  StudyTextError(int line, const ContentRefusal& refusal)
+      : StudyError("line " + std::to_string(line) + ": " + EnglishText(refusal)),
+        line_(line),
+        bare_(EnglishText(refusal)),
+        refusal_(refusal) {}
   int Line() const { return line_; }
   const std::string& Bare() const { return bare_; }  // the message without its line
+  // The refusal without its line, when the error has one.
+  const ContentRefusal* BareRefusal() const { return refusal_ ? &*refusal_ : nullptr; }
 
  private:
   int line_;
   std::string bare_;
+  std::optional<ContentRefusal> refusal_;
 };
 
 }  // namespace sched

@@ -27,6 +27,11 @@ constexpr std::uintmax_t kMaxStudyFileBytes = 16u << 20;
 class ValueError : public StudyError {
  public:
   ValueError(const json& at, const std::string& what) : StudyError(what), at_(&at) {}
+  ValueError(const json& at, const ContentRefusal& refusal) : StudyError(refusal), at_(&at) {}
+  // The same refusal, tied to `at`.
+  static ValueError Of(const json& at, const StudyError& error) {
+    return error.Refusal() != nullptr ? ValueError(at, *error.Refusal()) : ValueError(at, error.what());
+  }
   const json& At() const { return *at_; }
 
  private:
@@ -44,7 +49,7 @@ auto Located(const json& value, Read&& read) -> decltype(read()) {
   } catch (const StudyTextError&) {
     throw;
   } catch (const StudyError& error) {
-    throw ValueError(value, error.what());
+    throw ValueError::Of(value, error);
   }
 }
 
@@ -52,24 +57,26 @@ void RefuseUnknownKeys(const json& object, const std::string& what, std::initial
   for (const auto& item : object.items()) {
     bool found = false;
     for (const std::string_view key : known) found = found || item.key() == key;
-    if (!found) throw ValueError(item.value(), what + ": unknown key " + JsonQuoted(item.key()));
+    if (!found) throw ValueError(item.value(), {.kind = ContentRefusal::Kind::unknownKey, .at = what, .value = item.key()});
   }
 }
 
 void RequireObject(const json& value, const std::string& what) {
-  if (!value.is_object()) throw ValueError(value, what + ": must be a JSON object");
+  if (!value.is_object()) throw ValueError(value, {.kind = ContentRefusal::Kind::notAnObject, .at = what});
 }
 
 std::string Entry(const std::string& what, std::size_t i) { return what + "[" + std::to_string(i) + "]"; }
 
 std::int64_t ReadInteger(const json& value, const std::string& what, std::int64_t low, std::int64_t high) {
   return Located(value, [&]() -> std::int64_t {
-    if (!value.is_number_integer()) throw StudyError(what + ": " + value.dump() + " is not a whole number");
+    if (!value.is_number_integer()) {
+      throw StudyError({.kind = ContentRefusal::Kind::notWholeValue, .at = what, .value = value.dump()});
+    }
     const bool aboveAll = value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(high);
     const std::int64_t number = aboveAll ? high : value.get<std::int64_t>();
     if (aboveAll || number < low || number > high) {
-      throw StudyError(what + ": " + value.dump() + " lies outside " + std::to_string(low) + " to " +
-                       std::to_string(high));
+      throw StudyError(
+          {.kind = ContentRefusal::Kind::outsideStudyRange, .at = what, .value = value.dump(), .low = low, .high = high});
     }
     return number;
   });
@@ -84,7 +91,7 @@ std::uint64_t ReadSeed(const json& value, const std::string& what) {
   return Located(value, [&]() -> std::uint64_t {
     if (!value.is_number_integer() || (value.is_number_integer() && !value.is_number_unsigned() &&
                                        value.get<std::int64_t>() < 0)) {
-      throw StudyError(what + ": " + value.dump() + " is not a whole number from 0 to 2^64 - 1");
+      throw StudyError({.kind = ContentRefusal::Kind::seedNotWhole, .at = what, .value = value.dump()});
     }
     return value.get<std::uint64_t>();
   });
@@ -95,7 +102,7 @@ IntegerValues ReadValues(const json& value, const std::string& what) {
     if (value.is_array()) {
       std::vector<std::int32_t> list;
       for (std::size_t i = 0; i < value.size(); ++i) list.push_back(ReadInt32(value[i], Entry(what, i)));
-      if (list.empty()) throw StudyError(what + ": the list of values is empty");
+      if (list.empty()) throw StudyError({.kind = ContentRefusal::Kind::emptyValueList, .at = what});
       return list;
     }
     if (value.is_object()) {
@@ -237,9 +244,10 @@ ConfigurationSpace ReadConfigurations(const json& value, const std::string& what
 // The failure of a value read from its text: a StudyError naming the entry,
 // at its line when the text has lines.
 InstanceObjectFailure FailureOf(const StudyTextPlace& place, const std::string& what) {
-  return [&place, what](int line, const std::string& message) {
-    if (place.lines) throw StudyTextError(line, what + ": " + message);
-    throw StudyError(what + ": " + message);
+  return [&place, what](int line, ContentRefusal refusal) {
+    refusal.at = refusal.at.empty() ? what : what + ": " + refusal.at;
+    if (place.lines) throw StudyTextError(line, refusal);
+    throw StudyError(refusal);
   };
 }
 
@@ -255,11 +263,15 @@ RandomInstances ReadRandom(const json& object, const std::string& what, const St
     RequireObject(object, what);
     RefuseUnknownKeys(object, what, {"jobCounts", "count", "preset", "ranges", "seed"});
     RandomInstances random;
-    if (!object.contains("jobCounts")) throw StudyError(what + ": \"jobCounts\" is missing");
+    if (!object.contains("jobCounts")) throw StudyError({.kind = ContentRefusal::Kind::jobCountsMissing, .at = what});
     random.jobCounts = ReadValues(object["jobCounts"], what + ".jobCounts");
     for (const std::int32_t n : ExpandValues(random.jobCounts, what + ".jobCounts")) {
       if (n < kMinJobs || n > kMaxJobs) {
-        throw StudyError(what + ".jobCounts: " + std::to_string(n) + " lies outside 6 to 20");
+        throw StudyError({.kind = ContentRefusal::Kind::jobCountOutside,
+                          .at = what + ".jobCounts",
+                          .value = std::to_string(n),
+                          .low = kMinJobs,
+                          .high = kMaxJobs});
       }
     }
     if (object.contains("count")) {
@@ -289,8 +301,10 @@ RandomInstances ReadRandom(const json& object, const std::string& what, const St
           ranges["baseTimeRange"], where + ".baseTimeRange", 1, std::numeric_limits<std::int32_t>::max()));
       const json& rateRange = ranges["rateRange"];
       random.ranges.rateRange = Located(
-          rateRange, [&] { return ReadFloatValue(TextValue(place, rateRange), "rateRange", FailureOf(place, where)); });
-      if (!(random.ranges.rateRange > 0)) throw ValueError(rateRange, where + ".rateRange: must be above 0");
+          rateRange, [&] { return ReadFloatValue(TextValue(place, rateRange), KeySubject("rateRange"), FailureOf(place, where)); });
+      if (!(random.ranges.rateRange > 0)) {
+        throw ValueError(rateRange, {.kind = ContentRefusal::Kind::notAbove0, .at = where + ".rateRange"});
+      }
     }
     return random;
   });
@@ -323,7 +337,7 @@ InstanceSource ReadInstanceSource(const json& entry, const std::string& what, co
       const json& current = entry["current"];
       const InstanceFile read = Located(current, [&] {
         return ReadInstanceObject(place.json->Located(), TextValue(place, current), InstanceObjectParts::kJobsOnly,
-                                  "the instance", FailureOf(place, what + ".current"));
+                                  RefusalSubject{"the instance", ""}, FailureOf(place, what + ".current"));
       });
       JobInstance instance = DefaultJobInstance();
       instance.jobCount = read.instance.jobCount;
@@ -353,7 +367,7 @@ json InstanceSourceToJson(const InstanceSource& source) {
 
 StudyMethods ReadMethods(const json& value, const std::string& what) {
   return Located(value, [&]() -> StudyMethods {
-    if (!value.is_array() || value.empty()) throw StudyError(what + ": must be a list of method names");
+    if (!value.is_array() || value.empty()) throw StudyError({.kind = ContentRefusal::Kind::methodList, .at = what});
     StudyMethods methods{false, false, false, false};
     for (std::size_t i = 0; i < value.size(); ++i) {
       const std::string name = value[i].is_string() ? value[i].get<std::string>() : value[i].dump();
@@ -363,12 +377,11 @@ StudyMethods ReadMethods(const json& value, const std::string& what) {
                    : name == "optimum"   ? &methods.optimum
                                          : nullptr;
       if (flag == nullptr) {
-        throw ValueError(value[i],
-                         Entry(what, i) + ": unknown method " + name + " (known: ga, hybrid, heuristic, optimum)");
+        throw ValueError(value[i], {.kind = ContentRefusal::Kind::unknownMethod, .at = Entry(what, i), .value = name});
       }
       *flag = true;
     }
-    if (!methods.ga && !methods.hybrid) throw StudyError(what + ": needs \"ga\" or \"hybrid\"");
+    if (!methods.ga && !methods.hybrid) throw StudyError({.kind = ContentRefusal::Kind::needsGaOrHybrid, .at = what});
     return methods;
   });
 }
@@ -391,7 +404,7 @@ StudyDefinition StudyFromJson(const json& object, const StudyTextPlace& place) {
                       {"name", "seed", "replicates", "methods", "configurations", "instances", "recordGenerations"});
     StudyDefinition study;
     if (object.contains("name")) {
-      if (!object["name"].is_string()) throw StudyError("name: must be a text");
+      if (!object["name"].is_string()) throw StudyError({.kind = ContentRefusal::Kind::mustBeText, .at = "name"});
       study.name = object["name"].get<std::string>();
     }
     if (object.contains("seed")) study.seed = ReadSeed(object["seed"], "seed");
@@ -400,15 +413,19 @@ StudyDefinition StudyFromJson(const json& object, const StudyTextPlace& place) {
     }
     if (object.contains("methods")) study.methods = ReadMethods(object["methods"], "methods");
     if (object.contains("recordGenerations")) {
-      if (!object["recordGenerations"].is_boolean()) throw StudyError("recordGenerations: must be true or false");
+      if (!object["recordGenerations"].is_boolean()) {
+        throw StudyError({.kind = ContentRefusal::Kind::mustBeBoolean, .at = "recordGenerations"});
+      }
       study.recordGenerations = object["recordGenerations"].get<bool>();
     }
     if (object.contains("configurations")) {
       study.configurations = ReadConfigurations(object["configurations"], "configurations");
     }
-    if (!object.contains("instances")) throw StudyError("instances: missing");
+    if (!object.contains("instances")) throw StudyError({.kind = ContentRefusal::Kind::instancesMissing, .at = "instances"});
     const json& instances = object["instances"];
-    if (!instances.is_array() || instances.empty()) throw StudyError("instances: must be a list with an entry");
+    if (!instances.is_array() || instances.empty()) {
+      throw StudyError({.kind = ContentRefusal::Kind::instancesEmpty, .at = "instances"});
+    }
     for (std::size_t i = 0; i < instances.size(); ++i) {
       study.instances.push_back(ReadInstanceSource(instances[i], Entry("instances", i), place));
     }
@@ -441,13 +458,17 @@ StudyDefinition ParseStudy(std::string_view text) {
   try {
     json = std::make_unique<const StrictJson>(text, true);
   } catch (const JsonSyntaxError& error) {
-    throw StudyTextError(error.line(), error.what());
+    throw StudyTextError(error.line(), error.Refusal());
   }
   try {
     return StudyFromJson(json->Root(), {json.get(), true});
   } catch (const ValueError& error) {
     const int line = json->LineOf(error.At());
-    if (line > 0) throw StudyTextError(line, error.what());
+    if (line > 0) {
+      if (error.Refusal() != nullptr) throw StudyTextError(line, *error.Refusal());
+      throw StudyTextError(line, error.what());
+    }
+    if (error.Refusal() != nullptr) throw StudyError(*error.Refusal());
     throw StudyError(error.what());
   }
 }
@@ -465,7 +486,7 @@ std::string ReadTextFile(const std::filesystem::path& path, std::uintmax_t limit
 StudyDefinition ReadStudyFile(const std::filesystem::path& path) {
   const std::string text = ReadTextFile(path, kMaxStudyFileBytes);
   // A FIFO that nobody writes reads as an empty file, and is refused here.
-  const auto refused = [&path](int line, const std::string& what) {
+  const auto refused = [&path](int line, const std::string& what, const ContentRefusal* refusal) {
     std::string message = path.string();
     if (line > 0) {
       message += ':';
@@ -473,15 +494,20 @@ StudyDefinition ReadStudyFile(const std::filesystem::path& path) {
     }
     message += ": ";
     message += what;
-    return StudyError(message, FileProblem{.file = path.string(), .line = line, .detail = what});
+    FileProblem problem{.file = path.string(), .line = line, .detail = what};
+    if (refusal != nullptr) problem.refusal = *refusal;
+    return StudyError(message, std::move(problem));
   };
-  if (text.find_first_not_of(" \t\r\n") == std::string::npos) throw refused(0, "the file is empty");
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+    const ContentRefusal empty{.kind = ContentRefusal::Kind::emptyStudyFile};
+    throw refused(0, EnglishText(empty), &empty);
+  }
   try {
     return ParseStudy(text);
   } catch (const StudyTextError& error) {
-    throw refused(error.Line(), error.Bare());
+    throw refused(error.Line(), error.Bare(), error.BareRefusal());
   } catch (const StudyError& error) {
-    throw refused(0, error.what());
+    throw refused(0, error.what(), error.Refusal());
   }
 }
 

@@ -26,8 +26,10 @@ constexpr std::size_t kInstanceHeaderBytes = 1024;
 // bound on instances, or past the header's bound with their names.
 void CheckRoom(const ResolvedStudy& resolved, std::uint64_t adding, std::size_t entry) {
   if (resolved.instances.size() + adding > kMaxStudyInstances) {
-    throw StudyError(Entry(entry) + ": the study would have " + std::to_string(resolved.instances.size() + adding) +
-                     " instances, more than " + std::to_string(kMaxStudyInstances));
+    throw StudyError({.kind = ContentRefusal::Kind::tooManyInstances,
+                      .at = Entry(entry),
+                      .low = static_cast<std::int64_t>(resolved.instances.size() + adding),
+                      .high = static_cast<std::int64_t>(kMaxStudyInstances)});
   }
 }
 
@@ -64,7 +66,9 @@ ResolvedStudy ResolveStudy(const StudyDefinition& study, const std::filesystem::
                            const InstanceLoader& loadInstance) {
   ResolvedStudy resolved = ResolvedHead(study);
   if (study.replicates < 1) throw StudyError("replicates: must be at least 1");
-  if (!study.methods.ga && !study.methods.hybrid) throw StudyError("methods: needs \"ga\" or \"hybrid\"");
+  if (!study.methods.ga && !study.methods.hybrid) {
+    throw StudyError({.kind = ContentRefusal::Kind::needsGaOrHybrid, .at = "methods"});
+  }
 
   std::size_t headerBytes = 0;
   std::map<std::filesystem::path, NamedInstance> loadedFiles;
@@ -100,7 +104,11 @@ ResolvedStudy ResolveStudy(const StudyDefinition& study, const std::filesystem::
       const std::vector<std::int32_t> jobCounts = ExpandValues(random.jobCounts, Entry(i) + ".random.jobCounts");
       for (const std::int32_t n : jobCounts) {
         if (n < kMinJobs || n > kMaxJobs) {
-          throw StudyError(Entry(i) + ".random.jobCounts: " + std::to_string(n) + " lies outside 6 to 20");
+          throw StudyError({.kind = ContentRefusal::Kind::jobCountOutside,
+                            .at = Entry(i) + ".random.jobCounts",
+                            .value = std::to_string(n),
+                            .low = kMinJobs,
+                            .high = kMaxJobs});
         }
       }
       if (random.count < 1) throw StudyError(Entry(i) + ".random.count: must be at least 1");
@@ -161,8 +169,10 @@ PlannedRuns PlanRuns(const StudyDefinition& study) {
                random->count;
     }
     if (planned.instances + adding > static_cast<std::int64_t>(kMaxStudyInstances)) {
-      throw StudyError(Entry(i) + ": the study would have " + std::to_string(planned.instances + adding) +
-                       " instances, more than " + std::to_string(kMaxStudyInstances));
+      throw StudyError({.kind = ContentRefusal::Kind::tooManyInstances,
+                        .at = Entry(i),
+                        .low = planned.instances + adding,
+                        .high = static_cast<std::int64_t>(kMaxStudyInstances)});
     }
     planned.instances += adding;
   }

@@ -81,8 +81,9 @@ QString FileProblemText(const FileProblem& problem) {
     case Kind::content:
       break;
   }
-  // What the file holds is refused; the reader's own words say why.
-  const QString detail = Utf8(problem.detail);
+  // What the file holds is refused: in Polish when the reader gave it as
+  // data, otherwise in the reader's own words.
+  const QString detail = problem.refusal ? Utf8(PolishText(*problem.refusal)) : Utf8(problem.detail);
   if (problem.line > 0) {
     return QStringLiteral("Nie można użyć pliku „%1” (wiersz %2): %3").arg(file).arg(problem.line).arg(detail);
   }
@@ -93,8 +94,14 @@ std::optional<QString> FileProblemTextOf(const std::exception& error) {
   const FileProblem* problem = nullptr;
   if (const auto* file = dynamic_cast<const FileError*>(&error)) problem = file->Problem();
   if (const auto* study = dynamic_cast<const StudyError*>(&error)) problem = study->Problem();
-  if (problem == nullptr) return std::nullopt;
-  return FileProblemText(*problem);
+  if (problem != nullptr) return FileProblemText(*problem);
+  if (const auto* text = dynamic_cast<const StudyTextError*>(&error); text != nullptr && text->BareRefusal()) {
+    return QStringLiteral("wiersz %1: %2").arg(text->Line()).arg(Utf8(PolishText(*text->BareRefusal())));
+  }
+  if (const auto* study = dynamic_cast<const StudyError*>(&error); study != nullptr && study->Refusal() != nullptr) {
+    return Utf8(PolishText(*study->Refusal()));
+  }
+  return std::nullopt;
 }
 
 QString ErrorTextOf(const std::exception& error) {

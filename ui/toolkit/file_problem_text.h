@@ -20,8 +20,8 @@ QString FileProblemText(const FileProblem& problem);
 // system's own words for a number without a Polish wording here.
 QString SystemErrorText(int error);
 
-// The Polish text of a caught file error or study file error that carries
-// its failure as data; nothing for any other error.
+// The Polish text of a caught file error or study error that carries its
+// failure or its refused value as data; nothing for any other error.
 std::optional<QString> FileProblemTextOf(const std::exception& error);
 
 // The text a window shows for a caught error: the Polish text of a file

@@ -168,4 +168,32 @@ StudySummary SummaryAccumulator::Summarize() const {
   return summary;
 }
 
+std::vector<ComparedValues> SummaryAccumulator::Compared() const {
+  std::vector<ComparedValues> compared;
+  const bool byGap = study_.methods.optimum;
+  const std::size_t methodCount = configurations_.empty() ? 0 : configurations_.front().methods.size();
+  for (std::size_t m = 0; m < methodCount; ++m) {
+    ComparedValues values;
+    values.method = configurations_.front().methods[m].name;
+    values.byGap = byGap;
+    values.replicates = study_.replicates;
+    for (const ConfigurationValues& configuration : configurations_) {
+      std::vector<ComparedValue> byPair;
+      for (const PairValue& value : configuration.methods[m].cmax) {
+        if (!byGap) {
+          byPair.push_back({value.pair, value.cmax});
+        } else if (const std::optional<float>& optimum =
+                       instances_[static_cast<std::size_t>(value.pair / study_.replicates)].optimum) {
+          byPair.push_back({value.pair, GapPercent(value.cmax, *optimum)});
+        }
+      }
+      std::sort(byPair.begin(), byPair.end(),
+                [](const ComparedValue& a, const ComparedValue& b) { return a.pair < b.pair; });
+      values.byConfiguration.push_back(std::move(byPair));
+    }
+    compared.push_back(std::move(values));
+  }
+  return compared;
+}
+
 }  // namespace sched

@@ -80,6 +80,23 @@ struct StudySummary {
   std::vector<InstanceSummary> instances;
 };
 
+// The values a method's configurations are compared on, as the paired tests
+// take them: the gap where the study records the optimum, else the Cmax; per
+// configuration, one per (instance, replicate) pair present, by pair
+// (instance * replicates + replicate). A run without the method's value
+// (an error) or without the optimum it needs has none.
+struct ComparedValue {
+  std::int64_t pair = 0;
+  double value = 0;
+};
+
+struct ComparedValues {
+  std::string method;  // "ga" or "hybrid"
+  bool byGap = false;
+  std::int64_t replicates = 0;
+  std::vector<std::vector<ComparedValue>> byConfiguration;
+};
+
 class SummaryAccumulator {
  public:
   explicit SummaryAccumulator(const ResolvedStudy& study);
@@ -89,6 +106,8 @@ class SummaryAccumulator {
   std::int64_t Runs() const { return static_cast<std::int64_t>(seen_.size()); }
 
   StudySummary Summarize() const;
+  // Per recorded method, ga before hybrid (configuration_comparison.h ranks them).
+  std::vector<ComparedValues> Compared() const;
 
  private:
   struct PairValue {

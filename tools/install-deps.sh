@@ -18,6 +18,9 @@ packages=(
   dpkg-dev file man-db desktop-file-utils appstream lintian
   nlohmann-json3-dev libcli11-dev libboost-dev
   r-cran-irace parallel
+  # The Slurm example's test (a one-node Slurm started by the test) and the
+  # check that the critical-difference diagram is well-formed XML.
+  slurm-wlm munge libxml2-utils
   xvfb xauth x11-apps x11-utils imagemagick python3-xlib
   fonts-dejavu-core fonts-liberation fonts-wine
   locales

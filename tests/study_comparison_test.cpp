@@ -349,6 +349,23 @@ TEST(WilcoxonAgainstR, ExactAndNormal) {
   }
 }
 
+TEST(WilcoxonAgainstR, ExactWithTiesBySignPatterns) {
+  // With shared ranks R's wilcox.test gives up its exact test; the study's
+  // test stays exact over the 2^n sign patterns with the ranks as observed.
+  // R counts those patterns itself here, all 2^14 of them.
+  const std::vector<double> y = {3, 5, 4, 6, 2, 7, 5, 4, 6, 3, 8, 5, 4, 6, 5, 7};
+  const std::vector<double> x = {4, 5, 6, 5, 4, 8, 7, 4, 7, 5, 9, 3, 6, 7, 6, 9};  // two zeros, many ties
+  const std::string d = "d <- " + RVector(x) + " - " + RVector(y) + "; d <- d[d != 0]; ";
+  R_VALUES_OR_SKIP(r, d + "r <- rank(abs(d)); n <- length(d); "
+                          "S <- as.matrix(expand.grid(rep(list(0:1), n))) %*% r; w <- sum(r[d > 0]); "
+                          "c(n, w, min(1, 2 * min(mean(S <= w), mean(S >= w))))");
+  const WilcoxonResult result = WilcoxonSignedRank(x, y);
+  EXPECT_TRUE(result.exact);
+  EXPECT_EQ(static_cast<double>(result.nonZero), r[0]);
+  EXPECT_EQ(result.wPlus, r[1]);
+  ExpectRelative(result.pValue, r[2], "the exact p with ties");
+}
+
 TEST(CorrectVersusBestAgainstR, HolmPerMethodAndMarks) {
   // Two methods; configuration 0 the reference of each. The others differ
   // from it by shifts and distinct amounts, with no zero and no two equal
@@ -478,6 +495,13 @@ TEST(CompareConfigurations, BlocksFromAStudysRuns) {
   EXPECT_EQ(comparison.groups, NotSignificantlyDifferentGroups(comparison.friedman->meanRanks,
                                                                comparison.criticalDifference));
 
+  const CriticalDifferenceDiagram diagram = DiagramOf(comparison, {"10", "30", "50"});
+  EXPECT_EQ(diagram.meanRanks, comparison.friedman->meanRanks);
+  EXPECT_EQ(diagram.blocks, 4);
+  EXPECT_EQ(diagram.criticalDifference, comparison.criticalDifference);
+  EXPECT_EQ(diagram.groups, comparison.groups);
+  EXPECT_THROW(DiagramOf(comparison, {"10", "30"}), std::invalid_argument);
+
   R_VALUES_OR_SKIP(r, "t <- friedman.test(" + RMatrix(blocks) + "); c(t$statistic, t$p.value)");
   ExpectRelative(comparison.friedman->statistic, r[0], "statistic of the study");
   ExpectRelative(comparison.friedman->pValue, r[1], "p of the study");
@@ -492,6 +516,7 @@ TEST(CompareConfigurations, TooLittleToCompare) {
   const ConfigurationComparison none = CompareConfigurations(disjoint, {});
   EXPECT_TRUE(none.blockMeans.empty());
   EXPECT_FALSE(none.friedman.has_value());
+  EXPECT_THROW(DiagramOf(none, {"a", "b"}), std::invalid_argument);
 }
 
 // ------------------------------------------------------------- the diagram

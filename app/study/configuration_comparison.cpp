@@ -3,6 +3,7 @@
 #include "app/study/holm_correction.h"
 
 #include <map>
+#include <stdexcept>
 #include <set>
 
 namespace sched {
@@ -66,6 +67,21 @@ ConfigurationComparison CompareConfigurations(const ComparedValues& values, cons
   comparison.criticalDifference = NemenyiCriticalDifference(static_cast<int>(k), blocks, options.alpha);
   comparison.groups = NotSignificantlyDifferentGroups(ranks, comparison.criticalDifference);
   return comparison;
+}
+
+CriticalDifferenceDiagram DiagramOf(const ConfigurationComparison& comparison, std::vector<std::string> labels) {
+  if (!comparison.friedman) throw std::invalid_argument("DiagramOf: no Friedman test to draw");
+  if (labels.size() != comparison.friedman->meanRanks.size()) {
+    throw std::invalid_argument("DiagramOf: a label per configuration needed");
+  }
+  CriticalDifferenceDiagram diagram;
+  diagram.labels = std::move(labels);
+  diagram.meanRanks = comparison.friedman->meanRanks;
+  diagram.criticalDifference = comparison.criticalDifference;
+  diagram.alpha = comparison.alpha;
+  diagram.blocks = comparison.friedman->blocks;
+  diagram.groups = comparison.groups;
+  return diagram;
 }
 
 std::vector<CorrectedWilcoxon> CorrectVersusBest(const StudySummary& summary, double alpha) {

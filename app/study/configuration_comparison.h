@@ -20,6 +20,7 @@
 // p-values, over each method's tests, and their +/−/≈ marks.
 
 #include "app/study/comparison_marks.h"
+#include "app/study/critical_difference_svg.h"
 #include "app/study/friedman_test.h"
 #include "app/study/rank_comparisons.h"
 #include "app/study/study_summary.h"
@@ -53,6 +54,11 @@ struct ConfigurationComparison {
 };
 
 ConfigurationComparison CompareConfigurations(const ComparedValues& values, const ComparisonOptions& options);
+
+// The critical-difference diagram of a comparison with a Friedman test, one
+// label per configuration (VariedSettingsLabels, say); labels of another
+// count than the configurations' throw std::invalid_argument.
+CriticalDifferenceDiagram DiagramOf(const ConfigurationComparison& comparison, std::vector<std::string> labels);
 
 struct CorrectedWilcoxon {
   std::size_t row = 0;  // in StudySummary::rows

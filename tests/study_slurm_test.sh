@@ -27,9 +27,15 @@ done
 work=$(mktemp -d /tmp/slurm-test-XXXXXX)
 chmod 700 "$work"
 pids=()
+jobs=""
 cleanup() {
   local status=$?
-  # Only the daemons this test started, by their process ids.
+  # The test's jobs, if any is left, then only the daemons this test started, by their process ids.
+  if [[ -n $jobs ]]; then
+    # shellcheck disable=SC2086 # one argument per job
+    scancel ${jobs//,/ } 2>/dev/null || true
+    for _ in $(seq 30); do [[ -z $(squeue -h -j "$jobs" -o %i 2>/dev/null) ]] && break; sleep 0.2; done
+  fi
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -142,12 +148,13 @@ STUDY
 
 export SHORTSCHED_CLI=$cli
 read -r array merge < <(bash "$examples/submit.sh" s.json 3)
+jobs=$array,$merge
 echo "submitted: array $array, merge $merge"
 for _ in $(seq 300); do
-  [[ -z $(squeue -h -j "$array,$merge" -o %i 2>/dev/null) ]] && break
+  [[ -z $(squeue -h -j "$jobs" -o %i 2>/dev/null) ]] && break
   sleep 1
 done
-[[ -z $(squeue -h -j "$array,$merge" -o %i 2>/dev/null) ]] || { squeue >&2; show_logs; echo "the jobs did not end within five minutes" >&2; exit 1; }
+[[ -z $(squeue -h -j "$jobs" -o %i 2>/dev/null) ]] || { squeue >&2; show_logs; echo "the jobs did not end within five minutes" >&2; exit 1; }
 for out in slurm-*.out; do echo "--- $out"; cat "$out"; done
 [[ -f s.table.csv ]] || { show_logs; echo "the merge step wrote no table" >&2; exit 1; }
 

@@ -77,7 +77,8 @@ std::string CriticalDifferenceSvg(const CriticalDifferenceDiagram& diagram) {
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Coordinate(width) + "\" height=\"" +
          Coordinate(height) + "\" viewBox=\"0 0 " + Coordinate(width) + " " + Coordinate(height) +
          "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\">\n";
-  svg += "  <rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+  svg += "  <rect x=\"0\" y=\"0\" width=\"" + Coordinate(width) + "\" height=\"" + Coordinate(height) +
+         "\" fill=\"white\"/>\n";
   svg += Text("title", width / 2, 18, "middle",
               "Critical difference (Nemenyi, \u03b1 = " + Fixed(diagram.alpha, 2) + ", N = " +
                   std::to_string(diagram.blocks) + ")");

@@ -18,6 +18,7 @@
 // configurations' indices), "configuration" (data-rank), "label".
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ struct CriticalDifferenceDiagram {
   std::vector<double> meanRanks;    // per configuration, 1 the best
   double criticalDifference = 0;
   double alpha = 0.05;
-  long long blocks = 0;             // N, named in the title
+  std::int64_t blocks = 0;  // N, named in the title
   std::vector<std::vector<std::size_t>> groups;  // NotSignificantlyDifferentGroups
 };
 

@@ -118,7 +118,7 @@ void TForm1::koniec1Click(QObject*) {
 void TForm1::badanie1Click(QObject*) {
   // One study window, not modal: the main window stays usable beside it.
   if (studyWindow == nullptr) {
-    studyWindow = new StudyWindow(this);
+    studyWindow = new StudyWindow(programState, this);
     // Its empty fields show the values they take from this window.
     connect(this, &TForm1::valuesChanged, studyWindow, &StudyWindow::MainWindowValuesChanged);
     // Closing this window while the study runs asks first.

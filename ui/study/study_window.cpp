@@ -2,8 +2,6 @@
 
 #include "app/float_text.h"
 #include "app/instance_ranges.h"
-#include "app/program_state.h"
-#include "app/study/run_record.h"
 #include "app/study/study_file.h"
 #include "app/study/summary_tables.h"
 #include "app/study/values_text.h"
@@ -13,6 +11,7 @@
 #include "ui/toolkit/file_chooser.h"
 #include "ui/toolkit/file_problem_text.h"
 #include "ui/toolkit/fonts.h"
+#include "ui/views/view_export.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -37,8 +36,6 @@
 namespace sched {
 
 namespace {
-
-constexpr int kRefreshMilliseconds = 200;
 
 template <typename Control>
 Control* Named(Control* control, const char* name) {
@@ -103,12 +100,6 @@ QString RunsWord(std::int64_t count) {
   return QCoreApplication::translate("sched::StudyWindow", "przebiegów");
 }
 
-// Whether the settings fields make the study's configurations: not while a
-// loaded list of configurations, which the fields cannot show, is kept.
-bool SettingsFromFields(const std::optional<StudyInEditor>& shown, const EditorFields& now) {
-  return !(shown && shown->kept.listedConfigurations > 0 && now.settings == shown->fields.settings);
-}
-
 // Says that nothing was saved and puts the focus into the first field whose
 // value is refused.
 void ShowRefused(QLabel* status, const std::array<QLabel*, kSettingsFieldCount>& errors,
@@ -131,24 +122,20 @@ QString StudyWindow::chooseFile(const QString& caption, const QString& filter, b
   return file ? file->path : QString();
 }
 
-StudyWindow::StudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+StudyWindow::StudyWindow(const ProgramState& state, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state), session_(new StudySession(this)) {
   setObjectName(QStringLiteral("studyWindow"));
   setWindowTitle(QCoreApplication::translate("sched::StudyWindow", "Badanie parametrów"));
   BuildControls();
   BuildTableControls();
   ClearStudyCharts(*gapChart, *convergenceChart, ChartCaptions(*this));
-  refreshTimer_.setSingleShot(true);
-  connect(&refreshTimer_, &QTimer::timeout, this, [this] { Refresh(); });
-  progressTimer_.setInterval(250);
-  connect(&progressTimer_, &QTimer::timeout, this, [this] { ShowProgress(); });
+  connect(session_, &StudySession::runsTaken, this, &StudyWindow::RunsTaken);
+  connect(session_, &StudySession::progress, this, &StudyWindow::ShowProgress);
+  connect(session_, &StudySession::finished, this, &StudyWindow::Finished);
+  connect(session_, &StudySession::failed, this, &StudyWindow::Failed);
   SetRunning(false);
   ShowPlannedRuns();
   resize(1180, 720);
-}
-
-StudyWindow::~StudyWindow() {
-  if (control_) control_->RequestCancel();
-  if (worker_.joinable()) worker_.join();
 }
 
 void StudyWindow::BuildControls() {
@@ -400,10 +387,10 @@ void StudyWindow::ShowInEditor(const StudyDefinition& study) {
   shown.fields = ReadEditor();
   keptParts->setText(KeptText(shown.kept));
   keptParts->setVisible(!shown.kept.Empty());
-  fileJobCounts_ = InstanceFileJobCounts(
+  basis_.fileJobCounts = InstanceFileJobCounts(
       shown.kept.instanceFiles, studyPath_.isEmpty() ? std::filesystem::path() : PathOf(studyPath_).parent_path());
-  loaded_ = study;
-  shown_ = std::move(shown);
+  basis_.loaded = study;
+  basis_.shown = std::move(shown);
   ShowMainWindowPlaceholders();
   CheckSettings(true);
 }
@@ -413,11 +400,14 @@ void StudyWindow::MainWindowValuesChanged() {
   CheckSettings(false);
 }
 
+MainWindowValues StudyWindow::MainWindow() const { return {state_.gaSettings, state_.jobInstance}; }
+
 void StudyWindow::ShowMainWindowPlaceholders() {
-  const bool fromFields = SettingsFromFields(shown_, ReadEditor());
-  const std::array<std::int32_t, kSettingsFieldCount> values{gaSettings.populationSize, gaSettings.generationCount,
-                                                             gaSettings.parentPoolSize, gaSettings.pmxFrom,
-                                                             gaSettings.pmxTo,          gaSettings.mutationPerMille};
+  const bool fromFields = SettingsFromFields(basis_, ReadEditor());
+  const GaSettings& main = state_.gaSettings;
+  const std::array<std::int32_t, kSettingsFieldCount> values{main.populationSize, main.generationCount,
+                                                             main.parentPoolSize, main.pmxFrom,
+                                                             main.pmxTo,          main.mutationPerMille};
   for (std::size_t i = 0; i < kSettingsFieldCount; ++i) {
     settingsFields_[i]->setPlaceholderText(fromFields ? QCoreApplication::translate("sched::StudyWindow", "jak w oknie: %1").arg(values[i])
                                                       : QCoreApplication::translate("sched::StudyWindow", "z wczytanej listy konfiguracji"));
@@ -426,14 +416,7 @@ void StudyWindow::ShowMainWindowPlaceholders() {
 
 bool StudyWindow::CheckSettings(bool now) {
   if (now) typing_.reset();
-  const EditorFields fields = ReadEditor();
-  std::vector<SettingsFieldRefusal> refusals;
-  if (SettingsFromFields(shown_, fields)) {
-    std::vector<std::int32_t> jobCounts =
-        EditorJobCounts(fields, jobInstance.jobCount, loaded_ ? &*loaded_ : nullptr, shown_ ? &*shown_ : nullptr);
-    jobCounts.insert(jobCounts.end(), fileJobCounts_.begin(), fileJobCounts_.end());
-    refusals = RefusedSettingsFields(fields.settings, gaSettings, jobCounts, fields.recordGenerations);
-  }
+  const std::vector<SettingsFieldRefusal> refusals = RefusedEditorSettings(basis_, ReadEditor(), MainWindow());
   for (std::size_t i = 0; i < kSettingsFieldCount; ++i) {
     QLabel* error = settingsErrors_[i];
     const auto refusal = std::find_if(refusals.begin(), refusals.end(), [i](const SettingsFieldRefusal& r) {
@@ -450,11 +433,7 @@ bool StudyWindow::CheckSettings(bool now) {
   return refusals.empty();
 }
 
-StudyDefinition StudyWindow::CurrentStudy() const {
-  const MainWindowValues mainWindow{gaSettings, jobInstance};
-  if (loaded_ && shown_) return EditedStudy(*loaded_, *shown_, ReadEditor(), mainWindow);
-  return StudyFromFields(ReadEditor(), mainWindow);
-}
+StudyDefinition StudyWindow::CurrentStudy() const { return EditorStudy(basis_, ReadEditor(), MainWindow()); }
 
 // Writes the study to `path`, its instance files rebased from the folder of
 // the study it came from, and shows it as the one loaded.
@@ -526,8 +505,8 @@ void StudyWindow::RunClicked() {
     // The runs stream into a file next to the study file: a new study is
     // saved first; an edited one over its file, unless that file's results
     // belong to the study as it was, when it needs a name of its own.
-    const bool unsaved = studyPath_.isEmpty() || !loaded_;
-    if (unsaved || study != *loaded_) {
+    const bool unsaved = studyPath_.isEmpty() || !basis_.loaded;
+    if (unsaved || study != *basis_.loaded) {
       const bool hasResults = !unsaved && QFileInfo(ResultsPath()).size() > 0;
       QString path = studyPath_;
       if (unsaved || hasResults) {
@@ -539,7 +518,7 @@ void StudyWindow::RunClicked() {
       }
       SaveStudyAs(path, study);
       // Saved into another folder, its instance files are named from there.
-      if (*loaded_ != study) resolved = ResolveStudy(*loaded_, PathOf(studyPath_).parent_path());
+      if (*basis_.loaded != study) resolved = ResolveStudy(*basis_.loaded, PathOf(studyPath_).parent_path());
     }
     Start(resolved, ResultsPath());
   } catch (const std::exception& error) {
@@ -548,112 +527,40 @@ void StudyWindow::RunClicked() {
 }
 
 void StudyWindow::Start(const ResolvedStudy& study, const QString& resultsPath) {
-  study_ = study;
   resultsPath_ = resultsPath;
-  accumulator_.emplace(study);
-  gaps_.assign(study.configurations.size(), {});
+  results_.emplace(study);
   totalRuns_ = RunCount(study);
-  alreadyDone_ = 0;
-  {
-    std::lock_guard lock(pendingMutex_);
-    pending_.clear();
-    refreshPosted_ = false;
-  }
-  ShowTable(accumulator_->Summarize());
-  ShowGapBoxes(*gapChart, tableModel->Summary(), gaps_, ChartCaptions(*this));
-  ShowConvergence(*convergenceChart, tableModel->Summary(), ChartCaptions(*this));
+  ShowResults();
   runShown_ = true;
   ShowRunsDone(0, totalRuns_);
-  control_ = std::make_unique<StudyControl>();
   ShowStatus(QCoreApplication::translate("sched::StudyWindow", "Wyniki: %1").arg(resultsPath));
-
-  StudyRunOptions options;
-  options.threads = threads->value();
-  options.control = control_.get();
-  options.onRunFinished = [this](const RunRecord& record) { TakeRun(record); };
-  options.onRunInFile = [this](const RunRecord& record) {
-    alreadyDone_.fetch_add(1);
-    TakeRun(record);
-  };
-  runClock_.start();
-  lastRefresh_.invalidate();
+  session_->Start(study, PathOf(resultsPath), threads->value());
   SetRunning(true);
-  progressTimer_.start();
-  worker_ = std::thread([this, study, path = PathOf(resultsPath), options] {
-    StudyRunResult result;
-    QString error;
-    try {
-      result = RunStudy(study, path, options);
-    } catch (const std::exception& failure) {
-      error = ErrorTextOf(failure);
-    }
-    QMetaObject::invokeMethod(this, [this, result, error] { Finished(result, error); }, Qt::QueuedConnection);
-  });
 }
 
-void StudyWindow::TakeRun(const RunRecord& record) {
-  std::lock_guard lock(pendingMutex_);
-  pending_.push_back(record);
-  if (refreshPosted_) return;
-  refreshPosted_ = true;
-  QMetaObject::invokeMethod(this, [this] { RefreshSoon(); }, Qt::QueuedConnection);
-}
-
-void StudyWindow::RefreshSoon() {
-  if (refreshTimer_.isActive()) return;
-  const qint64 since = lastRefresh_.isValid() ? lastRefresh_.elapsed() : kRefreshMilliseconds;
-  refreshTimer_.start(static_cast<int>(std::max<qint64>(0, kRefreshMilliseconds - since)));
-}
-
-void StudyWindow::Refresh() {
-  std::vector<RunRecord> records;
-  {
-    std::lock_guard lock(pendingMutex_);
-    records.swap(pending_);
-    refreshPosted_ = false;
-  }
-  lastRefresh_.start();
-  if (!accumulator_ || !study_) return;
-  const bool gaOnChart = study_->methods.ga;
-  for (const RunRecord& record : records) {
-    accumulator_->Add(record);
-    const std::optional<float>& cmax = gaOnChart ? record.ga : record.hybrid;
-    if (cmax && record.optimum && !record.ErrorOf(gaOnChart ? "ga" : "hybrid")) {
-      gaps_[static_cast<std::size_t>(record.key.configuration)].push_back(GapPercent(*cmax, *record.optimum));
-    }
-  }
-  if (records.empty()) return;
-  ShowTable(accumulator_->Summarize());
-  ShowGapBoxes(*gapChart, tableModel->Summary(), gaps_, ChartCaptions(*this));
-  ShowConvergence(*convergenceChart, tableModel->Summary(), ChartCaptions(*this));
+void StudyWindow::RunsTaken(const std::vector<RunRecord>& records) {
+  if (!results_) return;
+  for (const RunRecord& record : records) results_->Add(record);
+  ShowResults();
   SetRunning(Running());  // the charts' exports follow what the charts show
-  ShowProgress();
 }
 
-void StudyWindow::ShowProgress() {
-  if (!control_) return;
-  const std::int64_t done = alreadyDone_.load() + control_->RunsFinished();
-  QString timeLeft;
-  const double share = control_->Progress();
-  if (Running() && share > 0.001 && control_->RunsToDo() > 0) {
-    const double elapsed = static_cast<double>(runClock_.elapsed()) / 1000.0;
-    timeLeft = DurationText(elapsed / share * (1 - share));
-  }
-  ShowRunsDone(done, totalRuns_, timeLeft);
+void StudyWindow::ShowResults() {
+  ShowTable(results_->Summarize());
+  ShowGapBoxes(*gapChart, tableModel->Summary(), results_->Gaps(), ChartCaptions(*this));
+  ShowConvergence(*convergenceChart, tableModel->Summary(), ChartCaptions(*this));
 }
 
-void StudyWindow::Finished(const StudyRunResult& result, const QString& error) {
-  if (worker_.joinable()) worker_.join();
-  progressTimer_.stop();
-  refreshTimer_.stop();
-  Refresh();
-  ShowProgress();
+void StudyWindow::ShowProgress(std::int64_t done, std::int64_t total, std::optional<double> secondsLeft) {
+  if (!results_) return;
+  ShowRunsDone(done, total, secondsLeft ? DurationText(*secondsLeft) : QString());
+}
+
+void StudyWindow::Finished(const StudyRunResult& result) {
   SetRunning(false);
   // The bar, its label and the message: the runs in the file, as the runner counted them.
-  if (error.isEmpty()) ShowRunsDone(result.alreadyDone + result.finished, result.shardRuns);
-  if (!error.isEmpty()) {
-    ShowStatus(error, true);
-  } else if (result.cancelled) {
+  ShowRunsDone(result.alreadyDone + result.finished, result.shardRuns);
+  if (result.cancelled) {
     ShowStatus(QCoreApplication::translate("sched::StudyWindow", "Anulowano: zachowano %1 z %2 przebiegów w %3; ponowne uruchomienie dokończy badanie.")
                    .arg(result.alreadyDone + result.finished)
                    .arg(totalRuns_)
@@ -667,15 +574,18 @@ void StudyWindow::Finished(const StudyRunResult& result, const QString& error) {
   emit StudyEnded();
 }
 
-void StudyWindow::CancelClicked() {
-  if (control_ && Running()) control_->RequestCancel();
+void StudyWindow::Failed(const QString& error) {
+  SetRunning(false);
+  ShowStatus(error, true);
+  emit StudyEnded();
 }
+
+void StudyWindow::CancelClicked() { session_->Cancel(); }
 
 void StudyWindow::StopAndWait() {
   if (!Running()) return;
-  control_->RequestCancel();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  worker_.join();  // its queued end still comes, and shows the cancel
+  session_->StopAndWait();  // its queued end still comes, and shows the cancel
   QApplication::restoreOverrideCursor();
 }
 
@@ -695,7 +605,7 @@ void StudyWindow::ExportCsvClicked() {
   if (path.isEmpty()) return;
   const std::string text = SummaryCsv(tableModel->Summary());
   try {
-    WriteTextFile(PathOf(path), text);
+    WriteExportFile(path, text);
   } catch (const FileError& error) {
     ShowStatus(ErrorTextOf(error), true);
     return;
@@ -852,15 +762,8 @@ void StudyWindow::ShowRunsDone(std::int64_t done, std::int64_t total, const QStr
 
 // Forgets the study last run: its table, its charts and its progress.
 void StudyWindow::ClearResults() {
-  study_.reset();
-  accumulator_.reset();
-  gaps_.clear();
+  results_.reset();
   totalRuns_ = 0;
-  control_.reset();
-  {
-    std::lock_guard lock(pendingMutex_);
-    pending_.clear();
-  }
   ShowTable(StudySummary{});
   ClearStudyCharts(*gapChart, *convergenceChart, ChartCaptions(*this));
   runShown_ = false;

@@ -165,8 +165,7 @@ class WindowPolishTest : public QObject {
   void init() {
     QVERIFY(folder_.isValid());
     QSettings().remove(QStringLiteral("files/lastFolder"));
-    ResetProgramState();
-    shownResults = ShownResults{};
+    ResetDecimalSeparator();
     form_ = std::make_unique<TForm1>();
     QVERIFY(ShowActive(*form_));
   }

@@ -168,7 +168,7 @@ class WindowStudyTest : public QObject {
 
  private slots:
   void init() {
-    ResetProgramState();
+    ResetDecimalSeparator();
     form_ = std::make_unique<TForm1>();
     QVERIFY(ShowActive(*form_));
   }

@@ -14,6 +14,7 @@
 #include "model/job_instance.h"
 #include "ui/tform1.h"
 #include "ui/toolkit/file_chooser.h"
+#include "file_answers.h"
 #include "window_test_support.h"
 
 #include <nlohmann/json.hpp>
@@ -106,31 +107,6 @@ std::map<QString, Row> CsvRows(const QByteArray& csv, QStringList* methods = nul
   }
   return rows;
 }
-
-// Plays the file dialog: hands out the answers given to it and keeps the
-// requests it got.
-class FileChooserStub {
- public:
-  FileChooserStub()
-      : previous_(SetFileChooser([this](QWidget*, const FileRequest& request) -> std::optional<ChosenFile> {
-          requests_.push_back(request);
-          if (answers_.empty()) return std::nullopt;
-          ChosenFile answer = answers_.front();
-          answers_.pop_front();
-          return answer;
-        })) {}
-  ~FileChooserStub() { SetFileChooser(previous_); }
-  FileChooserStub(const FileChooserStub&) = delete;
-  FileChooserStub& operator=(const FileChooserStub&) = delete;
-
-  void Answer(const QString& path, const QString& filter = {}) { answers_.push_back({path, filter}); }
-  const std::vector<FileRequest>& Requests() const { return requests_; }
-
- private:
-  std::deque<ChosenFile> answers_;
-  std::vector<FileRequest> requests_;
-  FileChooser previous_;
-};
 
 }  // namespace
 
@@ -229,12 +205,12 @@ class WindowFileTest : public QObject {
     QTRY_VERIFY(!form_->Opcje1->isVisible());
   }
 
-  void SaveThroughShortcut(FileChooserStub& chooser, const QString& path) {
+  void SaveThroughShortcut(FileAnswers& chooser, const QString& path) {
     chooser.Answer(path);
     QTest::keyClick(Window(), Qt::Key_S, Qt::ControlModifier);
   }
 
-  void OpenThroughShortcut(FileChooserStub& chooser, const QString& path) {
+  void OpenThroughShortcut(FileAnswers& chooser, const QString& path) {
     chooser.Answer(path);
     QTest::keyClick(Window(), Qt::Key_O, Qt::ControlModifier);
   }
@@ -306,7 +282,7 @@ class WindowFileTest : public QObject {
   // fields show what "losuj" wrote, the state is the one saved, and the job
   // count rule has run for the count of the file.
   void openingASavedStateGivesTheFieldsAndTheStateLosujLeft() {
-    FileChooserStub chooser;
+    FileAnswers chooser;
     TypeAndLeave(form_->MaskEdit1, "12");
     ChoosePresetItem(form_->par3);
     Click(form_->losuj);
@@ -370,7 +346,7 @@ class WindowFileTest : public QObject {
     QFETCH(QByteArray, content);
     QFETCH(int, jobCount);
     QFETCH(QStringList, texts);
-    FileChooserStub chooser;
+    FileAnswers chooser;
     TypeTenJobs({"10", "20", "30", "40", "50", "60", "70", "80", "90", "100",  //
                  "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
     const GaSettings settings = form_->state.gaSettings;
@@ -430,7 +406,7 @@ class WindowFileTest : public QObject {
     }
     QVERIFY2(message.startsWith(PathOf(where)), qPrintable(message));
 
-    FileChooserStub chooser;
+    FileAnswers chooser;
     ErrorRecorder errors;
     TypeAndLeave(form_->MaskEdit1, "7");
     Click(form_->losuj);
@@ -461,7 +437,7 @@ class WindowFileTest : public QObject {
   // Typed extremes, saved and opened in a fresh program, come back bit for
   // bit, and saving them again writes the same bytes.
   void savedStateOpensBitForBit() {
-    FileChooserStub chooser;
+    FileAnswers chooser;
     TypeTenJobs({"3.4028234E38", "1E-45", "0.1", "16777217", "1E-38", "123456.789", "7", "8", "9", "10",
                  "99.99999", "-1E-40", "-0", "-1E6", "1.17549435E-36", "0.001", "33.3", "-99.5", "1E-5", "50"});
     QCOMPARE(std::bit_cast<std::uint32_t>(form_->state.jobInstance.shorteningRate[2]), 0x80000000u);  // "-0" is a negative zero
@@ -481,7 +457,7 @@ class WindowFileTest : public QObject {
   }
 
   void failedSaveIsShownAndKeepsTheTitle() {
-    FileChooserStub chooser;
+    FileAnswers chooser;
     ErrorRecorder errors;
     const QString path = PathOf("no such folder/x.json");
     SaveThroughShortcut(chooser, path);
@@ -496,7 +472,7 @@ class WindowFileTest : public QObject {
   // "Zapisz wyniki…" is offered once a command has shown results, and
   // writes every result shown with the window's texts.
   void resultsFileHoldsEveryResultShown() {
-    FileChooserStub chooser;
+    FileAnswers chooser;
     OpenMenu(form_->N1);
     QVERIFY(!form_->zapiszWyniki1->isEnabled());
     QTest::keyClick(form_->N1->windowHandle(), Qt::Key_Escape);
@@ -554,7 +530,7 @@ class WindowFileTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, filter);
     QFETCH(QByteArray, start);
-    FileChooserStub chooser;
+    FileAnswers chooser;
     Click(form_->Button1);
     chooser.Answer(PathOf(name), filter);
     ChooseFileCommand(form_->zapiszWyniki1);
@@ -564,7 +540,7 @@ class WindowFileTest : public QObject {
   // "Otwórz…" takes a Polish spreadsheet's CSV (";" and the decimal comma)
   // and the "Instancja" view's own CSV, whatever the process locale.
   void spreadsheetTablesOpenAsInstances() {
-    FileChooserStub chooser;
+    FileAnswers chooser;
     QVERIFY(Write(PathOf("arkusz.csv"), "a;b\r\n380;0,06\r\n320;0,02\r\n430;0,045\r\n1;0\r\n2;0\r\n3;0,5\r\n"));
     OpenThroughShortcut(chooser, PathOf("arkusz.csv"));
     QCOMPARE(form_->state.jobInstance.jobCount, 6);
@@ -589,7 +565,7 @@ class WindowFileTest : public QObject {
   // The results file names the instance file only while every result shown
   // was computed on the instance of that file.
   void resultsNameTheInstanceFileTheyWereComputedOn() {
-    FileChooserStub chooser;
+    FileAnswers chooser;
     QVERIFY(Write(PathOf("seven.txt"), "10 0.01\n20 0.02\n30 0.03\n40 0.04\n50 0.05\n60 0.06\n70 0.07\n"));
     QVERIFY(Write(PathOf("six.txt"), "10 0.01\n20 0.02\n30 0.03\n40 0.04\n50 0.05\n60 0.06\n"));
     const auto header = [&](const char* name) {
@@ -745,7 +721,7 @@ class WindowFileTest : public QObject {
   }
   void commandLineSolvesASavedInstanceAsTheWindowDoes() {
     QFETCH(bool, reopen);
-    FileChooserStub chooser;
+    FileAnswers chooser;
     TypeAndLeave(form_->MaskEdit1, "11");
     ChoosePresetItem(form_->par2);
     Click(form_->losuj);

@@ -19,6 +19,7 @@
 #include "ui/study/study_window.h"
 #include "ui/tform1.h"
 #include "ui/toolkit/file_chooser.h"
+#include "file_answers.h"
 #include "window_test_support.h"
 
 #include <nlohmann/json.hpp>
@@ -118,27 +119,6 @@ std::vector<QStringList> CsvWithout(const QByteArray& csv, const QString& column
   }
   return rows;
 }
-
-// Plays the file dialogs of the main window: hands out the paths given.
-class FileAnswers {
- public:
-  FileAnswers()
-      : previous_(SetFileChooser([this](QWidget*, const FileRequest&) -> std::optional<ChosenFile> {
-          if (answers_.empty()) return std::nullopt;
-          ChosenFile answer{answers_.front(), {}};
-          answers_.pop_front();
-          return answer;
-        })) {}
-  ~FileAnswers() { SetFileChooser(previous_); }
-  FileAnswers(const FileAnswers&) = delete;
-  FileAnswers& operator=(const FileAnswers&) = delete;
-
-  void Answer(const QString& path) { answers_.push_back(path); }
-
- private:
-  std::deque<QString> answers_;
-  FileChooser previous_;
-};
 
 }  // namespace
 

@@ -2,14 +2,10 @@
 // The program's state, in one place: everything the window's handlers read
 // and write, from start to exit, and hand to the compute commands
 // (compute_commands.h). The model, the solvers and the compute commands hold
-// no state of their own; they are handed these values. The window's state is
-// `programState` below; a solve on the command line starts from a
-// ProgramState of its own, so it starts as a fresh window does and never
-// touches the window's.
-//
-// The members keep their module-level names through the references below,
-// so code reads `jobInstance`, `gaSettings`, `bestOrder`, ... A test puts
-// everything back to the start state with `programState = ProgramState{};`.
+// no state of their own; they are handed these values. The main window owns
+// one ProgramState and lends it to its views and the study window; a solve
+// on the command line starts from a ProgramState of its own, so it starts as
+// a fresh window does. There is no state at module level.
 
 #include "app/instance_ranges.h"
 #include "app/job_field_table.h"
@@ -36,15 +32,5 @@ struct ProgramState {
 
   bool operator==(const ProgramState&) const = default;
 };
-
-extern ProgramState programState;
-
-inline JobInstance& jobInstance = programState.jobInstance;
-inline GaSettings& gaSettings = programState.gaSettings;
-inline InstanceRanges& instanceRanges = programState.instanceRanges;
-inline JobOrder& candidateOrder = programState.candidateOrder;
-inline JobOrder& bestOrder = programState.bestOrder;
-inline Rand15& randomSource = programState.randomSource;
-inline JobFieldTable& jobFieldTable = programState.jobFieldTable;
 
 }  // namespace sched

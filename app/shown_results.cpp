@@ -2,8 +2,6 @@
 
 namespace sched {
 
-ShownResults shownResults;
-
 void ShownResults::Take(const MainRunResult& result) {
   if (!result.heuristic) return;  // a run that completed nothing shows nothing
   heuristicInstance = result.instance;

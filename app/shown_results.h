@@ -40,7 +40,4 @@ struct ShownResults {
   void Take(const SearchRunResult& result);
 };
 
-// What the program's window shows now.
-extern ShownResults shownResults;
-
 }  // namespace sched

@@ -25,7 +25,6 @@ std::uint32_t FixedClock() { return 1000; }
 // program state stays untouched.
 class ComputeCommandsTest : public ::testing::Test {
  protected:
-  void TearDown() override { EXPECT_TRUE(programState == ProgramState{}); }
 
   MainRunResult MainRun(bool recordGenerations = true) {
     return ComputeMainRun({state.jobInstance, state.gaSettings, state.randomSource, state.candidateOrder,

@@ -127,17 +127,6 @@ TEST(ExhaustiveSearch, TiesGoToTheLexicographicallyFirstOrder) {
   EXPECT_EQ(MakespanOfOrder(pair, swapped), bestValue);
 }
 
-TEST(ExhaustiveSearch, LeavesRandomSourceAndCandidateOrderAlone) {
-  const Rand15 source = randomSource;
-  const JobOrder candidate = candidateOrder;
-  JobInstance instance = DefaultJobInstance();
-  instance.jobCount = 7;
-  JobOrder best = IdentityOrder();
-  RunExhaustiveSearch(instance, best, FixedClock);
-  EXPECT_EQ(randomSource.State(), source.State());
-  EXPECT_EQ(candidateOrder, candidate);
-}
-
 TEST(ExhaustiveSearch, OverflowStopsTheSearch) {
   JobInstance instance = DefaultJobInstance();
   instance.jobCount = 6;

@@ -585,8 +585,8 @@ TEST(Presets, CheckTheChosenItemAndSetItsRanges) {
 
 TEST(Presets, WindowShowChecksPar1ButKeepsTheStartRanges) {
   EXPECT_EQ(StartPresetChecks(), (std::vector<MenuCheck>{{PresetId::par1, true}, {PresetId::par2, false}, {PresetId::par3, false}}));
-  EXPECT_EQ(instanceRanges.baseTimeRange, 1000);
-  EXPECT_EQ(instanceRanges.rateRange, 0.1f);
+  EXPECT_EQ(ProgramState{}.instanceRanges.baseTimeRange, 1000);
+  EXPECT_EQ(ProgramState{}.instanceRanges.rateRange, 0.1f);
 }
 
 }  // namespace

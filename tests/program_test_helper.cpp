@@ -90,7 +90,7 @@ void CloseDuringCommand() {
   using sched::Form1;
   Form1->activateWindow();
   if (!QTest::qWaitForWindowActive(Form1)) Say("window not active");
-  sched::gaSettings.generationCount = 100000;
+  Form1->state.gaSettings.generationCount = 100000;
   Form1->lpokolen->setText("100000");
   Form1->los->setText("1000000");  // stored on change
   QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] {

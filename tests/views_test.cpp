@@ -231,8 +231,7 @@ class ViewsTest : public QObject {
 
  private slots:
   void init() {
-    ResetProgramState();
-    shownResults = ShownResults{};
+    ResetDecimalSeparator();
     errors_ = std::make_unique<ErrorRecorder>();
     form_ = std::make_unique<TForm1>();
     QVERIFY(ShowActive(*form_));
@@ -310,8 +309,8 @@ class ViewsTest : public QObject {
     RunMain();
     auto* view = OpenView<ConvergenceView>(form_->zbieznosc1, "Zbieznosc");
     QVERIFY(view != nullptr);
-    const GenerationLog& log = shownResults.generationLog;
-    QCOMPARE(static_cast<int>(log.size()), gaSettings.generationCount + 1);
+    const GenerationLog& log = form_->shownResults.generationLog;
+    QCOMPARE(static_cast<int>(log.size()), form_->state.gaSettings.generationCount + 1);
     struct Line {
       const char* name;
       double (*value)(const GenerationRecord&);
@@ -352,7 +351,7 @@ class ViewsTest : public QObject {
     QCOMPARE(axes.size(), 2);
     QCOMPARE(axes[0]->titleText(), "Pokolenie (0: populacja początkowa)");
     QCOMPARE(axes[1]->titleText(), "Cmax");
-    QCOMPARE(qobject_cast<QValueAxis*>(axes[0])->max(), static_cast<double>(gaSettings.generationCount));
+    QCOMPARE(qobject_cast<QValueAxis*>(axes[0])->max(), static_cast<double>(form_->state.gaSettings.generationCount));
     QVERIFY(view->chart->legend()->isVisible());
 
     // A search on the same jobs, with the view open, adds the optimum.
@@ -366,7 +365,7 @@ class ViewsTest : public QObject {
     QVERIFY(view->zbieznoscUwaga->text().contains("optimum (wynik dla innych zadań)"));
     QCOMPARE(level("heurystyka"), Label("HCmax"));
     QCOMPARE(FindSeries<QLineSeries>(view->chart, "najlepszy")->at(0).y(),
-             static_cast<double>(shownResults.generationLog.front().best));
+             static_cast<double>(form_->shownResults.generationLog.front().best));
   }
 
   // Anywhere on the plot, on a line or between lines, the values of the
@@ -375,7 +374,7 @@ class ViewsTest : public QObject {
     RunMain();
     auto* view = OpenView<ConvergenceView>(form_->zbieznosc1, "Zbieznosc");
     QVERIFY(view != nullptr);
-    const GenerationLog& log = shownResults.generationLog;
+    const GenerationLog& log = form_->shownResults.generationLog;
     auto* worst = FindSeries<QLineSeries>(view->chart, "najgorszy");
     auto* best = FindSeries<QLineSeries>(view->chart, "najlepszy");
     const auto* cmax = qobject_cast<QValueAxis*>(view->chart->axes(Qt::Vertical).value(0));
@@ -410,7 +409,7 @@ class ViewsTest : public QObject {
     QCOMPARE(view->Rows().size(), std::size_t{1});
 
     // Every shown result, chosen in turn.
-    for (const ShownResult& result : ShownResultList(shownResults)) {
+    for (const ShownResult& result : ShownResultList(form_->shownResults)) {
       Choose(view->harmonogramWynik1, Qt::Key_W, static_cast<int>(result.method));
       QCOMPARE(view->Rows().size(), std::size_t{1});
       CheckRow(view, 0, result);
@@ -421,8 +420,8 @@ class ViewsTest : public QObject {
     }
 
     // Two results on one time scale: the last record above the optimum.
-    const auto last = FindShownResult(shownResults, ShownMethod::gaLast);
-    const auto optimum = FindShownResult(shownResults, ShownMethod::optimum);
+    const auto last = FindShownResult(form_->shownResults, ShownMethod::gaLast);
+    const auto optimum = FindShownResult(form_->shownResults, ShownMethod::optimum);
     Choose(view->harmonogramWynik1, Qt::Key_W, static_cast<int>(ShownMethod::gaLast));
     Choose(view->harmonogramWynik2, Qt::Key_P, static_cast<int>(ShownMethod::optimum));
     QCOMPARE(view->Rows().size(), std::size_t{2});
@@ -459,7 +458,7 @@ class ViewsTest : public QObject {
     }
     // The first job runs for its base time.
     QCOMPARE(row.bars[0].start, 0.0f);
-    QCOMPARE(row.bars[0].completion, jobInstance.baseTime[row.bars[0].job]);
+    QCOMPARE(row.bars[0].completion, form_->state.jobInstance.baseTime[row.bars[0].job]);
   }
 
   void instanceTableShowsTheJobs() {
@@ -476,8 +475,8 @@ class ViewsTest : public QObject {
       const QList<QStringList> cells = Cells(table);
       QCOMPARE(cells.size(), n);
       for (int i = 0; i < n; ++i) {
-        const float a = jobInstance.baseTime[i];
-        const float b = jobInstance.shorteningRate[i];
+        const float a = form_->state.jobInstance.baseTime[i];
+        const float b = form_->state.jobInstance.shorteningRate[i];
         QString place;
         for (std::size_t k = 0; k < heuristic.size(); ++k) {
           if (heuristic[k] == i) place = QString::number(k + 1);
@@ -510,7 +509,7 @@ class ViewsTest : public QObject {
     Type(view, "5");
     Key(view, Qt::Key_Return);
     QCOMPARE(table->item(1, 3)->text(), "320");
-    QCOMPARE(jobInstance.baseTime[1], 320.0f);
+    QCOMPARE(form_->state.jobInstance.baseTime[1], 320.0f);
 
     // Six jobs, typed into the main window: the table follows; the shown
     // heuristic belongs to other jobs.
@@ -582,7 +581,7 @@ class ViewsTest : public QObject {
     QVERIFY(method >= 0 && cmax >= 0 && gap >= 0 && reference >= 0 && order >= 0 && time >= 0 && best >= 0);
 
     const auto check = [&](const char* referenceText) {
-      const std::vector<ShownResult> results = ShownResultList(shownResults);
+      const std::vector<ShownResult> results = ShownResultList(form_->shownResults);
       QCOMPARE(table->rowCount(), static_cast<int>(results.size()));
       float least = results[0].row.cmax;
       for (const ShownResult& result : results) least = std::min(least, result.row.cmax);
@@ -633,14 +632,14 @@ class ViewsTest : public QObject {
     // A main run on other jobs: two groups, each against its own reference;
     // the optimum of the ten jobs before is greyed, named by its jobs, and
     // not starred against the eight jobs now.
-    const JobInstance tenJobs = jobInstance;
+    const JobInstance tenJobs = form_->state.jobInstance;
     Enter(form_->MaskEdit1, "8", Qt::Key_Tab);
     RunMain();
     QVERIFY(Activate(view));
     const int instance = Column(table, "Instancja");
     QCOMPARE(instance, 1);  // beside the method, in sight without scrolling
     QVERIFY(table->columnViewportPosition(instance) + table->columnWidth(instance) <= table->viewport()->width());
-    const QString now = Text(JobsFingerprint(jobInstance));
+    const QString now = Text(JobsFingerprint(form_->state.jobInstance));
     const QString before = Text(JobsFingerprint(tenJobs));
     QVERIFY(now.startsWith("n8-") && before.startsWith("n10-"));
     QCOMPARE(table->item(0, instance)->text(), now + " (bieżąca)");
@@ -819,10 +818,10 @@ class ViewsTest : public QObject {
                                       "Miejsce w kolejności heurystyki\n1,0,\"a1, b1\",380,0.0599999986588955,6,"));
     // It opens as the same jobs.
     const InstanceFile reopened = ReadInstanceFile(next.toStdString());
-    QCOMPARE(reopened.instance.jobCount, jobInstance.jobCount);
-    for (int i = 0; i < jobInstance.jobCount; ++i) {
-      QCOMPARE(reopened.instance.baseTime[i], jobInstance.baseTime[i]);
-      QCOMPARE(reopened.instance.shorteningRate[i], jobInstance.shorteningRate[i]);
+    QCOMPARE(reopened.instance.jobCount, form_->state.jobInstance.jobCount);
+    for (int i = 0; i < form_->state.jobInstance.jobCount; ++i) {
+      QCOMPARE(reopened.instance.baseTime[i], form_->state.jobInstance.baseTime[i]);
+      QCOMPARE(reopened.instance.shorteningRate[i], form_->state.jobInstance.shorteningRate[i]);
     }
     next = dir.filePath("porownanie.csv");
     Click(comparison->porownanieCsv);
@@ -830,7 +829,7 @@ class ViewsTest : public QObject {
     QCOMPARE(csv.size(), 8);
     QCOMPARE(csv[0], "Metoda,Cmax,Luka [%],Odniesienie,Kolejność,Czas [s],Najlepszy");
     QCOMPARE(csv[7], "Optimum (przegląd zupełny),3519.37646484375,0,optimum,7 3 1 4 9 2 5 8 0 6," +
-                         QString::fromStdString(SecondsText(shownResults.searchSeconds.value_or(-1))) + ",★");
+                         QString::fromStdString(SecondsText(form_->shownResults.searchSeconds.value_or(-1))) + ",★");
 
     // Cancelled: nothing written. Unwritable: an error box, nothing else.
     next.clear();
@@ -858,7 +857,7 @@ class ViewsTest : public QObject {
 
     for (int run = 0; run < 2; ++run) {
       RunMain();
-      const GenerationLog& log = shownResults.generationLog;
+      const GenerationLog& log = form_->shownResults.generationLog;
       auto* best = FindSeries<QLineSeries>(convergence->chart, "najlepszy");
       auto* worst = FindSeries<QLineSeries>(convergence->chart, "najgorszy");
       QVERIFY(best != nullptr && worst != nullptr);
@@ -871,12 +870,12 @@ class ViewsTest : public QObject {
       QCOMPARE(comparison->porownanieTabela->item(4, 1)->text(), Label("G4Cmax"));
     }
 
-    const ProgramState state = programState;
-    const std::uint32_t random = randomSource.State();
+    const ProgramState state = form_->state;
+    const std::uint32_t random = form_->state.randomSource.State();
     for (ResultView* view : form_->findChildren<ResultView*>()) view->Refresh();
     Choose(schedule->harmonogramWynik2, Qt::Key_P, static_cast<int>(ShownMethod::heuristic));
-    QVERIFY(programState == state);
-    QCOMPARE(randomSource.State(), random);
+    QVERIFY(form_->state == state);
+    QCOMPARE(form_->state.randomSource.State(), random);
   }
 };
 

@@ -46,7 +46,7 @@ class WindowDesktopTest : public QObject {
 
  private slots:
   void init() {
-    ResetProgramState();
+    ResetDecimalSeparator();
     errors_ = std::make_unique<ErrorRecorder>();
     form_ = std::make_unique<TForm1>();
     QVERIFY(ShowActive(*form_));

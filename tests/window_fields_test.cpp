@@ -87,7 +87,7 @@ class WindowFieldsTest : public QObject {
 
  private slots:
   void init() {
-    ResetProgramState();
+    ResetDecimalSeparator();
     form_ = std::make_unique<TForm1>();
     QVERIFY(ShowActive(*form_));
   }
@@ -169,7 +169,7 @@ class WindowFieldsTest : public QObject {
       for (const auto& [field, text] : c.leaves) TypeAndLeave(field, text);
       QVERIFY2(errors.Texts().isEmpty(), c.what);
       QVERIFY2(ParameterTexts() == c.texts, qPrintable(QString(c.what) + ": " + ParameterTexts().join(' ')));
-      QVERIFY2(gaSettings == c.settings, qPrintable(QString(c.what) + ": " + Describe(gaSettings)));
+      QVERIFY2(form_->state.gaSettings == c.settings, qPrintable(QString(c.what) + ": " + Describe(form_->state.gaSettings)));
     }
   }
 
@@ -180,13 +180,13 @@ class WindowFieldsTest : public QObject {
     for (const char* name : {"lpokolen", "prodzicielska", "pmx1", "pmx2", "pmutacji"}) {
       for (const char* text : texts) {
         ErrorRecorder errors;
-        const GaSettings before = gaSettings;
+        const GaSettings before = form_->state.gaSettings;
         const QStringList textsBefore = ParameterTexts();
         TypeAndLeave(name, text);
         const QString expected = QStringLiteral("'%1' is not a valid integer value.").arg(text);
         QVERIFY2(errors.Texts() == QStringList{expected}, qPrintable(QString(name) + " " + errors.Texts().join('|')));
         QCOMPARE(FieldNamed(name)->text(), QString(text));
-        QVERIFY(gaSettings == before);
+        QVERIFY(form_->state.gaSettings == before);
         QStringList expectedTexts = textsBefore;
         for (int f = 0; f < expectedTexts.size(); ++f) {
           if (std::strcmp(kParameterFields[f], name) == 0) expectedTexts[f] = text;
@@ -204,20 +204,20 @@ class WindowFieldsTest : public QObject {
     ErrorRecorder errors;
     Type(*form_->los, "3x");
     QCOMPARE(errors.Texts(), QStringList{"'3x' is not a valid integer value."});
-    QCOMPARE(gaSettings.populationSize, 3);
+    QCOMPARE(form_->state.gaSettings.populationSize, 3);
     QTest::keyClick(form_->los, Qt::Key_Backspace);
     QTest::keyClick(form_->los, Qt::Key_Backspace);
     QCOMPARE(errors.Texts(), (QStringList{"'3x' is not a valid integer value.", "'' is not a valid integer value."}));
-    QCOMPARE(gaSettings.populationSize, 3);
+    QCOMPARE(form_->state.gaSettings.populationSize, 3);
     QTest::keyClicks(form_->los, "7x");
-    QCOMPARE(gaSettings.populationSize, 7);
+    QCOMPARE(form_->state.gaSettings.populationSize, 7);
     QCOMPARE(errors.Texts().size(), 3);
 
     // Leaving fails the same way and does not check the 7.
     Leave(*form_->los);
     QCOMPARE(errors.Texts().size(), 4);
     QCOMPARE(errors.Texts().last(), "'7x' is not a valid integer value.");
-    QCOMPARE(gaSettings.populationSize, 7);
+    QCOMPARE(form_->state.gaSettings.populationSize, 7);
     QCOMPARE(form_->los->text(), "7x");
     QCOMPARE(QApplication::focusWidget(), form_->los);
 
@@ -230,32 +230,32 @@ class WindowFieldsTest : public QObject {
 
     // Typing a number again stores it; leaving it checks it.
     Type(*form_->los, "30");
-    QCOMPARE(gaSettings.populationSize, 30);
+    QCOMPARE(form_->state.gaSettings.populationSize, 30);
     Leave(*form_->los);
     QCOMPARE(form_->los->text(), "5000");
-    QCOMPARE(gaSettings.populationSize, 5000);
+    QCOMPARE(form_->state.gaSettings.populationSize, 5000);
     QCOMPARE(errors.Texts().size(), 5);
   }
 
   void baseTimeAndRateRules() {
     ErrorRecorder errors;
-    const float baseTime2 = jobInstance.baseTime[2];
+    const float baseTime2 = form_->state.jobInstance.baseTime[2];
     for (const char* text : {"0", "-5"}) {
       TypeAndLeave("a3", text);
       QCOMPARE(form_->a3->text(), "100");
-      QCOMPARE(jobInstance.baseTime[2], baseTime2);
+      QCOMPARE(form_->state.jobInstance.baseTime[2], baseTime2);
     }
     TypeAndLeave("a3", "100");
-    QCOMPARE(jobInstance.baseTime[2], 100.0f);
+    QCOMPARE(form_->state.jobInstance.baseTime[2], 100.0f);
     TypeAndLeave("a3", "1234.5678");
     QCOMPARE(form_->a3->text(), "1234.5678");
-    QCOMPARE(jobInstance.baseTime[2], 1234.5678f);
+    QCOMPARE(form_->state.jobInstance.baseTime[2], 1234.5678f);
 
-    const float rate2 = jobInstance.shorteningRate[2];
+    const float rate2 = form_->state.jobInstance.shorteningRate[2];
     for (const char* text : {"100", "250"}) {
       TypeAndLeave("b3", text);
       QCOMPARE(form_->b3->text(), "EE");
-      QCOMPARE(jobInstance.shorteningRate[2], rate2);
+      QCOMPARE(form_->state.jobInstance.shorteningRate[2], rate2);
     }
     const std::pair<const char*, float> rates[] = {{"99.9", static_cast<float>(0.999L)},
                                                    {"-20", static_cast<float>(-0.2L)},
@@ -264,7 +264,7 @@ class WindowFieldsTest : public QObject {
     for (const auto& [text, rate] : rates) {
       TypeAndLeave("b3", text);
       QCOMPARE(form_->b3->text(), QString(text));
-      QCOMPARE(jobInstance.shorteningRate[2], rate);
+      QCOMPARE(form_->state.jobInstance.shorteningRate[2], rate);
     }
     QVERIFY(errors.Texts().isEmpty());
 
@@ -272,14 +272,14 @@ class WindowFieldsTest : public QObject {
     const JobInstance defaults = DefaultJobInstance();
     for (int i = 0; i < kMaxJobs; ++i) {
       if (i == 2) continue;
-      QCOMPARE(jobInstance.baseTime[i], defaults.baseTime[i]);
-      QCOMPARE(jobInstance.shorteningRate[i], defaults.shorteningRate[i]);
+      QCOMPARE(form_->state.jobInstance.baseTime[i], defaults.baseTime[i]);
+      QCOMPARE(form_->state.jobInstance.shorteningRate[i], defaults.shorteningRate[i]);
     }
   }
 
   void jobFieldsRejectTextsThatAreNoNumbers() {
     ErrorRecorder errors;
-    const JobInstance before = jobInstance;
+    const JobInstance before = form_->state.jobInstance;
     // The fields start empty: leaving one at once is an error with empty quotes.
     form_->a1->setFocus(Qt::OtherFocusReason);
     Leave(*form_->a1);
@@ -301,13 +301,13 @@ class WindowFieldsTest : public QObject {
     TypeAndLeave("a5", "1e39");
     QCOMPARE(errors.Texts().last(), "Floating point overflow.");
     QCOMPARE(form_->a5->text(), "1e39");
-    QVERIFY(jobInstance == before);
+    QVERIFY(form_->state.jobInstance == before);
   }
 
   void jobCountRule() {
     ErrorRecorder errors;
-    bestOrder[0] = 5;
-    candidateOrder[0] = 5;
+    form_->state.bestOrder[0] = 5;
+    form_->state.candidateOrder[0] = 5;
     struct Step {
       const char* text;
       const char* shown;
@@ -324,18 +324,18 @@ class WindowFieldsTest : public QObject {
       TypeAndLeave("pmx1", "1");  // moves the crossover pair away from the default
       TypeAndLeave("MaskEdit1", step.text);
       QCOMPARE(form_->MaskEdit1->text(), step.shown);
-      QCOMPARE(jobInstance.jobCount, step.jobCount);
+      QCOMPARE(form_->state.jobInstance.jobCount, step.jobCount);
       QCOMPARE(form_->pmx1->text(), step.pmx1);
       QCOMPARE(form_->pmx2->text(), step.pmx2);
-      QCOMPARE(gaSettings.pmxFrom, step.jobCount / 2 - 1);
-      QCOMPARE(gaSettings.pmxTo, step.jobCount / 2 + 1);
-      QVERIFY(bestOrder == IdentityOrder());
-      QVERIFY(candidateOrder == IdentityOrder());
+      QCOMPARE(form_->state.gaSettings.pmxFrom, step.jobCount / 2 - 1);
+      QCOMPARE(form_->state.gaSettings.pmxTo, step.jobCount / 2 + 1);
+      QVERIFY(form_->state.bestOrder == IdentityOrder());
+      QVERIFY(form_->state.candidateOrder == IdentityOrder());
       for (int i = 0; i < kMaxJobs; ++i) {
         QCOMPARE(form_->JobField(i)->isEnabled(), i < step.jobCount);
         QCOMPARE(form_->JobField(i + kMaxJobs)->isEnabled(), i < step.jobCount);
       }
-      bestOrder[0] = 5;
+      form_->state.bestOrder[0] = 5;
     }
     QVERIFY(errors.Texts().isEmpty());
 
@@ -343,10 +343,10 @@ class WindowFieldsTest : public QObject {
     TypeAndLeave("pmx1", "1");
     TypeAndLeave("MaskEdit1", "7.0");
     QCOMPARE(errors.Texts(), QStringList{"'7.0' is not a valid integer value."});
-    QCOMPARE(jobInstance.jobCount, 10);
+    QCOMPARE(form_->state.jobInstance.jobCount, 10);
     QCOMPARE(form_->pmx1->text(), "1");
-    QCOMPARE(gaSettings.pmxFrom, 1);
-    QCOMPARE(bestOrder[0], 5);
+    QCOMPARE(form_->state.gaSettings.pmxFrom, 1);
+    QCOMPARE(form_->state.bestOrder[0], 5);
   }
 
   // Fields of jobs beyond n keep their texts and values while disabled.
@@ -356,7 +356,7 @@ class WindowFieldsTest : public QObject {
     TypeAndLeave("a8", "77.5");
     TypeAndLeave("b9", "-3");
     const QStringList texts = JobTexts(kMaxJobs);
-    const JobInstance before = jobInstance;
+    const JobInstance before = form_->state.jobInstance;
 
     TypeAndLeave("MaskEdit1", "6");
     QCOMPARE(JobTexts(kMaxJobs), texts);
@@ -370,14 +370,14 @@ class WindowFieldsTest : public QObject {
     QVERIFY(JobTexts(6) != texts.mid(0, 12));
     QCOMPARE(JobTexts(kMaxJobs).mid(12), texts.mid(12));
     for (int i = 6; i < kMaxJobs; ++i) {
-      QCOMPARE(jobInstance.baseTime[i], before.baseTime[i]);
-      QCOMPARE(jobInstance.shorteningRate[i], before.shorteningRate[i]);
+      QCOMPARE(form_->state.jobInstance.baseTime[i], before.baseTime[i]);
+      QCOMPARE(form_->state.jobInstance.shorteningRate[i], before.shorteningRate[i]);
     }
 
     TypeAndLeave("MaskEdit1", "10");
     QCOMPARE(JobTexts(kMaxJobs).mid(12), texts.mid(12));
-    QCOMPARE(jobInstance.baseTime[7], 77.5f);
-    QCOMPARE(jobInstance.shorteningRate[8], static_cast<float>(-3.0L * static_cast<long double>(0.01)));
+    QCOMPARE(form_->state.jobInstance.baseTime[7], 77.5f);
+    QCOMPARE(form_->state.jobInstance.shorteningRate[8], static_cast<float>(-3.0L * static_cast<long double>(0.01)));
     for (int i = 0; i < 10; ++i) QVERIFY(form_->JobField(i)->isEnabled() && form_->JobField(i + kMaxJobs)->isEnabled());
     QVERIFY(errors.Texts().isEmpty());
   }
@@ -387,11 +387,11 @@ class WindowFieldsTest : public QObject {
     const QStringList expected = {"335.14404296875", "0.0396728515625", "355.712890625", "0.3326416015625",
                                   "536.956787109375", "2.17193607240915"};
     QCOMPARE(JobTexts(3), expected);
-    QCOMPARE(jobInstance.baseTime[0], 335.14404296875f);
-    QCOMPARE(jobInstance.shorteningRate[0], static_cast<float>(130.0L * 0.1f / 32768));
+    QCOMPARE(form_->state.jobInstance.baseTime[0], 335.14404296875f);
+    QCOMPARE(form_->state.jobInstance.shorteningRate[0], static_cast<float>(130.0L * 0.1f / 32768));
     for (int i = 0; i < 10; ++i) {
       QVERIFY(!form_->JobField(i)->text().isEmpty());
-      QVERIFY(jobInstance.baseTime[i] < 1000 && jobInstance.shorteningRate[i] < 0.1f);
+      QVERIFY(form_->state.jobInstance.baseTime[i] < 1000 && form_->state.jobInstance.shorteningRate[i] < 0.1f);
     }
     QVERIFY(JobTexts(kMaxJobs).mid(20).join("").isEmpty());
     // A long number shows its leading digits in the narrow field.
@@ -399,16 +399,16 @@ class WindowFieldsTest : public QObject {
     // Twenty draws taken.
     Rand15 source = Rand15::AtProgramStart();
     for (int k = 0; k < 20; ++k) source.rand15();
-    QCOMPARE(randomSource.State(), source.State());
+    QCOMPARE(form_->state.randomSource.State(), source.State());
 
     // The texts read back to the values drawn.
     ErrorRecorder errors;
-    const JobInstance drawn = jobInstance;
+    const JobInstance drawn = form_->state.jobInstance;
     for (int k = 1; k <= 10; ++k) {
       TypeAndLeave(QString("a%1").arg(k), form_->JobField(k - 1)->text());
     }
     QVERIFY(errors.Texts().isEmpty());
-    QVERIFY(jobInstance == drawn);
+    QVERIFY(form_->state.jobInstance == drawn);
   }
 
   void presetsFromTheMenu() {
@@ -419,15 +419,15 @@ class WindowFieldsTest : public QObject {
                                        "268.478393554688", "2.17193607240915"}));
 
     ChoosePreset(*form_, form_->par3);
-    QCOMPARE(instanceRanges.baseTimeRange, 100);
-    QCOMPARE(instanceRanges.rateRange, 0.01f);
+    QCOMPARE(form_->state.instanceRanges.baseTimeRange, 100);
+    QCOMPARE(form_->state.instanceRanges.rateRange, 0.01f);
     QVERIFY(form_->par3->isChecked());
     for (QAction* other : {form_->par1, form_->par2, form_->par4}) QVERIFY(!other->isChecked());
     // A preset changes no job.
     QCOMPARE(JobTexts(1), (QStringList{"167.572021484375", "0.0396728515625"}));
     QTest::mouseClick(form_->losuj, Qt::LeftButton);
     for (int i = 0; i < 10; ++i) {
-      QVERIFY(jobInstance.baseTime[i] < 100);
+      QVERIFY(form_->state.jobInstance.baseTime[i] < 100);
       QVERIFY(form_->JobField(i + kMaxJobs)->text().toDouble() < 1);
     }
 
@@ -435,10 +435,10 @@ class WindowFieldsTest : public QObject {
     ChoosePreset(*form_, form_->par3);
     QVERIFY(form_->par3->isChecked());
     ChoosePreset(*form_, form_->par4);
-    QCOMPARE(instanceRanges.baseTimeRange, 10);
+    QCOMPARE(form_->state.instanceRanges.baseTimeRange, 10);
     QVERIFY(form_->par4->isChecked() && !form_->par3->isChecked());
     ChoosePreset(*form_, form_->par2);
-    QCOMPARE(instanceRanges.rateRange, 0.05f);
+    QCOMPARE(form_->state.instanceRanges.rateRange, 0.05f);
     QVERIFY(form_->par2->isChecked() && !form_->par4->isChecked());
   }
 
@@ -446,22 +446,22 @@ class WindowFieldsTest : public QObject {
   // genetic algorithm after it goes on from there.
   void losujThenButton1ContinuesTheRandomSequence() {
     QTest::mouseClick(form_->losuj, Qt::LeftButton);
-    const JobInstance drawn = jobInstance;
+    const JobInstance drawn = form_->state.jobInstance;
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     const QString afterLosuj = form_->wynik4->text() + form_->G4Cmax->text() + form_->wynik2->text();
 
     // The same instance typed in, with the twenty draws taken some other way.
     cleanup();
     init();
-    jobInstance = drawn;
-    for (int k = 0; k < 20; ++k) randomSource.rand15();
+    form_->state.jobInstance = drawn;
+    for (int k = 0; k < 20; ++k) form_->state.randomSource.rand15();
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QCOMPARE(form_->wynik4->text() + form_->G4Cmax->text() + form_->wynik2->text(), afterLosuj);
 
     // Without them the run differs.
     cleanup();
     init();
-    jobInstance = drawn;
+    form_->state.jobInstance = drawn;
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QVERIFY(form_->wynik4->text() + form_->G4Cmax->text() + form_->wynik2->text() != afterLosuj);
   }
@@ -472,19 +472,19 @@ class WindowFieldsTest : public QObject {
     QTest::mouseClick(form_->losuj, Qt::LeftButton);
     QCOMPARE(JobTexts(3), (QStringList{"335,14404296875", "0,0396728515625", "355,712890625", "0,3326416015625",
                                        "536,956787109375", "2,17193607240915"}));
-    const JobInstance drawn = jobInstance;
+    const JobInstance drawn = form_->state.jobInstance;
     for (int entry = 0; entry < 10; ++entry) {
       TypeAndLeave(form_->JobField(entry)->objectName(), form_->JobField(entry)->text());
       TypeAndLeave(form_->JobField(entry + kMaxJobs)->objectName(), form_->JobField(entry + kMaxJobs)->text());
     }
     QVERIFY(errors.Texts().isEmpty());
-    QVERIFY(jobInstance == drawn);
+    QVERIFY(form_->state.jobInstance == drawn);
 
     TypeAndLeave("a1", "12,25");
-    QCOMPARE(jobInstance.baseTime[0], 12.25f);
+    QCOMPARE(form_->state.jobInstance.baseTime[0], 12.25f);
     TypeAndLeave("a1", "12.5");
     QCOMPARE(errors.Texts(), QStringList{"'12.5' is not a valid floating point value."});
-    QCOMPARE(jobInstance.baseTime[0], 12.25f);
+    QCOMPARE(form_->state.jobInstance.baseTime[0], 12.25f);
   }
 
   // Many texts of every kind, each left in a field of the window: the window
@@ -537,8 +537,8 @@ class WindowFieldsTest : public QObject {
       // What the rules make of it, worked out on copies of the state.
       std::map<QString, QString> texts;
       for (const QString& n : allNames) texts[n] = FieldNamed(n)->text();
-      GaSettings settings = gaSettings;
-      JobInstance instance = jobInstance;
+      GaSettings settings = form_->state.gaSettings;
+      JobInstance instance = form_->state.jobInstance;
       QStringList boxes;
       const auto apply = [&](const std::function<FieldWrites()>& rule) {
         try {
@@ -591,21 +591,21 @@ class WindowFieldsTest : public QObject {
       } else {
         apply([&] { return RateFieldRule(name.mid(1).toInt(), typedUtf8, instance); });
       }
-      if (countRuleDone) bestOrder[0] = 3;  // must be reset by the window
+      if (countRuleDone) form_->state.bestOrder[0] = 3;  // must be reset by the window
       Leave(*field);
 
       const QString context = QStringLiteral("step %1, %2 left with '%3'").arg(steps).arg(name, typed.left(60));
       QStringList shown;
       for (std::size_t b = boxesBefore; b < errors.Boxes().size(); ++b) shown << errors.Boxes()[b].text;
       QVERIFY2(shown == boxes, qPrintable(context + ": boxes " + shown.join(" | ")));
-      QVERIFY2(gaSettings == settings, qPrintable(context + ": " + Describe(gaSettings)));
-      QVERIFY2(jobInstance == instance, qPrintable(context));
+      QVERIFY2(form_->state.gaSettings == settings, qPrintable(context + ": " + Describe(form_->state.gaSettings)));
+      QVERIFY2(form_->state.jobInstance == instance, qPrintable(context));
       for (const QString& n : allNames) {
         QVERIFY2(FieldNamed(n)->text() == texts[n], qPrintable(context + ": text of " + n));
       }
-      if (countRuleDone) QVERIFY2(bestOrder == IdentityOrder(), qPrintable(context));
+      if (countRuleDone) QVERIFY2(form_->state.bestOrder == IdentityOrder(), qPrintable(context));
       for (int i = 0; i < kMaxJobs; ++i) {
-        QVERIFY2(form_->JobField(i)->isEnabled() == (i < jobInstance.jobCount), qPrintable(context));
+        QVERIFY2(form_->JobField(i)->isEnabled() == (i < form_->state.jobInstance.jobCount), qPrintable(context));
       }
       if (pick(100) == 0) QTest::mouseClick(form_->losuj, Qt::LeftButton);
     }

@@ -14,6 +14,7 @@
 #include "model/job_instance.h"
 #include "ui/tform1.h"
 #include "ui/toolkit/file_chooser.h"
+#include "file_answers.h"
 #include "window_test_support.h"
 
 #include <nlohmann/json.hpp>
@@ -106,31 +107,6 @@ std::map<QString, Row> CsvRows(const QByteArray& csv, QStringList* methods = nul
   }
   return rows;
 }
-
-// Plays the file dialog: hands out the answers given to it and keeps the
-// requests it got.
-class FileChooserStub {
- public:
-  FileChooserStub()
-      : previous_(SetFileChooser([this](QWidget*, const FileRequest& request) -> std::optional<ChosenFile> {
-          requests_.push_back(request);
-          if (answers_.empty()) return std::nullopt;
-          ChosenFile answer = answers_.front();
-          answers_.pop_front();
-          return answer;
-        })) {}
-  ~FileChooserStub() { SetFileChooser(previous_); }
-  FileChooserStub(const FileChooserStub&) = delete;
-  FileChooserStub& operator=(const FileChooserStub&) = delete;
-
-  void Answer(const QString& path, const QString& filter = {}) { answers_.push_back({path, filter}); }
-  const std::vector<FileRequest>& Requests() const { return requests_; }
-
- private:
-  std::deque<ChosenFile> answers_;
-  std::vector<FileRequest> requests_;
-  FileChooser previous_;
-};
 
 }  // namespace
 
@@ -229,30 +205,29 @@ class WindowFileTest : public QObject {
     QTRY_VERIFY(!form_->Opcje1->isVisible());
   }
 
-  void SaveThroughShortcut(FileChooserStub& chooser, const QString& path) {
+  void SaveThroughShortcut(FileAnswers& chooser, const QString& path) {
     chooser.Answer(path);
     QTest::keyClick(Window(), Qt::Key_S, Qt::ControlModifier);
   }
 
-  void OpenThroughShortcut(FileChooserStub& chooser, const QString& path) {
+  void OpenThroughShortcut(FileAnswers& chooser, const QString& path) {
     chooser.Answer(path);
     QTest::keyClick(Window(), Qt::Key_O, Qt::ControlModifier);
   }
 
-  // A fresh program: its start state, the results shown gone, a new window.
+  // A fresh program: a new window, with the start state and no results shown.
   void RestartProgram() {
     form_.reset();
-    ResetProgramState();
-    shownResults = ShownResults{};
+    ResetDecimalSeparator();
     NewWindow();
   }
 
   // The time a file gives a method whose label shows one: the monotonic
   // clock's, kept with the results shown, in six decimals; not the label's.
-  static QString SavedSeconds(const MethodLabels& labels) {
+  QString SavedSeconds(const MethodLabels& labels) const {
     if (labels.seconds == nullptr) return {};
-    const std::optional<double>& seconds = QString(labels.method) == "optimum" ? shownResults.searchSeconds
-                                                                              : shownResults.geneticAlgorithmSeconds;
+    const std::optional<double>& seconds = QString(labels.method) == "optimum" ? form_->shownResults.searchSeconds
+                                                                              : form_->shownResults.geneticAlgorithmSeconds;
     return seconds ? QString::fromStdString(SecondsText(*seconds)) : QStringLiteral("(no time kept)");
   }
 
@@ -275,8 +250,7 @@ class WindowFileTest : public QObject {
   void init() {
     QVERIFY(folder_.isValid());
     unexpectedErrors_.emplace();
-    ResetProgramState();
-    shownResults = ShownResults{};
+    ResetDecimalSeparator();
     NewWindow();
   }
   void cleanup() {
@@ -308,15 +282,15 @@ class WindowFileTest : public QObject {
   // fields show what "losuj" wrote, the state is the one saved, and the job
   // count rule has run for the count of the file.
   void openingASavedStateGivesTheFieldsAndTheStateLosujLeft() {
-    FileChooserStub chooser;
+    FileAnswers chooser;
     TypeAndLeave(form_->MaskEdit1, "12");
     ChoosePresetItem(form_->par3);
     Click(form_->losuj);
     TypeAndLeave(form_->lpokolen, "30");
     TypeAndLeave(form_->pmx1, "6");
     const std::map<QString, QString> texts = FieldTexts();
-    const ProgramState saved = programState;
-    QCOMPARE(texts.at("a12"), QString::fromStdString(FormatNumber(jobInstance.baseTime[11])));
+    const ProgramState saved = form_->state;
+    QCOMPARE(texts.at("a12"), QString::fromStdString(FormatNumber(form_->state.jobInstance.baseTime[11])));
     QCOMPARE(texts.at("pmx2"), "8");
 
     const QString path = PathOf("state.json");
@@ -331,13 +305,13 @@ class WindowFileTest : public QObject {
     QCOMPARE(chooser.Requests().back().filters.first(), QStringLiteral("Instancje (*.json *.txt *.csv)"));
 
     QCOMPARE(FieldTexts(), texts);
-    QVERIFY(SameBits(jobInstance, saved.jobInstance));
-    QCOMPARE(gaSettings, saved.gaSettings);
-    QCOMPARE(instanceRanges, (InstanceRanges{100, 0.01f}));
-    QCOMPARE(randomSource, Rand15::AtProgramStart());  // loading draws nothing
+    QVERIFY(SameBits(form_->state.jobInstance, saved.jobInstance));
+    QCOMPARE(form_->state.gaSettings, saved.gaSettings);
+    QCOMPARE(form_->state.instanceRanges, (InstanceRanges{100, 0.01f}));
+    QCOMPARE(form_->state.randomSource, Rand15::AtProgramStart());  // loading draws nothing
     for (int i = 0; i < 12; ++i) {
-      QCOMPARE(candidateOrder[i], i);
-      QCOMPARE(bestOrder[i], i);
+      QCOMPARE(form_->state.candidateOrder[i], i);
+      QCOMPARE(form_->state.bestOrder[i], i);
     }
     for (int entry = 0; entry < kJobFieldCount; ++entry) QCOMPARE(JobFieldsEnabled()[entry], entry % kMaxJobs < 12);
     QCOMPARE(form_->windowTitle(), TitleWith("state.json"));
@@ -372,10 +346,10 @@ class WindowFileTest : public QObject {
     QFETCH(QByteArray, content);
     QFETCH(int, jobCount);
     QFETCH(QStringList, texts);
-    FileChooserStub chooser;
+    FileAnswers chooser;
     TypeTenJobs({"10", "20", "30", "40", "50", "60", "70", "80", "90", "100",  //
                  "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
-    const GaSettings settings = gaSettings;
+    const GaSettings settings = form_->state.gaSettings;
     QVERIFY(Write(PathOf(name), content));
 
     OpenThroughShortcut(chooser, PathOf(name));
@@ -383,9 +357,9 @@ class WindowFileTest : public QObject {
     QCOMPARE((QStringList{Text("MaskEdit1"), Text("pmx1"), Text("pmx2"), Text("a1"), Text("b1"), Text("b7"),
                           Text("a7"), Text("a8"), Text("a9")}),
              texts);
-    QCOMPARE(jobInstance.jobCount, jobCount);
-    QCOMPARE(gaSettings.pmxFrom, jobCount / 2 - 1);
-    QCOMPARE(gaSettings.populationSize, settings.populationSize);
+    QCOMPARE(form_->state.jobInstance.jobCount, jobCount);
+    QCOMPARE(form_->state.gaSettings.pmxFrom, jobCount / 2 - 1);
+    QCOMPARE(form_->state.gaSettings.populationSize, settings.populationSize);
     for (int entry = 0; entry < kJobFieldCount; ++entry) {
       QCOMPARE(JobFieldsEnabled()[entry], entry % kMaxJobs < jobCount);
     }
@@ -432,13 +406,13 @@ class WindowFileTest : public QObject {
     }
     QVERIFY2(message.startsWith(PathOf(where)), qPrintable(message));
 
-    FileChooserStub chooser;
+    FileAnswers chooser;
     ErrorRecorder errors;
     TypeAndLeave(form_->MaskEdit1, "7");
     Click(form_->losuj);
     const std::map<QString, QString> texts = FieldTexts();
     const std::vector<bool> enabled = JobFieldsEnabled();
-    const ProgramState before = programState;
+    const ProgramState before = form_->state;
 
     OpenThroughShortcut(chooser, path);
 
@@ -456,34 +430,34 @@ class WindowFileTest : public QObject {
     QCOMPARE(errors.Boxes().front().caption, QString::fromUtf8("Problem szeregowania zadań na 1 procesorze"));
     QCOMPARE(FieldTexts(), texts);
     QCOMPARE(JobFieldsEnabled(), enabled);
-    QVERIFY(programState == before);
+    QVERIFY(form_->state == before);
     QCOMPARE(form_->windowTitle(), kCaption);
   }
 
   // Typed extremes, saved and opened in a fresh program, come back bit for
   // bit, and saving them again writes the same bytes.
   void savedStateOpensBitForBit() {
-    FileChooserStub chooser;
+    FileAnswers chooser;
     TypeTenJobs({"3.4028234E38", "1E-45", "0.1", "16777217", "1E-38", "123456.789", "7", "8", "9", "10",
                  "99.99999", "-1E-40", "-0", "-1E6", "1.17549435E-36", "0.001", "33.3", "-99.5", "1E-5", "50"});
-    QCOMPARE(std::bit_cast<std::uint32_t>(jobInstance.shorteningRate[2]), 0x80000000u);  // "-0" is a negative zero
+    QCOMPARE(std::bit_cast<std::uint32_t>(form_->state.jobInstance.shorteningRate[2]), 0x80000000u);  // "-0" is a negative zero
     TypeAndLeave(form_->los, "123457");
     TypeAndLeave(form_->pmutacji, "-3");
-    const ProgramState saved = programState;
+    const ProgramState saved = form_->state;
     SaveThroughShortcut(chooser, PathOf("extremes.json"));
 
     RestartProgram();
     OpenThroughShortcut(chooser, PathOf("extremes.json"));
-    QVERIFY(SameBits(jobInstance, saved.jobInstance));
-    QCOMPARE(gaSettings, saved.gaSettings);
-    QCOMPARE(instanceRanges, saved.instanceRanges);
+    QVERIFY(SameBits(form_->state.jobInstance, saved.jobInstance));
+    QCOMPARE(form_->state.gaSettings, saved.gaSettings);
+    QCOMPARE(form_->state.instanceRanges, saved.instanceRanges);
     SaveThroughShortcut(chooser, PathOf("again.json"));
     QCOMPARE(ReadAll(PathOf("again.json")), ReadAll(PathOf("extremes.json")));
     QCOMPARE(form_->windowTitle(), TitleWith("again.json"));
   }
 
   void failedSaveIsShownAndKeepsTheTitle() {
-    FileChooserStub chooser;
+    FileAnswers chooser;
     ErrorRecorder errors;
     const QString path = PathOf("no such folder/x.json");
     SaveThroughShortcut(chooser, path);
@@ -498,7 +472,7 @@ class WindowFileTest : public QObject {
   // "Zapisz wyniki…" is offered once a command has shown results, and
   // writes every result shown with the window's texts.
   void resultsFileHoldsEveryResultShown() {
-    FileChooserStub chooser;
+    FileAnswers chooser;
     OpenMenu(form_->N1);
     QVERIFY(!form_->zapiszWyniki1->isEnabled());
     QTest::keyClick(form_->N1->windowHandle(), Qt::Key_Escape);
@@ -513,9 +487,9 @@ class WindowFileTest : public QObject {
     QCOMPARE(mainRows.at("heuristic").cmax, "3519.37646484375");
     QCOMPARE(mainRows.at("ga-best").cmax, Text("wynikAG"));
     QCOMPARE(mainRows.at("ga-last").seconds,
-             QString::fromStdString(SecondsText(shownResults.geneticAlgorithmSeconds.value_or(-1))));
+             QString::fromStdString(SecondsText(form_->shownResults.geneticAlgorithmSeconds.value_or(-1))));
     QCOMPARE(mainRows.at("hybrid").seconds, QString());
-    for (const auto& [method, row] : mainRows) QCOMPARE(row.instance, QString::fromStdString(JobsFingerprint(jobInstance)));
+    for (const auto& [method, row] : mainRows) QCOMPARE(row.instance, QString::fromStdString(JobsFingerprint(form_->state.jobInstance)));
     QCOMPARE(chooser.Requests().back().filters, (QStringList{"CSV (*.csv)", "JSON (*.json)"}));
 
     Click(form_->Button2);
@@ -556,7 +530,7 @@ class WindowFileTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, filter);
     QFETCH(QByteArray, start);
-    FileChooserStub chooser;
+    FileAnswers chooser;
     Click(form_->Button1);
     chooser.Answer(PathOf(name), filter);
     ChooseFileCommand(form_->zapiszWyniki1);
@@ -566,13 +540,13 @@ class WindowFileTest : public QObject {
   // "Otwórz…" takes a Polish spreadsheet's CSV (";" and the decimal comma)
   // and the "Instancja" view's own CSV, whatever the process locale.
   void spreadsheetTablesOpenAsInstances() {
-    FileChooserStub chooser;
+    FileAnswers chooser;
     QVERIFY(Write(PathOf("arkusz.csv"), "a;b\r\n380;0,06\r\n320;0,02\r\n430;0,045\r\n1;0\r\n2;0\r\n3;0,5\r\n"));
     OpenThroughShortcut(chooser, PathOf("arkusz.csv"));
-    QCOMPARE(jobInstance.jobCount, 6);
-    QCOMPARE(jobInstance.shorteningRate[0], 0.06f);
-    QCOMPARE(jobInstance.shorteningRate[2], 0.045f);
-    QCOMPARE(jobInstance.baseTime[5], 3.0f);
+    QCOMPARE(form_->state.jobInstance.jobCount, 6);
+    QCOMPARE(form_->state.jobInstance.shorteningRate[0], 0.06f);
+    QCOMPARE(form_->state.jobInstance.shorteningRate[2], 0.045f);
+    QCOMPARE(form_->state.jobInstance.baseTime[5], 3.0f);
     QCOMPARE(form_->MaskEdit1->text(), "6");
 
     QVERIFY(Write(PathOf("instancja.csv"),
@@ -582,16 +556,16 @@ class WindowFileTest : public QObject {
                   "5,4,\"a5, b5\",500,0.01,1,2E-5,\n6,5,\"a6, b6\",600,0.01,1,1.667E-5,\n"
                   "7,6,\"a7, b7\",700,0.25,25,3.571E-4,\n"));
     OpenThroughShortcut(chooser, PathOf("instancja.csv"));
-    QCOMPARE(jobInstance.jobCount, 7);
-    QCOMPARE(jobInstance.baseTime[6], 700.0f);
-    QCOMPARE(jobInstance.shorteningRate[0], 0.06f);
-    QCOMPARE(jobInstance.shorteningRate[6], 0.25f);
+    QCOMPARE(form_->state.jobInstance.jobCount, 7);
+    QCOMPARE(form_->state.jobInstance.baseTime[6], 700.0f);
+    QCOMPARE(form_->state.jobInstance.shorteningRate[0], 0.06f);
+    QCOMPARE(form_->state.jobInstance.shorteningRate[6], 0.25f);
   }
 
   // The results file names the instance file only while every result shown
   // was computed on the instance of that file.
   void resultsNameTheInstanceFileTheyWereComputedOn() {
-    FileChooserStub chooser;
+    FileAnswers chooser;
     QVERIFY(Write(PathOf("seven.txt"), "10 0.01\n20 0.02\n30 0.03\n40 0.04\n50 0.05\n60 0.06\n70 0.07\n"));
     QVERIFY(Write(PathOf("six.txt"), "10 0.01\n20 0.02\n30 0.03\n40 0.04\n50 0.05\n60 0.06\n"));
     const auto header = [&](const char* name) {
@@ -613,9 +587,9 @@ class WindowFileTest : public QObject {
     QCOMPARE(stale.at("jobCount").get<int>(), 7);
     QVERIFY(stale.at("results") == computed.at("results"));
     // Each row names the jobs it was computed on, not the six jobs now.
-    const JobInstance six = jobInstance;
+    const JobInstance six = form_->state.jobInstance;
     OpenThroughShortcut(chooser, PathOf("seven.txt"));
-    const std::string seven = JobsFingerprint(jobInstance);
+    const std::string seven = JobsFingerprint(form_->state.jobInstance);
     QVERIFY(seven != JobsFingerprint(six));
     for (const nlohmann::json& row : stale.at("results")) QCOMPARE(row.at("jobs").get<std::string>(), seven);
     OpenThroughShortcut(chooser, PathOf("six.txt"));
@@ -673,10 +647,10 @@ class WindowFileTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), form_->lpokolen);
     QCOMPARE(Text("lpokolen"), "77");
     QCOMPARE(exits, QStringList{});
-    QCOMPARE(gaSettings.generationCount, 20);
+    QCOMPARE(form_->state.gaSettings.generationCount, 20);
     QTest::keyClick(Window(), Qt::Key_Tab);
     QCOMPARE(exits, QStringList{"lpokolen"});
-    QCOMPARE(gaSettings.generationCount, 77);
+    QCOMPARE(form_->state.gaSettings.generationCount, 77);
   }
 
   // Saving over an existing file asks first, in Polish, in a box of its own
@@ -747,7 +721,7 @@ class WindowFileTest : public QObject {
   }
   void commandLineSolvesASavedInstanceAsTheWindowDoes() {
     QFETCH(bool, reopen);
-    FileChooserStub chooser;
+    FileAnswers chooser;
     TypeAndLeave(form_->MaskEdit1, "11");
     ChoosePresetItem(form_->par2);
     Click(form_->losuj);
@@ -767,7 +741,7 @@ class WindowFileTest : public QObject {
     std::uint32_t inverse = 22695477u;
     for (int step = 0; step < 5; ++step) inverse *= 2u - 22695477u * inverse;
     QCOMPARE(22695477u * inverse, 1u);
-    const std::uint32_t seed = (randomSource.State() - 1u) * inverse;
+    const std::uint32_t seed = (form_->state.randomSource.State() - 1u) * inverse;
     QCOMPARE(seed == 1u, reopen);
 
     Click(form_->Button1);

@@ -107,7 +107,7 @@ class WindowLanguageTest : public QObject {
 
  private slots:
   void init() {
-    ResetProgramState();
+    ResetDecimalSeparator();
     QSettings().remove(QStringLiteral("language"));
     InstallLanguage(Language::polish);
   }

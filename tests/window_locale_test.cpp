@@ -19,6 +19,7 @@
 #include "ui/study/study_window.h"
 #include "ui/tform1.h"
 #include "ui/toolkit/file_chooser.h"
+#include "file_answers.h"
 #include "window_test_support.h"
 
 #include <nlohmann/json.hpp>
@@ -119,27 +120,6 @@ std::vector<QStringList> CsvWithout(const QByteArray& csv, const QString& column
   return rows;
 }
 
-// Plays the file dialogs of the main window: hands out the paths given.
-class FileAnswers {
- public:
-  FileAnswers()
-      : previous_(SetFileChooser([this](QWidget*, const FileRequest&) -> std::optional<ChosenFile> {
-          if (answers_.empty()) return std::nullopt;
-          ChosenFile answer{answers_.front(), {}};
-          answers_.pop_front();
-          return answer;
-        })) {}
-  ~FileAnswers() { SetFileChooser(previous_); }
-  FileAnswers(const FileAnswers&) = delete;
-  FileAnswers& operator=(const FileAnswers&) = delete;
-
-  void Answer(const QString& path) { answers_.push_back(path); }
-
- private:
-  std::deque<QString> answers_;
-  FileChooser previous_;
-};
-
 }  // namespace
 
 class WindowLocaleTest : public QObject {
@@ -148,7 +128,7 @@ class WindowLocaleTest : public QObject {
  private slots:
   void init() {
     QVERIFY(folder_.isValid());
-    ResetProgramState();
+    ResetDecimalSeparator();
     form_ = std::make_unique<TForm1>();
     QVERIFY(ShowActive(*form_));
   }
@@ -177,9 +157,9 @@ void WindowLocaleTest::filesAndAResumedStudyAreThoseOfTheCommandLineInTheCLocale
   QTest::keyClick(WindowOf(&form), Qt::Key_O, Qt::ControlModifier);
   QVERIFY2(errors.Boxes().empty(), qPrintable(errors.Texts().join('\n')));
   QCOMPARE(form.MaskEdit1->text(), QStringLiteral("10"));
-  QCOMPARE(jobInstance.baseTime[0], 380.0f);
-  QCOMPARE(jobInstance.shorteningRate[6], 0.08654f);
-  QCOMPARE(jobInstance.shorteningRate[8], 0.06456f);
+  QCOMPARE(form_->state.jobInstance.baseTime[0], 380.0f);
+  QCOMPARE(form_->state.jobInstance.shorteningRate[6], 0.08654f);
+  QCOMPARE(form_->state.jobInstance.shorteningRate[8], 0.06456f);
 
   // Zapisz…, then Otwórz… of what was saved: the same values, and the file
   // is the one the library writes.
@@ -193,11 +173,11 @@ void WindowLocaleTest::filesAndAResumedStudyAreThoseOfTheCommandLineInTheCLocale
   QVERIFY(saved.contains("\"rateRange\": 0.1}"));
   const InstanceFile savedFile = ParseInstanceText(saved.toStdString(), "saved.json");
   QVERIFY(SameJobs(savedFile.instance, readme.instance));
-  jobInstance.baseTime[0] = 1;
+  form_->state.jobInstance.baseTime[0] = 1;
   files.Answer(savedPath);
   QTest::keyClick(WindowOf(&form), Qt::Key_O, Qt::ControlModifier);
   QVERIFY2(errors.Boxes().empty(), qPrintable(errors.Texts().join('\n')));
-  QVERIFY(SameJobs(jobInstance, readme.instance));
+  QVERIFY(SameJobs(form_->state.jobInstance, readme.instance));
 
   // Badania › Badanie parametrów…: the instance just opened and a random
   // one, 2 configurations, 3 replicates, runs long enough to cancel between.

@@ -10,6 +10,7 @@
 #include "ui/study/study_window.h"
 #include "ui/tform1.h"
 #include "ui/toolkit/file_chooser.h"
+#include "file_answers.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -103,30 +104,6 @@ QStringList ButtonTexts(const QWidget* dialog) {
   return texts;
 }
 
-// Plays the file dialog: hands out the answers given to it.
-class FileChooserStub {
- public:
-  FileChooserStub()
-      : previous_(SetFileChooser([this](QWidget*, const FileRequest& request) -> std::optional<ChosenFile> {
-          requests_.push_back(request);
-          if (answers_.empty()) return std::nullopt;
-          ChosenFile answer{answers_.front(), request.filters.value(0)};
-          answers_.pop_front();
-          return answer;
-        })) {}
-  ~FileChooserStub() { SetFileChooser(previous_); }
-  FileChooserStub(const FileChooserStub&) = delete;
-  FileChooserStub& operator=(const FileChooserStub&) = delete;
-
-  void Answer(const QString& path) { answers_.push_back(path); }
-  const std::vector<FileRequest>& Requests() const { return requests_; }
-
- private:
-  std::deque<QString> answers_;
-  std::vector<FileRequest> requests_;
-  FileChooser previous_;
-};
-
 }  // namespace
 
 class WindowPolishTest : public QObject {
@@ -165,8 +142,7 @@ class WindowPolishTest : public QObject {
   void init() {
     QVERIFY(folder_.isValid());
     QSettings().remove(QStringLiteral("files/lastFolder"));
-    ResetProgramState();
-    shownResults = ShownResults{};
+    ResetDecimalSeparator();
     form_ = std::make_unique<TForm1>();
     QVERIFY(ShowActive(*form_));
   }
@@ -234,7 +210,7 @@ class WindowPolishTest : public QObject {
     QVERIFY(QFile::setPermissions(PathOf("tylko-do-odczytu.json"), QFile::ReadOwner | QFile::ReadGroup));
     const QString path = PathOf(name);
 
-    FileChooserStub chooser;
+    FileAnswers chooser;
     ErrorRecorder errors;
     chooser.Answer(path);
     QTest::keyClick(Window(), save ? Qt::Key_S : Qt::Key_O, Qt::ControlModifier);
@@ -278,7 +254,7 @@ class WindowPolishTest : public QObject {
     StudyWindow* window = OpenStudyWindowWithKeys();
     QVERIFY(window != nullptr);
     QVERIFY(ShowActive(*window));
-    FileChooserStub chooser;
+    FileAnswers chooser;
     chooser.Answer(path);
     ClickIn(window->loadStudy);
     QCOMPARE(window->studyStatus->text(), shown.arg(path));
@@ -316,7 +292,7 @@ class WindowPolishTest : public QObject {
     QVERIFY(view != nullptr);
     QTRY_VERIFY(view->isVisible());
     QVERIFY(ShowActive(*view));
-    FileChooserStub chooser;
+    FileAnswers chooser;
     chooser.Answer(PathOf("porownanie.csv"));
     QTest::keyClick(view->windowHandle(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(chooser.Requests().size(), std::size_t{1});

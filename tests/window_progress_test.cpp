@@ -81,15 +81,15 @@ class WindowProgressTest : public QObject {
   // Runs one command from the program's start state with the given delay
   // before the progress window, and returns the texts it shows.
   std::map<QString, QString> RunFromStart(QPushButton* TForm1::*button, int showAfterMs, bool& progressSeen) {
-    ResetProgramState();
-    gaSettings.populationSize = 100000;
-    gaSettings.parentPoolSize = 20000;
-    // The exhaustive search needs all 20 jobs to last some milliseconds.
-    jobInstance.jobCount = button == &TForm1::Button2 ? 20 : 12;
+    ResetDecimalSeparator();
     form_ = std::make_unique<TForm1>();
+    form_->state.gaSettings.populationSize = 100000;
+    form_->state.gaSettings.parentPoolSize = 20000;
+    // The exhaustive search needs all 20 jobs to last some milliseconds.
+    form_->state.jobInstance.jobCount = button == &TForm1::Button2 ? 20 : 12;
     form_->progressTiming.showAfterMs = showAfterMs;
     // The population field is left by the click: it must show the setting.
-    form_->los->setText(QString::number(gaSettings.populationSize));
+    form_->los->setText(QString::number(form_->state.gaSettings.populationSize));
     if (!ShowActive(*form_)) return {};
     ProgressWatch watch;
     Click((*form_).*button);
@@ -115,7 +115,7 @@ class WindowProgressTest : public QObject {
 
   void anulujLeavesLabelsAndWindowUsable() {
     ErrorRecorder errors;
-    ResetProgramState();
+    ResetDecimalSeparator();
     form_ = std::make_unique<TForm1>();
     form_->progressTiming.showAfterMs = 50;
     QVERIFY(ShowActive(*form_));
@@ -124,18 +124,18 @@ class WindowProgressTest : public QObject {
 
     // A search of 13 jobs, one of them with a rate above 1 (so that every
     // order is enumerated), and a run of a million records both take seconds.
-    jobInstance.jobCount = 13;
-    const float rate = jobInstance.shorteningRate[12];
-    jobInstance.shorteningRate[12] = 1.5f;
+    form_->state.jobInstance.jobCount = 13;
+    const float rate = form_->state.jobInstance.shorteningRate[12];
+    form_->state.jobInstance.shorteningRate[12] = 1.5f;
     {
       CancelWhenShown cancel;
       Click(form_->Button2);
       QVERIFY(cancel.Clicked());
     }
-    jobInstance.shorteningRate[12] = rate;
-    jobInstance.jobCount = 10;
-    gaSettings.populationSize = 1000000;
-    gaSettings.parentPoolSize = 200000;
+    form_->state.jobInstance.shorteningRate[12] = rate;
+    form_->state.jobInstance.jobCount = 10;
+    form_->state.gaSettings.populationSize = 1000000;
+    form_->state.gaSettings.parentPoolSize = 200000;
     {
       CancelWhenShown cancel;
       Click(form_->Button1);
@@ -148,7 +148,7 @@ class WindowProgressTest : public QObject {
     QVERIFY(ShownProgressWindow() == nullptr);
 
     // The window goes on: a short search runs and shows its result.
-    jobInstance.jobCount = 6;
+    form_->state.jobInstance.jobCount = 6;
     Click(form_->Button2);
     QCOMPARE(form_->PZCmax->text(), QString("2260.30444335938"));
     QCOMPARE(form_->wynikpz->text(), QString("  3  1  4  2  5  0"));
@@ -167,14 +167,14 @@ class WindowProgressTest : public QObject {
     QFETCH(bool, cancel);
     QFETCH(int, jobCount);
     ErrorRecorder errors;
-    ResetProgramState();
+    ResetDecimalSeparator();
     form_ = std::make_unique<TForm1>();
     form_->progressTiming.showAfterMs = 0;
     QVERIFY(ShowActive(*form_));
     form_->Button2->setFocus(Qt::OtherFocusReason);
     // A job with a rate above 1 makes the search enumerate every order.
-    jobInstance.jobCount = jobCount;
-    jobInstance.shorteningRate[jobCount - 1] = 1.5f;
+    form_->state.jobInstance.jobCount = jobCount;
+    form_->state.jobInstance.shorteningRate[jobCount - 1] = 1.5f;
     ProgressWatch watch;
     std::optional<CancelWhenShown> canceller;
     if (cancel) canceller.emplace();
@@ -204,20 +204,20 @@ class WindowProgressTest : public QObject {
     QFETCH(int, cancelAtPerMille);
     ErrorRecorder errors;
     const auto nextRun = [this] {
-      jobInstance.jobCount = 10;
-      gaSettings.populationSize = 20000;
-      gaSettings.parentPoolSize = 4000;
+      form_->state.jobInstance.jobCount = 10;
+      form_->state.gaSettings.populationSize = 20000;
+      form_->state.gaSettings.parentPoolSize = 4000;
       form_->los->setText("20000");
       Click(form_->Button1);
       return ResultTexts(*form_);
     };
-    ResetProgramState();
+    ResetDecimalSeparator();
     form_ = std::make_unique<TForm1>();
     QVERIFY(ShowActive(*form_));
     const auto expected = nextRun();
     QVERIFY(expected.at("GCmax") != "GCmax");
 
-    ResetProgramState();
+    ResetDecimalSeparator();
     form_ = std::make_unique<TForm1>();
     form_->progressTiming = {0, 10};
     QVERIFY(ShowActive(*form_));
@@ -229,18 +229,18 @@ class WindowProgressTest : public QObject {
     };
     const auto labelsBefore = labels();
     // Runs of some seconds each (a rate above 1 makes the search enumerate).
-    jobInstance.jobCount = search ? 13 : 10;
-    if (search) jobInstance.shorteningRate[12] = 1.5f;
-    gaSettings.populationSize = 1000000;
-    gaSettings.parentPoolSize = 200000;
+    form_->state.jobInstance.jobCount = search ? 13 : 10;
+    if (search) form_->state.jobInstance.shorteningRate[12] = 1.5f;
+    form_->state.gaSettings.populationSize = 1000000;
+    form_->state.gaSettings.parentPoolSize = 200000;
     form_->los->setText("1000000");
-    const ProgramState before = programState;
+    const ProgramState before = form_->state;
     {
       CancelWhenShown cancel(cancelAtPerMille);
       Click(search ? form_->Button2 : form_->Button1);
       QVERIFY(cancel.Clicked());
     }
-    QVERIFY(programState == before);
+    QVERIFY(form_->state == before);
     QCOMPARE(labels(), labelsBefore);
     QCOMPARE(nextRun(), expected);
     QVERIFY(errors.Texts().isEmpty());
@@ -248,10 +248,10 @@ class WindowProgressTest : public QObject {
 
   void errorsOfTheWorkerReachTheErrorBox() {
     ErrorRecorder errors;
-    ResetProgramState();
+    ResetDecimalSeparator();
     form_ = std::make_unique<TForm1>();
     QVERIFY(ShowActive(*form_));
-    jobInstance.baseTime[0] = 0;
+    form_->state.jobInstance.baseTime[0] = 0;
     Click(form_->Button1);
     QCOMPARE(errors.Texts(), QStringList{"Floating point division by zero."});
     QCOMPARE(form_->HCmax->text(), QString("HCmax"));
@@ -259,7 +259,7 @@ class WindowProgressTest : public QObject {
 
   void cleanup() {
     form_.reset();
-    ResetProgramState();
+    ResetDecimalSeparator();
   }
 };
 

@@ -80,7 +80,7 @@ class WindowStudyChartsTest : public QObject {
 
  private slots:
   void init() {
-    ResetProgramState();
+    ResetDecimalSeparator();
     // As the program starts: reals with the desktop's decimal symbol.
     SetDecimalSeparator(DecimalSeparatorFromSymbol(QLocale::system().decimalPoint().toStdString()));
     form_ = std::make_unique<TForm1>();

@@ -179,7 +179,7 @@ class WindowStudyEditorTest : public QObject {
 
  private slots:
   void init() {
-    ResetProgramState();
+    ResetDecimalSeparator();
     errors_ = std::make_unique<ErrorRecorder>();
     form_ = std::make_unique<TForm1>();
     QVERIFY(ShowActive(*form_));
@@ -249,7 +249,7 @@ class WindowStudyEditorTest : public QObject {
 void WindowStudyEditorTest::ARefusedValueIsSaidBesideItsFieldAndNothingIsWritten() {
   TypeOverAndLeave(form_->los, QStringLiteral("2000"));
   TypeOverAndLeave(form_->prodzicielska, QStringLiteral("400"));
-  QCOMPARE(gaSettings.populationSize, 2000);
+  QCOMPARE(form_->state.gaSettings.populationSize, 2000);
   OpenStudyWindow();
   if (QTest::currentTestFailed()) return;
   StudyWindow& window = *window_;

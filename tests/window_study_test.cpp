@@ -168,7 +168,7 @@ class WindowStudyTest : public QObject {
 
  private slots:
   void init() {
-    ResetProgramState();
+    ResetDecimalSeparator();
     form_ = std::make_unique<TForm1>();
     QVERIFY(ShowActive(*form_));
   }
@@ -451,6 +451,12 @@ void WindowStudyTest::CancelKeepsFinishedRunsAndARerunResumes() {
   QCOMPARE(runs.size(), std::size_t{32});
   QCOMPARE(window.studyProgress->value(), 32);
   QCOMPARE(window.studyProgress->text(), QStringLiteral("32 / 32"));
+  // The table counts the kept runs and the new ones, each once.
+  std::int64_t shownAfter = 0;
+  for (const ConfigurationSummary& row : window.tableModel->Summary().rows) {
+    if (row.method == "ga") shownAfter += row.runs;
+  }
+  QCOMPARE(shownAfter, 32);
 }
 
 void WindowStudyTest::LoadAndSaveKeepEveryEntryAndRebaseInstanceFiles() {

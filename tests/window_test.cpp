@@ -64,7 +64,7 @@ class WindowTest : public QObject {
 
  private slots:
   void init() {
-    ResetProgramState();
+    ResetDecimalSeparator();
     form_ = std::make_unique<TForm1>();
     QVERIFY(ShowActive(*form_));
   }
@@ -221,13 +221,13 @@ class WindowTest : public QObject {
 
   void floatingPointErrorIsShownAndLabelsKeepTheirTexts() {
     ErrorRecorder errors;
-    jobInstance.baseTime[0] = 0;
-    const std::uint32_t randomState = randomSource.State();
+    form_->state.jobInstance.baseTime[0] = 0;
+    const std::uint32_t randomState = form_->state.randomSource.State();
     const QStringList before = MainRunTexts();
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QCOMPARE(errors.Texts(), QStringList{"Floating point division by zero."});
     QCOMPARE(MainRunTexts(), before);
-    QCOMPARE(randomSource.State(), randomState);
+    QCOMPARE(form_->state.randomSource.State(), randomState);
     QVERIFY(!form_->Button1->isDown());
   }
 
@@ -236,22 +236,22 @@ class WindowTest : public QObject {
   void settingsBreakingThreePoolsBelowPopulationAreRefused() {
     ErrorRecorder errors;
     form_->los->setText("3000");  // pool 1000: 3 · 1000 is not below 3000
-    bestOrder[0] = 5;
-    const std::uint32_t randomState = randomSource.State();
+    form_->state.bestOrder[0] = 5;
+    const std::uint32_t randomState = form_->state.randomSource.State();
     const QStringList before = MainRunTexts();
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
 
     QString refusal;
     try {
-      CheckRunSettings(gaSettings);
+      CheckRunSettings(form_->state.gaSettings);
     } catch (const SettingsError& e) {
       refusal = ErrorBoxText(QString::fromUtf8(e.what()));
     }
     QVERIFY(!refusal.isEmpty());
     QCOMPARE(errors.Texts(), QStringList{refusal});
     QCOMPARE(MainRunTexts(), before);
-    QCOMPARE(randomSource.State(), randomState);
-    QCOMPARE(bestOrder[0], 5);
+    QCOMPARE(form_->state.randomSource.State(), randomState);
+    QCOMPARE(form_->state.bestOrder[0], 5);
 
     form_->los->setText("3001");
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
@@ -267,7 +267,7 @@ class WindowTest : public QObject {
     }
     ErrorRecorder errors;
     form_->los->setText(QString::number(size));
-    QVERIFY(PopulationBytes(gaSettings.populationSize) > available);
+    QVERIFY(PopulationBytes(form_->state.gaSettings.populationSize) > available);
     const QStringList genetic = GeneticTexts();
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QCOMPARE(errors.Texts(), QStringList{"Out of memory."});

@@ -1,6 +1,5 @@
 #include "window_test_support.h"
 
-#include "app/program_state.h"
 #include "app/result_text.h"
 #include "ui/tform1.h"
 
@@ -11,8 +10,7 @@
 
 namespace sched {
 
-void ResetProgramState() {
-  programState = ProgramState{};
+void ResetDecimalSeparator() {
   SetDecimalSeparator(U'.');
 }
 

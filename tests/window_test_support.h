@@ -17,11 +17,9 @@
 
 namespace sched {
 
-// Puts the program's state back to what the program starts with (the
-// default instance, the random source after its start-up draw, the default
-// settings, identity orders, the start ranges of "losuj"), and the decimal
-// point.
-void ResetProgramState();
+// Puts the decimal point back. The program's state needs no reset: each
+// TForm1 starts with a state of its own, as the program starts.
+void ResetDecimalSeparator();
 
 // While it lives, what the windows remember (QSettings: the last folder
 // used) is kept in a fresh folder of its own, so that no test reads what

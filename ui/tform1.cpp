@@ -113,7 +113,7 @@ void TForm1::CreateJobFields() {
 
 void TForm1::FillJobFieldTable() {
   for (int entry = 0; entry < kJobFieldCount; ++entry) {
-    jobFieldTable[static_cast<std::size_t>(entry)] = kJobFieldControls[static_cast<std::size_t>(entry)].id;
+    state.jobFieldTable[static_cast<std::size_t>(entry)] = kJobFieldControls[static_cast<std::size_t>(entry)].id;
   }
 }
 

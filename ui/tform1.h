@@ -1,13 +1,15 @@
 #pragma once
 // The main window Form1 of class TForm1: its controls, laid out in pixels as
-// designed, and its event handlers. The window holds no model data: the
-// handlers read and write the program's state (app/program_state.h) and the
+// designed, and its event handlers. The window owns the program's state
+// (app/program_state.h) and the results it shows, and lends both to its
+// views and the study window; the handlers read and write them and the
 // controls' texts, check marks and enabled states.
 
 #include "app/compute_commands.h"
 #include "app/field_id.h"
 #include "app/field_rules.h"
 #include "app/program_state.h"
+#include "app/shown_results.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form.h"
 #include "ui/toolkit/progress_runner.h"
@@ -21,9 +23,9 @@
 #include <QPushButton>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 namespace sched {
 
@@ -34,6 +36,11 @@ class TForm1 : public Form {
 
  public:
   TForm1();
+
+  // The program's state, from start to exit, and what the result labels
+  // show now (the views and "Zapisz wyniki…" read it).
+  ProgramState state;
+  ShownResults shownResults;
 
   // Controls placed on the window, in creation order.
   Image* Image1;
@@ -299,7 +306,7 @@ class TForm1 : public Form {
   Field* Control(FieldId id) const { return fields_[static_cast<std::size_t>(id)]; }
 
   // The job field of jobFieldTable entry 0..39.
-  LabeledEdit* JobField(int entry) const { return static_cast<LabeledEdit*>(Control(jobFieldTable[entry])); }
+  LabeledEdit* JobField(int entry) const { return static_cast<LabeledEdit*>(Control(state.jobFieldTable[entry])); }
 
  signals:
   // A command's display steps are done: the labels and shownResults hold
@@ -328,7 +335,7 @@ class TForm1 : public Form {
   // Computes on the worker with the progress window, then shows what the
   // computation produced and raises its error; shows nothing when cancelled.
   template <typename Result>
-  void RunCommand(const QString& what, std::type_identity_t<Result (*)(RunControl*)> compute,
+  void RunCommand(const QString& what, const std::function<Result(RunControl*)>& compute,
                   void (TForm1::*show)(const Result&));
 
   void CreateControls();

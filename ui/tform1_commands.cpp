@@ -28,42 +28,45 @@ std::string Order(std::string_view start, const std::array<Index, Size>& order, 
   return OrderText<Index>(start, std::span<const Index>(order.data(), static_cast<std::size_t>(jobCount)));
 }
 
-MainRunResult MainRunOnProgramState(RunControl* control) {
-  return ComputeMainRun({jobInstance, gaSettings, randomSource, candidateOrder, bestOrder}, ClockMilliseconds,
-                        control);
-}
-
-SearchRunResult SearchRunOnProgramState(RunControl* control) {
-  return ComputeSearchRun(jobInstance, bestOrder, ClockMilliseconds, control);
-}
-
 }  // namespace
 
 void TForm1::Button1Click(QObject*) {
   const QString what = tr("Heurystyka, algorytm genetyczny (%1 osobników, %2 pokoleń) i hybryda")
-                           .arg(gaSettings.populationSize)
-                           .arg(gaSettings.generationCount);
-  RunCommand(what, MainRunOnProgramState, &TForm1::ShowMainRun);
+                           .arg(state.gaSettings.populationSize)
+                           .arg(state.gaSettings.generationCount);
+  RunCommand<MainRunResult>(
+      what,
+      [this](RunControl* control) {
+        return ComputeMainRun({state.jobInstance, state.gaSettings, state.randomSource, state.candidateOrder,
+                               state.bestOrder},
+                              ClockMilliseconds, control);
+      },
+      &TForm1::ShowMainRun);
 }
 
 void TForm1::Button2Click(QObject*) {
   const QString what =
-      tr("Przegląd zupełny: wszystkie %1! kolejności zadań").arg(jobInstance.jobCount);
-  RunCommand(what, SearchRunOnProgramState, &TForm1::ShowSearchRun);
+      tr("Przegląd zupełny: wszystkie %1! kolejności zadań").arg(state.jobInstance.jobCount);
+  RunCommand<SearchRunResult>(
+      what,
+      [this](RunControl* control) {
+        return ComputeSearchRun(state.jobInstance, state.bestOrder, ClockMilliseconds, control);
+      },
+      &TForm1::ShowSearchRun);
 }
 
 template <typename Result>
-void TForm1::RunCommand(const QString& what, std::type_identity_t<Result (*)(RunControl*)> compute,
+void TForm1::RunCommand(const QString& what, const std::function<Result(RunControl*)>& compute,
                         void (TForm1::*show)(const Result&)) {
   RunControl control;
   Result result;
   // Nothing else changes the state while the command runs: the window takes
   // no input meanwhile.
-  const ProgramState before = programState;
+  const ProgramState before = state;
   try {
     RunWithProgress(this, what, control, [&] { result = compute(&control); }, progressTiming);
   } catch (const RunCancelled&) {
-    programState = before;
+    state = before;
     return;
   }
   (this->*show)(result);
@@ -118,7 +121,7 @@ void TForm1::koniec1Click(QObject*) {
 void TForm1::badanie1Click(QObject*) {
   // One study window, not modal: the main window stays usable beside it.
   if (studyWindow == nullptr) {
-    studyWindow = new StudyWindow(this);
+    studyWindow = new StudyWindow(state, this);
     // Its empty fields show the values they take from this window.
     connect(this, &TForm1::valuesChanged, studyWindow, &StudyWindow::MainWindowValuesChanged);
     // Closing this window while the study runs asks first.

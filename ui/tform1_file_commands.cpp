@@ -76,14 +76,14 @@ void TForm1::zapiszWyniki1Click(QObject*) {
 
 void TForm1::OpenInstanceFile(const QString& path) {
   const InstanceFile file = ReadInstanceFile(FilePath(path));  // may throw: nothing has changed yet
-  WriteFields(LoadInstanceRule(file, jobInstance, gaSettings, instanceRanges));
-  ResetJobOrders(jobInstance.jobCount, candidateOrder, bestOrder);
+  WriteFields(LoadInstanceRule(file, state.jobInstance, state.gaSettings, state.instanceRanges));
+  ResetJobOrders(state.jobInstance.jobCount, state.candidateOrder, state.bestOrder);
   EnableJobFields();
   TakeInstanceFile(path, file.name);
 }
 
 void TForm1::SaveInstanceFile(const QString& path) {
-  WriteInstanceFile(FilePath(path), InstanceFileOfState(instanceName_, jobInstance, gaSettings, instanceRanges));
+  WriteInstanceFile(FilePath(path), InstanceFileOfState(instanceName_, state.jobInstance, state.gaSettings, state.instanceRanges));
   TakeInstanceFile(path, instanceName_);
 }
 
@@ -119,7 +119,7 @@ void TForm1::SaveResultsFile(const QString& path, ResultsFormat format) {
 void TForm1::TakeInstanceFile(const QString& path, std::string name) {
   instanceFilePath_ = QFileInfo(path).absoluteFilePath();
   instanceName_ = std::move(name);
-  fileInstance_ = jobInstance;
+  fileInstance_ = state.jobInstance;
   setWindowTitle(Caption() + QStringLiteral(" — ") + QFileInfo(path).fileName());
 }
 

@@ -8,17 +8,17 @@
 namespace sched {
 
 void TForm1::MaskEdit1Exit(QObject*) {
-  WriteFields(JobCountRule(Text(*MaskEdit1), jobInstance, gaSettings));
-  ResetJobOrders(jobInstance.jobCount, candidateOrder, bestOrder);
+  WriteFields(JobCountRule(Text(*MaskEdit1), state.jobInstance, state.gaSettings));
+  ResetJobOrders(state.jobInstance.jobCount, state.candidateOrder, state.bestOrder);
   EnableJobFields();
 }
 
 void TForm1::BaseTimeExit(int k) {
-  WriteFields(BaseTimeFieldRule(k, Text(*JobField(k - 1)), jobInstance));
+  WriteFields(BaseTimeFieldRule(k, Text(*JobField(k - 1)), state.jobInstance));
 }
 
 void TForm1::RateExit(int k) {
-  WriteFields(RateFieldRule(k, Text(*JobField(k - 1 + kMaxJobs)), jobInstance));
+  WriteFields(RateFieldRule(k, Text(*JobField(k - 1 + kMaxJobs)), state.jobInstance));
 }
 
 void TForm1::a1Exit(QObject*) { BaseTimeExit(1); }
@@ -63,14 +63,14 @@ void TForm1::b18Exit(QObject*) { RateExit(18); }
 void TForm1::b19Exit(QObject*) { RateExit(19); }
 void TForm1::b20Exit(QObject*) { RateExit(20); }
 
-void TForm1::losujClick(QObject*) { WriteFields(RandomInstanceRule(jobInstance, instanceRanges, randomSource)); }
+void TForm1::losujClick(QObject*) { WriteFields(RandomInstanceRule(state.jobInstance, state.instanceRanges, state.randomSource)); }
 
-void TForm1::par1Click(QObject*) { CheckMenuItems(PresetRule(PresetId::par1, instanceRanges)); }
+void TForm1::par1Click(QObject*) { CheckMenuItems(PresetRule(PresetId::par1, state.instanceRanges)); }
 
-void TForm1::par2Click(QObject*) { CheckMenuItems(PresetRule(PresetId::par2, instanceRanges)); }
+void TForm1::par2Click(QObject*) { CheckMenuItems(PresetRule(PresetId::par2, state.instanceRanges)); }
 
-void TForm1::par3Click(QObject*) { CheckMenuItems(PresetRule(PresetId::par3, instanceRanges)); }
+void TForm1::par3Click(QObject*) { CheckMenuItems(PresetRule(PresetId::par3, state.instanceRanges)); }
 
-void TForm1::par4Click(QObject*) { CheckMenuItems(PresetRule(PresetId::par4, instanceRanges)); }
+void TForm1::par4Click(QObject*) { CheckMenuItems(PresetRule(PresetId::par4, state.instanceRanges)); }
 
 }  // namespace sched

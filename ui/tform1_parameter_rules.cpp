@@ -9,20 +9,20 @@
 
 namespace sched {
 
-void TForm1::losChange(QObject*) { WriteFields(PopulationSizeChangeRule(Text(*los), gaSettings)); }
+void TForm1::losChange(QObject*) { WriteFields(PopulationSizeChangeRule(Text(*los), state.gaSettings)); }
 
-void TForm1::losExit(QObject*) { WriteFields(PopulationSizeRule(Text(*los), gaSettings)); }
+void TForm1::losExit(QObject*) { WriteFields(PopulationSizeRule(Text(*los), state.gaSettings)); }
 
-void TForm1::lpokolenExit(QObject*) { WriteFields(GenerationCountRule(Text(*lpokolen), gaSettings)); }
+void TForm1::lpokolenExit(QObject*) { WriteFields(GenerationCountRule(Text(*lpokolen), state.gaSettings)); }
 
 void TForm1::prodzicielskaExit(QObject*) {
-  WriteFields(ParentPoolRule(Text(*prodzicielska), gaSettings));
+  WriteFields(ParentPoolRule(Text(*prodzicielska), state.gaSettings));
 }
 
-void TForm1::pmx1Exit(QObject*) { WriteFields(CrossoverStartRule(Text(*pmx1), gaSettings, jobInstance.jobCount)); }
+void TForm1::pmx1Exit(QObject*) { WriteFields(CrossoverStartRule(Text(*pmx1), state.gaSettings, state.jobInstance.jobCount)); }
 
-void TForm1::pmx2Exit(QObject*) { WriteFields(CrossoverEndRule(Text(*pmx2), gaSettings, jobInstance.jobCount)); }
+void TForm1::pmx2Exit(QObject*) { WriteFields(CrossoverEndRule(Text(*pmx2), state.gaSettings, state.jobInstance.jobCount)); }
 
-void TForm1::pmutacjiExit(QObject*) { WriteFields(MutationChanceRule(Text(*pmutacji), gaSettings)); }
+void TForm1::pmutacjiExit(QObject*) { WriteFields(MutationChanceRule(Text(*pmutacji), state.gaSettings)); }
 
 }  // namespace sched

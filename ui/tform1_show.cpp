@@ -14,7 +14,7 @@ void TForm1::FormShow(QObject*) {
 }
 
 void TForm1::EnableJobFields() {
-  for (const FieldEnabled& step : JobFieldEnabling(jobInstance.jobCount, jobFieldTable)) {
+  for (const FieldEnabled& step : JobFieldEnabling(state.jobInstance.jobCount, state.jobFieldTable)) {
     Control(step.field)->setEnabled(step.enabled);
   }
 }

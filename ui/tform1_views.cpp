@@ -41,7 +41,7 @@ void TForm1::CreateViewMenu() {
 }
 
 void TForm1::CreateViews() {
-  views = new ResultViews(this);
+  views = new ResultViews(this, state, shownResults);
   for (const ViewControl& control : kViewControls) {
     OnClick(this->*control.item, [this, click = control.click](QObject* s) { (this->*click)(s); });
   }

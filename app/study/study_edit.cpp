@@ -1,8 +1,8 @@
 #include "app/study/study_edit.h"
 
 #include "app/instance_ranges.h"
+#include "app/study/study_check.h"
 #include "app/study/study_error.h"
-#include "app/study/study_file.h"
 #include "app/study/values_text.h"
 
 #include <charconv>
@@ -89,19 +89,24 @@ RandomInstances RandomFromFields(const EditorFields& fields) {
   return random;
 }
 
+// The main window's instance as a study file holds it: its jobCount jobs,
+// the others as a new instance has them.
 InlineInstance CurrentInstance(const MainWindowValues& mainWindow) {
-  return InlineInstance{kCurrentInstanceName, mainWindow.instance};
+  JobInstance instance = DefaultJobInstance();
+  instance.jobCount = mainWindow.instance.jobCount;
+  for (int i = 0; i < instance.jobCount && i < kMaxJobs; ++i) {
+    instance.baseTime[i] = mainWindow.instance.baseTime[i];
+    instance.shorteningRate[i] = mainWindow.instance.shorteningRate[i];
+  }
+  return InlineInstance{kCurrentInstanceName, instance};
 }
 
-// The study as a file would read it, so that a field the file would refuse
-// is refused now, and a saved study compares equal to what loading it gives.
+// A field that the study file would refuse is refused now (study_check.h),
+// so that a saved study reads back as equal.
 StudyDefinition Checked(StudyDefinition study) {
   if (study.instances.empty()) throw StudyError("instances: choose the current instance or random ones");
-  try {
-    return ParseStudy(StudyText(study));
-  } catch (const StudyTextError& error) {
-    throw StudyError(error.Bare());  // a line of a text the user never sees
-  }
+  CheckStudyValues(study);
+  return study;
 }
 
 fs::path Folder(const fs::path& folder) {

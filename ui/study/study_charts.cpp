@@ -4,26 +4,22 @@
 #include "app/study/varied_settings_label.h"
 #include "app/text_file.h"
 #include "ui/views/chart_support.h"
+#include "ui/views/view_export.h"
 
 #include <QBarCategoryAxis>
 #include <QBoxPlotSeries>
 #include <QBoxSet>
-#include <QBuffer>
 #include <QChart>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QFile>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
-#include <QPixmap>
-#include <QSvgGenerator>
 #include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <stdexcept>
 
 namespace sched {
@@ -239,12 +235,11 @@ void RefuseEmpty(QChartView& view, const QString& path) {
   }
 }
 
-// Writes the bytes with the one writer of whole files (text_file.h): a
-// failure leaves the old file.
+// Writes the bytes with the views' writer (view_export.h): a failure leaves
+// the old file.
 void SaveChart(const QString& path, const QByteArray& bytes) {
   try {
-    WriteTextFile(std::filesystem::path(QFile::encodeName(path).toStdString()),
-                  std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    WriteExportFile(path, bytes);
   } catch (const FileError& error) {
     throw std::runtime_error(
         QCoreApplication::translate("sched::StudyCharts", "Nie można zapisać pliku %1: %2").arg(path, QString::fromStdString(error.Reason())).toStdString());
@@ -255,10 +250,8 @@ void SaveChart(const QString& path, const QByteArray& bytes) {
 
 void ExportChartPng(QChartView& view, const QString& path) {
   RefuseEmpty(view, path);
-  const QPixmap picture = view.grab();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+  const QByteArray bytes = PngBytes(view.grab().toImage());
+  if (bytes.isEmpty()) {
     throw std::runtime_error(QCoreApplication::translate("sched::StudyCharts", "Nie można utworzyć obrazu PNG dla %1").arg(path).toStdString());
   }
   SaveChart(path, bytes);
@@ -266,18 +259,11 @@ void ExportChartPng(QChartView& view, const QString& path) {
 
 void ExportChartSvg(QChartView& view, const QString& path) {
   RefuseEmpty(view, path);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator generator;
-  generator.setOutputDevice(&buffer);
-  generator.setSize(view.size());
-  generator.setViewBox(QRect(QPoint(0, 0), view.size()));
-  generator.setTitle(view.chart() ? view.chart()->title() : QString());
-  QPainter painter;
-  if (!painter.begin(&generator)) throw std::runtime_error(QCoreApplication::translate("sched::StudyCharts", "Nie można utworzyć rysunku SVG dla %1").arg(path).toStdString());
-  view.render(&painter);
-  painter.end();
+  const QString title = view.chart() ? view.chart()->title() : QString();
+  const QByteArray bytes = SvgBytes(view.size(), title, [&view](QPainter& painter) { view.render(&painter); });
+  if (bytes.isEmpty()) {
+    throw std::runtime_error(QCoreApplication::translate("sched::StudyCharts", "Nie można utworzyć rysunku SVG dla %1").arg(path).toStdString());
+  }
   SaveChart(path, bytes);
 }
 

@@ -1,33 +1,22 @@
 #include "ui/study/study_window.h"
 
-#include "app/float_text.h"
-#include "app/instance_ranges.h"
-#include "app/program_state.h"
-#include "app/study/run_record.h"
 #include "app/study/study_file.h"
 #include "app/study/summary_tables.h"
-#include "app/study/values_text.h"
 #include "app/text_file.h"
 #include "ui/study/study_charts.h"
 #include "ui/study/study_table_model.h"
+#include "ui/study/study_window_texts.h"
 #include "ui/toolkit/file_chooser.h"
 #include "ui/toolkit/file_problem_text.h"
-#include "ui/toolkit/fonts.h"
+#include "ui/views/view_export.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QThread>
-#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -38,75 +27,13 @@ namespace sched {
 
 namespace {
 
-constexpr int kRefreshMilliseconds = 200;
-
-template <typename Control>
-Control* Named(Control* control, const char* name) {
-  control->setObjectName(QString::fromLatin1(name));
-  return control;
-}
-
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::filesystem::path PathOf(const QString& path) { return std::filesystem::path(path.toStdString()); }
 
-// "Zachowano z wczytanego pliku: nazwa „…”; pliki zadań: a.json; …", or empty.
-QString KeptText(const KeptParts& kept) {
-  if (kept.Empty()) return {};
-  QStringList parts;
-  if (!kept.name.empty()) parts << QCoreApplication::translate("sched::StudyWindow", "nazwa „%1”").arg(Utf8(kept.name));
-  if (kept.listedConfigurations > 0) {
-    parts << QCoreApplication::translate("sched::StudyWindow", "lista konfiguracji (%1; wpisane wartości zastąpią ją siatką)").arg(kept.listedConfigurations);
-  }
-  if (!kept.inlineInstances.empty()) {
-    QStringList names;
-    for (const std::string& name : kept.inlineInstances) {
-      names << (name.empty() ? QCoreApplication::translate("sched::StudyWindow", "bez nazwy") : QCoreApplication::translate("sched::StudyWindow", "„%1”").arg(Utf8(name)));
-    }
-    parts << QCoreApplication::translate("sched::StudyWindow", "zadania zapisane w pliku: %1").arg(names.join(QStringLiteral(", ")));
-  }
-  if (!kept.instanceFiles.empty()) {
-    QStringList files;
-    for (const std::string& file : kept.instanceFiles) files << Utf8(file);
-    parts << QCoreApplication::translate("sched::StudyWindow", "pliki zadań: %1").arg(files.join(QStringLiteral(", ")));
-  }
-  for (const RandomInstances& random : kept.randomEntries) {
-    const QString ranges =
-        random.preset ? Utf8(std::string(kInstancePresets[static_cast<std::size_t>(*random.preset - 1)].caption))
-                      : QStringLiteral("a(0,%1), b(0,%2)")
-                            .arg(random.ranges.baseTimeRange)
-                            .arg(Utf8(ShortestFloatText(random.ranges.rateRange)));
-    parts << QCoreApplication::translate("sched::StudyWindow", "losowe zadania: po %1 dla n = %2, zakresy %3, ziarno %4")
-                 .arg(random.count)
-                 .arg(Utf8(ValuesText(random.jobCounts)))
-                 .arg(ranges)
-                 .arg(random.seed);
-  }
-  return QCoreApplication::translate("sched::StudyWindow", "Zachowano z wczytanego pliku: %1.").arg(parts.join(QStringLiteral("; ")));
-}
-
 // The captions the charts' hints name, as the window shows them.
 StudyChartCaptions ChartCaptions(const StudyWindow& window) {
   return {window.runStudy->text(), window.recordGenerations->text(), window.methodOptimum->text()};
-}
-
-QString DurationText(double seconds) {
-  const qint64 whole = static_cast<qint64>(seconds + 0.5);
-  return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
-}
-
-// Polish plural of "przebieg": 1 przebieg, 2 przebiegi, 5 przebiegów, 22 przebiegi.
-QString RunsWord(std::int64_t count) {
-  if (count == 1) return QCoreApplication::translate("sched::StudyWindow", "przebieg");
-  const std::int64_t ones = count % 10, tens = count % 100;
-  if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) return QCoreApplication::translate("sched::StudyWindow", "przebiegi");
-  return QCoreApplication::translate("sched::StudyWindow", "przebiegów");
-}
-
-// Whether the settings fields make the study's configurations: not while a
-// loaded list of configurations, which the fields cannot show, is kept.
-bool SettingsFromFields(const std::optional<StudyInEditor>& shown, const EditorFields& now) {
-  return !(shown && shown->kept.listedConfigurations > 0 && now.settings == shown->fields.settings);
 }
 
 // Says that nothing was saved and puts the focus into the first field whose
@@ -131,220 +58,20 @@ QString StudyWindow::chooseFile(const QString& caption, const QString& filter, b
   return file ? file->path : QString();
 }
 
-StudyWindow::StudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+StudyWindow::StudyWindow(const ProgramState& state, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state), session_(new StudySession(this)) {
   setObjectName(QStringLiteral("studyWindow"));
   setWindowTitle(QCoreApplication::translate("sched::StudyWindow", "Badanie parametrów"));
   BuildControls();
   BuildTableControls();
   ClearStudyCharts(*gapChart, *convergenceChart, ChartCaptions(*this));
-  refreshTimer_.setSingleShot(true);
-  connect(&refreshTimer_, &QTimer::timeout, this, [this] { Refresh(); });
-  progressTimer_.setInterval(250);
-  connect(&progressTimer_, &QTimer::timeout, this, [this] { ShowProgress(); });
+  connect(session_, &StudySession::runsTaken, this, &StudyWindow::RunsTaken);
+  connect(session_, &StudySession::progress, this, &StudyWindow::ShowProgress);
+  connect(session_, &StudySession::finished, this, &StudyWindow::Finished);
+  connect(session_, &StudySession::failed, this, &StudyWindow::Failed);
   SetRunning(false);
   ShowPlannedRuns();
   resize(1180, 720);
-}
-
-StudyWindow::~StudyWindow() {
-  if (control_) control_->RequestCancel();
-  if (worker_.joinable()) worker_.join();
-}
-
-void StudyWindow::BuildControls() {
-  auto* settings = new QGroupBox(QCoreApplication::translate("sched::StudyWindow", "Ustawienia algorytmu (lista „500, 750, 1000” lub zakres „0:50:25”; puste: jak w oknie)"));
-  auto* settingsForm = new QFormLayout(settings);
-  // A field with the label of its refusal below it, hidden while none.
-  const auto valuesField = [&](SettingsField which, const char* name, const char* caption) {
-    auto* field = Named(new QLineEdit, name);
-    auto* error = Named(new QLabel, (std::string(name) + "Error").c_str());
-    error->setWordWrap(true);
-    error->setStyleSheet(QStringLiteral("color: #b00000;"));
-    error->hide();
-    auto* place = new QWidget;
-    auto* column = new QVBoxLayout(place);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    column->addWidget(field);
-    column->addWidget(error);
-    settingsForm->addRow(QCoreApplication::translate("sched::StudyWindow", caption), place);
-    const auto index = static_cast<std::size_t>(which);
-    settingsFields_[index] = field;
-    settingsErrors_[index] = error;
-    connect(field, &QLineEdit::textEdited, this, [this, index] { typing_.set(index); });
-    connect(field, &QLineEdit::textChanged, this, [this] { CheckSettings(false); });
-    connect(field, &QLineEdit::editingFinished, this, [this, index] {
-      typing_.reset(index);
-      CheckSettings(false);
-    });
-    return field;
-  };
-  using F = SettingsField;
-  populationSizeValues = valuesField(F::populationSize, "populationSizeValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Wielkość populacji"));
-  generationCountValues = valuesField(F::generationCount, "generationCountValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Liczba pokoleń"));
-  parentPoolSizeValues = valuesField(F::parentPoolSize, "parentPoolSizeValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Pula rodzicielska"));
-  pmxFromValues = valuesField(F::pmxFrom, "pmxFromValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "PMX od"));
-  pmxToValues = valuesField(F::pmxTo, "pmxToValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "PMX do"));
-  mutationPerMilleValues = valuesField(F::mutationPerMille, "mutationPerMilleValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Mutacja [‰]"));
-
-  auto* instances = new QGroupBox(QCoreApplication::translate("sched::StudyWindow", "Zadania"));
-  auto* instancesGrid = new QGridLayout(instances);
-  useCurrentInstance = Named(new QCheckBox(QCoreApplication::translate("sched::StudyWindow", "bieżące zadanie z okna głównego")), "useCurrentInstance");
-  useRandomInstances = Named(new QCheckBox(QCoreApplication::translate("sched::StudyWindow", "losowe zadania:")), "useRandomInstances");
-  useRandomInstances->setChecked(true);
-  randomCount = Named(new QSpinBox, "randomCount");
-  randomCount->setRange(1, 10000);
-  randomCount->setValue(5);
-  randomJobCounts = Named(new QLineEdit(QStringLiteral("10")), "randomJobCounts");
-  randomPreset = Named(new QComboBox, "randomPreset");
-  for (const InstancePreset& preset : kInstancePresets) {
-    randomPreset->addItem(QString::fromUtf8(preset.caption.data(), static_cast<qsizetype>(preset.caption.size())));
-  }
-  randomSeed = Named(new QLineEdit(QStringLiteral("1")), "randomSeed");
-  instancesGrid->addWidget(useCurrentInstance, 0, 0, 1, 4);
-  instancesGrid->addWidget(useRandomInstances, 1, 0, 1, 4);
-  instancesGrid->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "po")), 2, 0);
-  instancesGrid->addWidget(randomCount, 2, 1);
-  instancesGrid->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "dla n =")), 2, 2);
-  instancesGrid->addWidget(randomJobCounts, 2, 3);
-  instancesGrid->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "zakresy")), 3, 0);
-  instancesGrid->addWidget(randomPreset, 3, 1, 1, 3);
-  instancesGrid->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "ziarno")), 4, 0);
-  instancesGrid->addWidget(randomSeed, 4, 1, 1, 3);
-
-  auto* runs = new QGroupBox(QCoreApplication::translate("sched::StudyWindow", "Przebiegi"));
-  auto* runsForm = new QFormLayout(runs);
-  replicates = Named(new QSpinBox, "replicates");
-  replicates->setRange(1, 1000000);
-  replicates->setValue(10);
-  studySeed = Named(new QLineEdit(QStringLiteral("1")), "studySeed");
-  runsForm->addRow(QCoreApplication::translate("sched::StudyWindow", "Powtórzenia"), replicates);
-  runsForm->addRow(QCoreApplication::translate("sched::StudyWindow", "Ziarno badania"), studySeed);
-  auto* methods = new QHBoxLayout;
-  methodGa = Named(new QCheckBox(QStringLiteral("GA")), "methodGa");
-  methodHybrid = Named(new QCheckBox(QCoreApplication::translate("sched::StudyWindow", "hybryda")), "methodHybrid");
-  methodHeuristic = Named(new QCheckBox(QCoreApplication::translate("sched::StudyWindow", "heurystyka")), "methodHeuristic");
-  methodOptimum = Named(new QCheckBox(QCoreApplication::translate("sched::StudyWindow", "optimum")), "methodOptimum");
-  for (QCheckBox* method : {methodGa, methodHybrid, methodHeuristic, methodOptimum}) {
-    method->setChecked(true);
-    methods->addWidget(method);
-  }
-  runsForm->addRow(QCoreApplication::translate("sched::StudyWindow", "Metody"), methods);
-  recordGenerations = Named(new QCheckBox(QCoreApplication::translate("sched::StudyWindow", "zapisuj przebieg pokoleń (zbieżność)")), "recordGenerations");
-  recordGenerations->setChecked(true);
-  runsForm->addRow(recordGenerations);
-  // What the settings are checked against: the job counts and recording.
-  for (QCheckBox* box : {useCurrentInstance, useRandomInstances, recordGenerations}) {
-    connect(box, &QCheckBox::toggled, this, [this] { CheckSettings(false); });
-  }
-  connect(randomJobCounts, &QLineEdit::textChanged, this, [this] { CheckSettings(false); });
-  threads = Named(new QSpinBox, "threads");
-  threads->setRange(1, 1024);
-  threads->setValue(std::max(1, QThread::idealThreadCount()));
-  runsForm->addRow(QCoreApplication::translate("sched::StudyWindow", "Wątki"), threads);
-
-  keptParts = Named(new QLabel, "keptParts");
-  keptParts->setWordWrap(true);
-  keptParts->setToolTip(QCoreApplication::translate("sched::StudyWindow", "Tych części wczytanego badania edytor nie pokazuje; zapis zachowuje je bez zmian."));
-  keptParts->hide();
-
-  loadStudy = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Wczytaj…")), "loadStudy");
-  saveStudy = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Zapisz…")), "saveStudy");
-  runStudy = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Uruchom")), "runStudy");
-  cancelStudy = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Anuluj")), "cancelStudy");
-  exportCsv = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Tabela CSV…")), "exportCsv");
-  exportPng = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Wykres PNG…")), "exportPng");
-  exportSvg = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Wykres SVG…")), "exportSvg");
-  connect(loadStudy, &QPushButton::clicked, this, [this] { LoadClicked(); });
-  connect(saveStudy, &QPushButton::clicked, this, [this] { SaveClicked(); });
-  connect(runStudy, &QPushButton::clicked, this, [this] { RunClicked(); });
-  connect(cancelStudy, &QPushButton::clicked, this, [this] { CancelClicked(); });
-  connect(exportCsv, &QPushButton::clicked, this, [this] { ExportCsvClicked(); });
-  connect(exportPng, &QPushButton::clicked, this, [this] { ExportChartClicked(false); });
-  connect(exportSvg, &QPushButton::clicked, this, [this] { ExportChartClicked(true); });
-
-  auto* fileButtons = new QHBoxLayout;
-  fileButtons->addWidget(loadStudy);
-  fileButtons->addWidget(saveStudy);
-  auto* runButtons = new QHBoxLayout;
-  runButtons->addWidget(runStudy);
-  runButtons->addWidget(cancelStudy);
-
-  auto* editor = new QVBoxLayout;
-  editor->addLayout(fileButtons);
-  editor->addWidget(keptParts);
-  editor->addWidget(settings);
-  editor->addWidget(instances);
-  editor->addWidget(runs);
-  editor->addLayout(runButtons);
-  editor->addStretch(1);
-
-  plannedRuns = Named(new QLabel, "plannedRuns");
-  plannedRuns->setToolTip(
-      QCoreApplication::translate("sched::StudyWindow", "Przebieg to jedna konfiguracja na jednym zadaniu w jednym powtórzeniu. Każdy liczy wszystkie "
-                     "zaznaczone metody (heurystykę i optimum raz na zadanie), więc metody nie mnożą przebiegów."));
-  studyProgress = Named(new QProgressBar, "studyProgress");
-  progressText = Named(new QLabel, "progressText");
-  studyStatus = Named(new QLabel, "studyStatus");
-  studyStatus->setWordWrap(true);
-  studyStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-  tableModel = new StudyTableModel(this);
-  sortedTable = new QSortFilterProxyModel(this);
-  sortedTable->setSourceModel(tableModel);
-  sortedTable->setSortRole(StudyTableModel::kSortRole);
-  sortedTable->setDynamicSortFilter(true);
-  configurationTable = Named(new QTableView, "configurationTable");
-  configurationTable->setFont(TableFont());
-  configurationTable->setModel(sortedTable);
-  configurationTable->setSortingEnabled(true);
-  configurationTable->sortByColumn(StudyTableModel::kConfiguration, Qt::AscendingOrder);
-  configurationTable->verticalHeader()->hide();
-  configurationTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-  configurationTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-
-  gapChart = Named(new QChartView, "gapChart");
-  gapChart->setRenderHint(QPainter::Antialiasing);
-  convergenceChart = Named(new QChartView, "convergenceChart");
-  convergenceChart->setRenderHint(QPainter::Antialiasing);
-  resultTabs = Named(new QTabWidget, "resultTabs");
-  resultTabs->addTab(configurationTable, QCoreApplication::translate("sched::StudyWindow", "Konfiguracje"));
-  resultTabs->addTab(gapChart, QCoreApplication::translate("sched::StudyWindow", "Odstęp od optimum"));
-  resultTabs->addTab(convergenceChart, QCoreApplication::translate("sched::StudyWindow", "Zbieżność"));
-  connect(resultTabs, &QTabWidget::currentChanged, this, [this] { SetRunning(Running()); });
-
-  auto* exports = new QHBoxLayout;
-  exports->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "Eksport:")));
-  exports->addWidget(exportCsv);
-  exports->addWidget(exportPng);
-  exports->addWidget(exportSvg);
-  exports->addStretch(1);
-
-  auto* results = new QVBoxLayout;
-  results->addWidget(plannedRuns);
-  results->addWidget(studyProgress);
-  results->addWidget(progressText);
-  results->addWidget(resultTabs, 1);
-  results->addLayout(exports);
-  results->addWidget(studyStatus);
-
-  // The contents scroll inside a window that fits the screen at any scale.
-  // A chart asks for room by its legend and a table by its rows; their tabs
-  // take the height there is, so that the contents (whose wrapped labels
-  // make them as tall as they ask) do not grow from tab to tab.
-  resultTabs->setSizePolicy(resultTabs->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
-  resultTabs->setMinimumSize(320, 240);
-  auto* contents = Named(new QWidget, "studyContents");
-  auto* whole = new QHBoxLayout(contents);
-  whole->addLayout(editor, 0);
-  whole->addLayout(results, 1);
-  studyScroll = Named(new QScrollArea, "studyScroll");
-  studyScroll->setWidgetResizable(true);
-  studyScroll->setFrameShape(QFrame::NoFrame);
-  studyScroll->setWidget(contents);
-  auto* frame = new QVBoxLayout(this);
-  frame->setContentsMargins(0, 0, 0, 0);
-  frame->addWidget(studyScroll);
 }
 
 QString StudyWindow::ResultsPath() const {
@@ -400,10 +127,10 @@ void StudyWindow::ShowInEditor(const StudyDefinition& study) {
   shown.fields = ReadEditor();
   keptParts->setText(KeptText(shown.kept));
   keptParts->setVisible(!shown.kept.Empty());
-  fileJobCounts_ = InstanceFileJobCounts(
+  basis_.fileJobCounts = InstanceFileJobCounts(
       shown.kept.instanceFiles, studyPath_.isEmpty() ? std::filesystem::path() : PathOf(studyPath_).parent_path());
-  loaded_ = study;
-  shown_ = std::move(shown);
+  basis_.loaded = study;
+  basis_.shown = std::move(shown);
   ShowMainWindowPlaceholders();
   CheckSettings(true);
 }
@@ -413,11 +140,14 @@ void StudyWindow::MainWindowValuesChanged() {
   CheckSettings(false);
 }
 
+MainWindowValues StudyWindow::MainWindow() const { return {state_.gaSettings, state_.jobInstance}; }
+
 void StudyWindow::ShowMainWindowPlaceholders() {
-  const bool fromFields = SettingsFromFields(shown_, ReadEditor());
-  const std::array<std::int32_t, kSettingsFieldCount> values{gaSettings.populationSize, gaSettings.generationCount,
-                                                             gaSettings.parentPoolSize, gaSettings.pmxFrom,
-                                                             gaSettings.pmxTo,          gaSettings.mutationPerMille};
+  const bool fromFields = SettingsFromFields(basis_, ReadEditor());
+  const GaSettings& main = state_.gaSettings;
+  const std::array<std::int32_t, kSettingsFieldCount> values{main.populationSize, main.generationCount,
+                                                             main.parentPoolSize, main.pmxFrom,
+                                                             main.pmxTo,          main.mutationPerMille};
   for (std::size_t i = 0; i < kSettingsFieldCount; ++i) {
     settingsFields_[i]->setPlaceholderText(fromFields ? QCoreApplication::translate("sched::StudyWindow", "jak w oknie: %1").arg(values[i])
                                                       : QCoreApplication::translate("sched::StudyWindow", "z wczytanej listy konfiguracji"));
@@ -426,14 +156,7 @@ void StudyWindow::ShowMainWindowPlaceholders() {
 
 bool StudyWindow::CheckSettings(bool now) {
   if (now) typing_.reset();
-  const EditorFields fields = ReadEditor();
-  std::vector<SettingsFieldRefusal> refusals;
-  if (SettingsFromFields(shown_, fields)) {
-    std::vector<std::int32_t> jobCounts =
-        EditorJobCounts(fields, jobInstance.jobCount, loaded_ ? &*loaded_ : nullptr, shown_ ? &*shown_ : nullptr);
-    jobCounts.insert(jobCounts.end(), fileJobCounts_.begin(), fileJobCounts_.end());
-    refusals = RefusedSettingsFields(fields.settings, gaSettings, jobCounts, fields.recordGenerations);
-  }
+  const std::vector<SettingsFieldRefusal> refusals = RefusedEditorSettings(basis_, ReadEditor(), MainWindow());
   for (std::size_t i = 0; i < kSettingsFieldCount; ++i) {
     QLabel* error = settingsErrors_[i];
     const auto refusal = std::find_if(refusals.begin(), refusals.end(), [i](const SettingsFieldRefusal& r) {
@@ -450,11 +173,7 @@ bool StudyWindow::CheckSettings(bool now) {
   return refusals.empty();
 }
 
-StudyDefinition StudyWindow::CurrentStudy() const {
-  const MainWindowValues mainWindow{gaSettings, jobInstance};
-  if (loaded_ && shown_) return EditedStudy(*loaded_, *shown_, ReadEditor(), mainWindow);
-  return StudyFromFields(ReadEditor(), mainWindow);
-}
+StudyDefinition StudyWindow::CurrentStudy() const { return EditorStudy(basis_, ReadEditor(), MainWindow()); }
 
 // Writes the study to `path`, its instance files rebased from the folder of
 // the study it came from, and shows it as the one loaded.
@@ -526,8 +245,8 @@ void StudyWindow::RunClicked() {
     // The runs stream into a file next to the study file: a new study is
     // saved first; an edited one over its file, unless that file's results
     // belong to the study as it was, when it needs a name of its own.
-    const bool unsaved = studyPath_.isEmpty() || !loaded_;
-    if (unsaved || study != *loaded_) {
+    const bool unsaved = studyPath_.isEmpty() || !basis_.loaded;
+    if (unsaved || study != *basis_.loaded) {
       const bool hasResults = !unsaved && QFileInfo(ResultsPath()).size() > 0;
       QString path = studyPath_;
       if (unsaved || hasResults) {
@@ -539,7 +258,7 @@ void StudyWindow::RunClicked() {
       }
       SaveStudyAs(path, study);
       // Saved into another folder, its instance files are named from there.
-      if (*loaded_ != study) resolved = ResolveStudy(*loaded_, PathOf(studyPath_).parent_path());
+      if (*basis_.loaded != study) resolved = ResolveStudy(*basis_.loaded, PathOf(studyPath_).parent_path());
     }
     Start(resolved, ResultsPath());
   } catch (const std::exception& error) {
@@ -548,112 +267,40 @@ void StudyWindow::RunClicked() {
 }
 
 void StudyWindow::Start(const ResolvedStudy& study, const QString& resultsPath) {
-  study_ = study;
   resultsPath_ = resultsPath;
-  accumulator_.emplace(study);
-  gaps_.assign(study.configurations.size(), {});
+  results_.emplace(study);
   totalRuns_ = RunCount(study);
-  alreadyDone_ = 0;
-  {
-    std::lock_guard lock(pendingMutex_);
-    pending_.clear();
-    refreshPosted_ = false;
-  }
-  ShowTable(accumulator_->Summarize());
-  ShowGapBoxes(*gapChart, tableModel->Summary(), gaps_, ChartCaptions(*this));
-  ShowConvergence(*convergenceChart, tableModel->Summary(), ChartCaptions(*this));
+  ShowResults();
   runShown_ = true;
   ShowRunsDone(0, totalRuns_);
-  control_ = std::make_unique<StudyControl>();
   ShowStatus(QCoreApplication::translate("sched::StudyWindow", "Wyniki: %1").arg(resultsPath));
-
-  StudyRunOptions options;
-  options.threads = threads->value();
-  options.control = control_.get();
-  options.onRunFinished = [this](const RunRecord& record) { TakeRun(record); };
-  options.onRunInFile = [this](const RunRecord& record) {
-    alreadyDone_.fetch_add(1);
-    TakeRun(record);
-  };
-  runClock_.start();
-  lastRefresh_.invalidate();
+  session_->Start(study, PathOf(resultsPath), threads->value());
   SetRunning(true);
-  progressTimer_.start();
-  worker_ = std::thread([this, study, path = PathOf(resultsPath), options] {
-    StudyRunResult result;
-    QString error;
-    try {
-      result = RunStudy(study, path, options);
-    } catch (const std::exception& failure) {
-      error = ErrorTextOf(failure);
-    }
-    QMetaObject::invokeMethod(this, [this, result, error] { Finished(result, error); }, Qt::QueuedConnection);
-  });
 }
 
-void StudyWindow::TakeRun(const RunRecord& record) {
-  std::lock_guard lock(pendingMutex_);
-  pending_.push_back(record);
-  if (refreshPosted_) return;
-  refreshPosted_ = true;
-  QMetaObject::invokeMethod(this, [this] { RefreshSoon(); }, Qt::QueuedConnection);
-}
-
-void StudyWindow::RefreshSoon() {
-  if (refreshTimer_.isActive()) return;
-  const qint64 since = lastRefresh_.isValid() ? lastRefresh_.elapsed() : kRefreshMilliseconds;
-  refreshTimer_.start(static_cast<int>(std::max<qint64>(0, kRefreshMilliseconds - since)));
-}
-
-void StudyWindow::Refresh() {
-  std::vector<RunRecord> records;
-  {
-    std::lock_guard lock(pendingMutex_);
-    records.swap(pending_);
-    refreshPosted_ = false;
-  }
-  lastRefresh_.start();
-  if (!accumulator_ || !study_) return;
-  const bool gaOnChart = study_->methods.ga;
-  for (const RunRecord& record : records) {
-    accumulator_->Add(record);
-    const std::optional<float>& cmax = gaOnChart ? record.ga : record.hybrid;
-    if (cmax && record.optimum && !record.ErrorOf(gaOnChart ? "ga" : "hybrid")) {
-      gaps_[static_cast<std::size_t>(record.key.configuration)].push_back(GapPercent(*cmax, *record.optimum));
-    }
-  }
-  if (records.empty()) return;
-  ShowTable(accumulator_->Summarize());
-  ShowGapBoxes(*gapChart, tableModel->Summary(), gaps_, ChartCaptions(*this));
-  ShowConvergence(*convergenceChart, tableModel->Summary(), ChartCaptions(*this));
+void StudyWindow::RunsTaken(const std::vector<RunRecord>& records) {
+  if (!results_) return;
+  for (const RunRecord& record : records) results_->Add(record);
+  ShowResults();
   SetRunning(Running());  // the charts' exports follow what the charts show
-  ShowProgress();
 }
 
-void StudyWindow::ShowProgress() {
-  if (!control_) return;
-  const std::int64_t done = alreadyDone_.load() + control_->RunsFinished();
-  QString timeLeft;
-  const double share = control_->Progress();
-  if (Running() && share > 0.001 && control_->RunsToDo() > 0) {
-    const double elapsed = static_cast<double>(runClock_.elapsed()) / 1000.0;
-    timeLeft = DurationText(elapsed / share * (1 - share));
-  }
-  ShowRunsDone(done, totalRuns_, timeLeft);
+void StudyWindow::ShowResults() {
+  ShowTable(results_->Summarize());
+  ShowGapBoxes(*gapChart, tableModel->Summary(), results_->Gaps(), ChartCaptions(*this));
+  ShowConvergence(*convergenceChart, tableModel->Summary(), ChartCaptions(*this));
 }
 
-void StudyWindow::Finished(const StudyRunResult& result, const QString& error) {
-  if (worker_.joinable()) worker_.join();
-  progressTimer_.stop();
-  refreshTimer_.stop();
-  Refresh();
-  ShowProgress();
+void StudyWindow::ShowProgress(std::int64_t done, std::int64_t total, std::optional<double> secondsLeft) {
+  if (!results_) return;
+  ShowRunsDone(done, total, secondsLeft ? DurationText(*secondsLeft) : QString());
+}
+
+void StudyWindow::Finished(const StudyRunResult& result) {
   SetRunning(false);
   // The bar, its label and the message: the runs in the file, as the runner counted them.
-  if (error.isEmpty()) ShowRunsDone(result.alreadyDone + result.finished, result.shardRuns);
-  if (!error.isEmpty()) {
-    ShowStatus(error, true);
-  } else if (result.cancelled) {
+  ShowRunsDone(result.alreadyDone + result.finished, result.shardRuns);
+  if (result.cancelled) {
     ShowStatus(QCoreApplication::translate("sched::StudyWindow", "Anulowano: zachowano %1 z %2 przebiegów w %3; ponowne uruchomienie dokończy badanie.")
                    .arg(result.alreadyDone + result.finished)
                    .arg(totalRuns_)
@@ -667,15 +314,18 @@ void StudyWindow::Finished(const StudyRunResult& result, const QString& error) {
   emit StudyEnded();
 }
 
-void StudyWindow::CancelClicked() {
-  if (control_ && Running()) control_->RequestCancel();
+void StudyWindow::Failed(const QString& error) {
+  SetRunning(false);
+  ShowStatus(error, true);
+  emit StudyEnded();
 }
+
+void StudyWindow::CancelClicked() { session_->Cancel(); }
 
 void StudyWindow::StopAndWait() {
   if (!Running()) return;
-  control_->RequestCancel();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  worker_.join();  // its queued end still comes, and shows the cancel
+  session_->StopAndWait();  // its queued end still comes, and shows the cancel
   QApplication::restoreOverrideCursor();
 }
 
@@ -695,7 +345,7 @@ void StudyWindow::ExportCsvClicked() {
   if (path.isEmpty()) return;
   const std::string text = SummaryCsv(tableModel->Summary());
   try {
-    WriteTextFile(PathOf(path), text);
+    WriteExportFile(path, text);
   } catch (const FileError& error) {
     ShowStatus(ErrorTextOf(error), true);
     return;
@@ -754,42 +404,6 @@ void StudyWindow::closeEvent(QCloseEvent* event) {
   // Closing stops the runs in progress; the finished ones stay in the file.
   CancelClicked();
   QWidget::closeEvent(event);
-}
-
-// The table's method switch, and the plan of runs kept up to date with the
-// editor.
-void StudyWindow::BuildTableControls() {
-  tableMethod = Named(new QComboBox, "tableMethod");
-  tableMethod->setToolTip(QCoreApplication::translate("sched::StudyWindow", "Metoda, której konfiguracje pokazuje tabela"));
-  auto* corner = new QWidget;
-  auto* cornerLayout = new QHBoxLayout(corner);
-  cornerLayout->setContentsMargins(4, 0, 4, 2);
-  auto* caption = new QLabel(QCoreApplication::translate("sched::StudyWindow", "&Metoda w tabeli:"));
-  caption->setBuddy(tableMethod);
-  cornerLayout->addWidget(caption);
-  cornerLayout->addWidget(tableMethod);
-  resultTabs->setCornerWidget(corner, Qt::TopRightCorner);
-  connect(resultTabs, &QTabWidget::currentChanged, corner,
-          [this, corner] { corner->setVisible(resultTabs->currentWidget() == configurationTable); });
-  connect(tableMethod, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (index >= 0) tableModel->ShowMethod(tableMethod->itemData(index).toString().toStdString());
-  });
-
-  // Every field of the editor can change the count; the switch and the
-  // threads cannot.
-  // Counted once the editor has settled (a loaded study fills many fields).
-  planTimer_.setSingleShot(true);
-  planTimer_.setInterval(0);
-  connect(&planTimer_, &QTimer::timeout, this, [this] { ShowPlannedRuns(); });
-  const auto planChanged = [this] { planTimer_.start(); };
-  for (QLineEdit* field : findChildren<QLineEdit*>()) connect(field, &QLineEdit::textChanged, this, planChanged);
-  for (QSpinBox* field : findChildren<QSpinBox*>()) {
-    if (field != threads) connect(field, &QSpinBox::valueChanged, this, planChanged);
-  }
-  for (QCheckBox* box : findChildren<QCheckBox*>()) connect(box, &QCheckBox::toggled, this, planChanged);
-  for (QComboBox* box : findChildren<QComboBox*>()) {
-    if (box != tableMethod) connect(box, &QComboBox::currentIndexChanged, this, planChanged);
-  }
 }
 
 // Shows the summary in the table, and offers its methods in the switch.
@@ -852,15 +466,8 @@ void StudyWindow::ShowRunsDone(std::int64_t done, std::int64_t total, const QStr
 
 // Forgets the study last run: its table, its charts and its progress.
 void StudyWindow::ClearResults() {
-  study_.reset();
-  accumulator_.reset();
-  gaps_.clear();
+  results_.reset();
   totalRuns_ = 0;
-  control_.reset();
-  {
-    std::lock_guard lock(pendingMutex_);
-    pending_.clear();
-  }
   ShowTable(StudySummary{});
   ClearStudyCharts(*gapChart, *convergenceChart, ChartCaptions(*this));
   runShown_ = false;

@@ -1,33 +1,32 @@
 #pragma once
 // "Badanie parametrów": a window that defines or loads a tuning study, runs
-// it on a worker thread with progress, the time left and a cancel, and shows
-// the table of configurations, a box plot of the gap and the mean
-// convergence per configuration as the runs finish; it exports the table as
-// CSV and the charts as PNG and SVG.
+// it with progress, the time left and a cancel, and shows the table of
+// configurations, a box plot of the gap and the mean convergence per
+// configuration as the runs finish; it exports the table as CSV and the
+// charts as PNG and SVG (view_export.h's writer).
 //
 // The editor checks the settings fields as they are typed (a refused value
 // is said in Polish beside its field, and nothing is saved or run while one
 // is), and an empty field shows the main window's value it takes. The window
 // fits its screen: its contents scroll inside it at any scale.
 //
-// The worker runs the study library (app/study/); every finished run goes
-// into the results file next to the study file, so a cancelled or closed
-// study keeps its finished runs and a later run of the same file resumes.
-// The worker hands each finished run over under a lock and posts a queued
-// call; the window folds the runs into its tables at most every 200 ms.
+// The window only wires its controls: the editor's checks are Qt-free
+// (study_editor_check.h), the runs belong to a StudySession
+// (study_session.h), which runs the study library off the window's thread;
+// every finished run goes into the results file next to the study file, so
+// a cancelled or closed study keeps its finished runs and a later run of
+// the same file resumes. The tables and the gaps of the charts fold the
+// session's records in as they come (results_so_far.h).
 
-#include "app/study/study_control.h"
-#include "app/study/study_definition.h"
-#include "app/study/settings_field_check.h"
-#include "app/study/study_edit.h"
-#include "app/study/study_resolution.h"
+#include "app/program_state.h"
+#include "app/study/results_so_far.h"
+#include "app/study/study_editor_check.h"
 #include "app/study/study_runner.h"
-#include "app/study/study_summary.h"
+#include "ui/study/study_session.h"
 
 #include <QCheckBox>
 #include <QChartView>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -43,10 +42,7 @@
 #include <array>
 #include <bitset>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
-#include <vector>
 
 namespace sched {
 
@@ -56,10 +52,11 @@ class StudyWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit StudyWindow(QWidget* parent = nullptr);
-  ~StudyWindow() override;
+  // `state`: the main window's, whose settings fill the empty fields and
+  // whose instance the box "current instance" adds; it outlives the window.
+  explicit StudyWindow(const ProgramState& state, QWidget* parent = nullptr);
 
-  bool Running() const { return worker_.joinable(); }
+  bool Running() const { return session_->Running(); }
   // Cancels the study in progress and waits until its worker has ended:
   // the finished runs are in the results file.
   void StopAndWait();
@@ -138,6 +135,7 @@ class StudyWindow : public QWidget {
   QString chooseFile(const QString& caption, const QString& filter, bool save);
   void BuildControls();
   EditorFields ReadEditor() const;
+  MainWindowValues MainWindow() const;
   void ShowInEditor(const StudyDefinition& study);
   StudyDefinition CurrentStudy() const;
   void SaveStudyAs(const QString& path, const StudyDefinition& study);
@@ -160,11 +158,11 @@ class StudyWindow : public QWidget {
   void ExportChartClicked(bool svg);
 
   void Start(const ResolvedStudy& study, const QString& resultsPath);
-  void TakeRun(const RunRecord& record);  // worker threads
-  void RefreshSoon();
-  void Refresh();
-  void ShowProgress();
-  void Finished(const StudyRunResult& result, const QString& error);
+  void RunsTaken(const std::vector<RunRecord>& records);
+  void ShowResults();
+  void ShowProgress(std::int64_t done, std::int64_t total, std::optional<double> secondsLeft);
+  void Finished(const StudyRunResult& result);
+  void Failed(const QString& error);
   void SetRunning(bool running);
   void ShowStatus(const QString& text, bool error = false);
 
@@ -175,36 +173,23 @@ class StudyWindow : public QWidget {
   void ShowRunsDone(std::int64_t done, std::int64_t total, const QString& timeLeft = {});
   void ClearResults();
 
-  std::optional<StudyDefinition> loaded_;  // the study of studyPath_, as written
-  std::optional<StudyInEditor> shown_;     // what the editor showed of it
+  const ProgramState& state_;
+  EditorBasis basis_;  // the study of studyPath_ as written, and what the editor showed of it
   QString studyPath_;
 
   std::array<QLineEdit*, kSettingsFieldCount> settingsFields_{};
   std::array<QLabel*, kSettingsFieldCount> settingsErrors_{};
   std::bitset<kSettingsFieldCount> typing_;  // typed in since the field was last left
-  std::vector<std::int32_t> fileJobCounts_;  // of the shown study's instance files
   bool fitted_ = false;
 
   // The study being run or last run.
-  std::optional<ResolvedStudy> study_;
+  StudySession* session_;
   QString resultsPath_;
-  std::optional<SummaryAccumulator> accumulator_;
-  std::vector<std::vector<double>> gaps_;  // per configuration, of the charts' method
+  std::optional<ResultsSoFar> results_;
   std::int64_t totalRuns_ = 0;
   bool runShown_ = false;  // the bar shows a run's progress, not the editor's plan
 
-  std::unique_ptr<StudyControl> control_;
-  std::thread worker_;
-  std::mutex pendingMutex_;
-  std::vector<RunRecord> pending_;
-  bool refreshPosted_ = false;  // under pendingMutex_
-  std::atomic<std::int64_t> alreadyDone_{0};
-
-  QTimer refreshTimer_;
   QTimer planTimer_;
-  QTimer progressTimer_;
-  QElapsedTimer lastRefresh_;
-  QElapsedTimer runClock_;
 };
 
 }  // namespace sched

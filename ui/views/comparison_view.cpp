@@ -1,9 +1,7 @@
 #include "ui/views/comparison_view.h"
 
 #include "app/method_comparison.h"
-#include "app/program_state.h"
 #include "app/result_text.h"
-#include "app/shown_results.h"
 #include "ui/views/view_export.h"
 
 #include <QCoreApplication>
@@ -13,8 +11,10 @@
 
 namespace sched {
 
-ComparisonView::ComparisonView(QWidget* owner)
-    : ResultView(owner, "Porownanie", QCoreApplication::translate("sched::ComparisonView", "Porównanie metod")) {
+ComparisonView::ComparisonView(QWidget* owner, const JobInstance& instance, const ShownResults& shown)
+    : ResultView(owner, "Porownanie", QCoreApplication::translate("sched::ComparisonView", "Porównanie metod")),
+      instance_(instance),
+      shown_(shown) {
   auto* layout = new QVBoxLayout(this);
   porownanieUwaga = new QLabel(this);
   porownanieUwaga->setObjectName(QStringLiteral("porownanieUwaga"));
@@ -31,14 +31,14 @@ ComparisonView::ComparisonView(QWidget* owner)
   connect(porownanieKopiuj, &QPushButton::clicked, this, [this] { TextTableView::Copy(porownanieTabela->ShownTable()); });
   connect(porownanieCsv, &QPushButton::clicked, this, [this] {
     // The file takes "." as decimal separator whatever the locale.
-    const TextTable table = ComparisonTable(CompareMethods(ShownResultList(shownResults), jobInstance), U'.');
+    const TextTable table = ComparisonTable(CompareMethods(ShownResultList(shown_), instance_), U'.');
     ExportCsv(this, CsvText(table), QCoreApplication::translate("sched::ComparisonView", "porownanie.csv"));
   });
   Refresh();
 }
 
 void ComparisonView::Refresh() {
-  const std::vector<ComparisonRow> rows = CompareMethods(ShownResultList(shownResults), jobInstance);
+  const std::vector<ComparisonRow> rows = CompareMethods(ShownResultList(shown_), instance_);
   std::vector<TextTableView::RowLook> looks;
   for (const ComparisonRow& row : rows) {
     looks.push_back(row.best          ? TextTableView::RowLook::bold

@@ -8,6 +8,8 @@
 // starred, and named by their jobs' fingerprint in the "Instancja" column
 // beside the method. Copies as tab-separated text with exact values and
 // saves as CSV.
+#include "app/shown_results.h"
+#include "model/job_instance.h"
 #include "ui/views/result_view.h"
 #include "ui/views/text_table_view.h"
 
@@ -19,7 +21,9 @@ class ComparisonView : public ResultView {
   Q_OBJECT
 
  public:
-  explicit ComparisonView(QWidget* owner);
+  // `instance`: the program's, whose results are marked; `shown`: what the
+  // main window shows. Both outlive the view.
+  ComparisonView(QWidget* owner, const JobInstance& instance, const ShownResults& shown);
 
   void Refresh() override;
 
@@ -27,6 +31,10 @@ class ComparisonView : public ResultView {
   TextTableView* porownanieTabela;
   QPushButton* porownanieKopiuj;
   QPushButton* porownanieCsv;
+
+ private:
+  const JobInstance& instance_;
+  const ShownResults& shown_;
 };
 
 }  // namespace sched

@@ -2,7 +2,6 @@
 
 #include "app/result_text.h"
 #include "app/shown_result_list.h"
-#include "app/shown_results.h"
 #include "ui/views/chart_support.h"
 #include "ui/views/view_export.h"
 
@@ -36,8 +35,9 @@ struct Level {
 
 }  // namespace
 
-ConvergenceView::ConvergenceView(QWidget* owner)
-    : ResultView(owner, "Zbieznosc", QCoreApplication::translate("sched::ConvergenceView", "Zbieżność algorytmu genetycznego")) {
+ConvergenceView::ConvergenceView(QWidget* owner, const ShownResults& shown)
+    : ResultView(owner, "Zbieznosc", QCoreApplication::translate("sched::ConvergenceView", "Zbieżność algorytmu genetycznego")),
+      shown_(shown) {
   auto* layout = new QVBoxLayout(this);
   zbieznoscUwaga = new QLabel(this);
   zbieznoscUwaga->setObjectName(QStringLiteral("zbieznoscUwaga"));
@@ -77,7 +77,7 @@ ConvergenceView::ConvergenceView(QWidget* owner)
 void ConvergenceView::Refresh() {
   RemoveSeries(chart);
   ShowValue(Hint());
-  const ShownResults& shown = shownResults;
+  const ShownResults& shown = shown_;
   const bool drawn = shown.geneticAlgorithm && !shown.generationLog.empty();
   osPokolenie->setVisible(drawn);
   osCmax->setVisible(drawn);

@@ -6,6 +6,7 @@
 // same jobs. Under the mouse, anywhere on the plot, the three values of the
 // nearest generation show below the chart and as a tooltip.
 
+#include "app/shown_results.h"
 #include "solvers/generation_record.h"
 #include "ui/views/result_view.h"
 
@@ -21,7 +22,8 @@ class ConvergenceView : public ResultView {
   Q_OBJECT
 
  public:
-  explicit ConvergenceView(QWidget* owner);
+  // `shown`: what the main window shows; it outlives the view.
+  ConvergenceView(QWidget* owner, const ShownResults& shown);
 
   void Refresh() override;
 
@@ -38,6 +40,7 @@ class ConvergenceView : public ResultView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  const ShownResults& shown_;
   // The mouse is over the plot at generation `x` (in axis units).
   void GenerationHovered(qreal x);
   void ShowValue(const QString& text);

@@ -1,10 +1,8 @@
 #include "ui/views/instance_view.h"
 
 #include "app/instance_table.h"
-#include "app/program_state.h"
 #include "app/result_text.h"
 #include "app/shown_result_list.h"
-#include "app/shown_results.h"
 #include "ui/views/view_export.h"
 
 #include <QCoreApplication>
@@ -19,15 +17,18 @@ namespace {
 
 // The order of the heuristic shown in the main window, when it was computed
 // on `jobs`; empty otherwise.
-std::vector<int> ShownHeuristicOrder(const JobInstance& jobs) {
-  if (!shownResults.heuristic || !SameJobs(shownResults.heuristicInstance, jobs)) return {};
-  const HeuristicOrder& order = shownResults.heuristic->heuristicOrder;
+std::vector<int> ShownHeuristicOrder(const ShownResults& shown, const JobInstance& jobs) {
+  if (!shown.heuristic || !SameJobs(shown.heuristicInstance, jobs)) return {};
+  const HeuristicOrder& order = shown.heuristic->heuristicOrder;
   return std::vector<int>(order.begin(), order.begin() + jobs.jobCount);
 }
 
 }  // namespace
 
-InstanceView::InstanceView(QWidget* owner) : ResultView(owner, "Instancja", QCoreApplication::translate("sched::InstanceView", "Instancja")) {
+InstanceView::InstanceView(QWidget* owner, const JobInstance& instance, const ShownResults& shown)
+    : ResultView(owner, "Instancja", QCoreApplication::translate("sched::InstanceView", "Instancja")),
+      instance_(instance),
+      shown_(shown) {
   auto* layout = new QVBoxLayout(this);
   instancjaUwaga = new QLabel(this);
   instancjaUwaga->setObjectName(QStringLiteral("instancjaUwaga"));
@@ -45,22 +46,22 @@ InstanceView::InstanceView(QWidget* owner) : ResultView(owner, "Instancja", QCor
   connect(instancjaKopiuj, &QPushButton::clicked, this, [this] { TextTableView::Copy(instancjaTabela->ShownTable()); });
   connect(instancjaCsv, &QPushButton::clicked, this, [this] {
     // The file takes "." as decimal separator whatever the locale.
-    const TextTable table = InstanceTable(jobInstance, ShownHeuristicOrder(jobInstance), U'.');
+    const TextTable table = InstanceTable(instance_, ShownHeuristicOrder(shown_, instance_), U'.');
     ExportCsv(this, CsvText(table), QCoreApplication::translate("sched::InstanceView", "instancja.csv"));
   });
   Refresh();
 }
 
 void InstanceView::Refresh() {
-  const JobInstance& jobs = jobInstance;
-  const std::vector<int> order = ShownHeuristicOrder(jobs);
+  const JobInstance& jobs = instance_;
+  const std::vector<int> order = ShownHeuristicOrder(shown_, jobs);
   QString note = QCoreApplication::translate("sched::InstanceView", "Zadania bieżącej instancji: n = %1 (pola a1…a%1, b1…b%1); w kolejnościach wyników "
                                 "zadanie k ma numer k − 1. Kliknij nagłówek, aby posortować; wskaż liczbę, aby "
                                 "odczytać ją dokładnie. Zapisany CSV otwiera się jako instancja (Plik › Otwórz…).")
                      .arg(jobs.jobCount);
   if (!order.empty()) {
     note += QCoreApplication::translate("sched::InstanceView", " Miejsca w kolejności heurystyki pokazanej w oknie.");
-  } else if (shownResults.heuristic) {
+  } else if (shown_.heuristic) {
     note += QCoreApplication::translate("sched::InstanceView", " Heurystykę pokazaną w oknie obliczono dla innych zadań: uruchom „Oblicz”, "
                            "aby poznać miejsca w jej kolejności.");
   } else {

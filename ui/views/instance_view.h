@@ -8,6 +8,8 @@
 // "Kopiuj"), and saves as CSV in job order, which opens again as an
 // instance. It reads the instance anew when a command ends, when the
 // instance may have changed, and when it becomes active.
+#include "app/shown_results.h"
+#include "model/job_instance.h"
 #include "ui/views/result_view.h"
 #include "ui/views/text_table_view.h"
 
@@ -19,7 +21,9 @@ class InstanceView : public ResultView {
   Q_OBJECT
 
  public:
-  explicit InstanceView(QWidget* owner);
+  // `instance`: the program's; `shown`: what the main window shows. Both
+  // outlive the view.
+  InstanceView(QWidget* owner, const JobInstance& instance, const ShownResults& shown);
 
   void Refresh() override;
 
@@ -30,6 +34,10 @@ class InstanceView : public ResultView {
 
  protected:
   bool event(QEvent* event) override;
+
+ private:
+  const JobInstance& instance_;
+  const ShownResults& shown_;
 };
 
 }  // namespace sched

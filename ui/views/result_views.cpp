@@ -7,16 +7,17 @@
 
 namespace sched {
 
-ResultViews::ResultViews(QWidget* owner) : QObject(owner), owner_(owner) { setObjectName(QStringLiteral("widoki")); }
+ResultViews::ResultViews(QWidget* owner, const ProgramState& state, const ShownResults& shown)
+    : QObject(owner), owner_(owner), state_(state), shown_(shown) { setObjectName(QStringLiteral("widoki")); }
 
 ResultView* ResultViews::Open(ViewKind kind) {
   QPointer<ResultView>& view = views_[static_cast<std::size_t>(kind)];
   if (view == nullptr) {
     switch (kind) {
-      case ViewKind::convergence: view = new ConvergenceView(owner_); break;
-      case ViewKind::schedule: view = new ScheduleView(owner_); break;
-      case ViewKind::instance: view = new InstanceView(owner_); break;
-      case ViewKind::comparison: view = new ComparisonView(owner_); break;
+      case ViewKind::convergence: view = new ConvergenceView(owner_, shown_); break;
+      case ViewKind::schedule: view = new ScheduleView(owner_, shown_); break;
+      case ViewKind::instance: view = new InstanceView(owner_, state_.jobInstance, shown_); break;
+      case ViewKind::comparison: view = new ComparisonView(owner_, state_.jobInstance, shown_); break;
     }
   } else if (view->isHidden()) {
     view->Refresh();

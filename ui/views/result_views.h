@@ -5,6 +5,8 @@
 // has shown its results; the instance and comparison views also when the
 // instance may have changed.
 
+#include "app/program_state.h"
+#include "app/shown_results.h"
 #include "ui/views/result_view.h"
 
 #include <QObject>
@@ -20,8 +22,9 @@ class ResultViews : public QObject {
   Q_OBJECT
 
  public:
-  // The views are windows owned by `owner`.
-  explicit ResultViews(QWidget* owner);
+  // The views are windows owned by `owner`; they show `shown` and the
+  // instance of `state`, which outlive them.
+  ResultViews(QWidget* owner, const ProgramState& state, const ShownResults& shown);
 
   // Shows the view, raised and active, making it when needed.
   ResultView* Open(ViewKind kind);
@@ -36,6 +39,8 @@ class ResultViews : public QObject {
 
  private:
   QWidget* owner_;
+  const ProgramState& state_;
+  const ShownResults& shown_;
   std::array<QPointer<ResultView>, 4> views_;
 };
 

@@ -1,7 +1,6 @@
 #include "ui/views/schedule_view.h"
 
 #include "app/result_text.h"
-#include "app/shown_results.h"
 #include "ui/views/chart_support.h"
 #include "ui/views/view_export.h"
 
@@ -45,8 +44,9 @@ QString RowLabel(const ShownResult& result) {
 
 }  // namespace
 
-ScheduleView::ScheduleView(QWidget* owner)
-    : ResultView(owner, "Harmonogram", QCoreApplication::translate("sched::ScheduleView", "Harmonogram (wykres Gantta)")) {
+ScheduleView::ScheduleView(QWidget* owner, const ShownResults& shown)
+    : ResultView(owner, "Harmonogram", QCoreApplication::translate("sched::ScheduleView", "Harmonogram (wykres Gantta)")),
+      shown_(shown) {
   auto* layout = new QVBoxLayout(this);
   auto* choosers = new QHBoxLayout;
   harmonogramWynikOpis = new QLabel(QCoreApplication::translate("sched::ScheduleView", "&Wynik:"), this);
@@ -122,7 +122,7 @@ void ScheduleView::FillChoosers() {
     harmonogramWynik1->clear();
     harmonogramWynik2->clear();
     harmonogramWynik2->addItem(NoResult());
-    for (const ShownResult& result : ShownResultList(shownResults)) {
+    for (const ShownResult& result : ShownResultList(shown_)) {
       const QString caption = QString::fromUtf8(MethodCaption(result.method));
       const int method = static_cast<int>(result.method);
       harmonogramWynik1->addItem(caption, method);
@@ -148,7 +148,7 @@ void ScheduleView::Draw() {
   for (const QComboBox* chooser : {harmonogramWynik1, harmonogramWynik2}) {
     const QVariant method = chooser->currentData();
     if (!method.isValid()) continue;
-    if (auto result = FindShownResult(shownResults, static_cast<ShownMethod>(method.toInt()))) {
+    if (auto result = FindShownResult(shown_, static_cast<ShownMethod>(method.toInt()))) {
       std::vector<ScheduleBar> bars = ScheduleBars(result->instance, result->row.order);
       rows_.push_back({std::move(*result), std::move(bars), {}});
     }

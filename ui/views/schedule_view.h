@@ -13,6 +13,7 @@
 
 #include "app/schedule_bars.h"
 #include "app/shown_result_list.h"
+#include "app/shown_results.h"
 #include "ui/views/result_view.h"
 
 #include <QComboBox>
@@ -33,7 +34,8 @@ class ScheduleView : public ResultView {
   Q_OBJECT
 
  public:
-  explicit ScheduleView(QWidget* owner);
+  // `shown`: what the main window shows; it outlives the view.
+  ScheduleView(QWidget* owner, const ShownResults& shown);
 
   void Refresh() override;
 
@@ -59,6 +61,7 @@ class ScheduleView : public ResultView {
   const std::vector<Row>& Rows() const { return rows_; }
 
  private:
+  const ShownResults& shown_;
   // Fills the choosers from the shown results, keeping the chosen methods
   // where they still exist, then draws.
   void FillChoosers();

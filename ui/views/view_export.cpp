@@ -44,7 +44,7 @@ void CannotWrite(const QString& path, const QString& reason) {
 // failure leaves the old file and shows an error box.
 bool Save(const QString& path, std::string_view bytes) {
   try {
-    WriteTextFile(std::filesystem::path(QFile::encodeName(path).toStdString()), bytes);
+    WriteExportFile(path, bytes);
     return true;
   } catch (const FileError& error) {
     ShowErrorText(Application::Title(), ErrorTextOf(error));
@@ -74,9 +74,8 @@ QString ExportPng(QWidget* parent, QGraphicsView* chart, const QString& suggeste
     QPainter painter(&image);
     DrawChart(chart, painter, size);
   }
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+  const QByteArray bytes = PngBytes(image);
+  if (bytes.isEmpty()) {
     CannotWrite(path, QCoreApplication::translate("sched::ViewExport", "nie udało się utworzyć obrazu PNG"));
     return {};
   }
@@ -88,21 +87,9 @@ QString ExportSvg(QWidget* parent, QGraphicsView* chart, const QString& suggeste
   const QString path = Choose(parent, QCoreApplication::translate("sched::ViewExport", "Zapisz wykres jako SVG"), suggestedName,
                               QCoreApplication::translate("sched::ViewExport", "Rysunek SVG (*.svg)"));
   if (path.isEmpty()) return {};
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
   const QSize size = chart->viewport()->size();
-  QSvgGenerator generator;
-  generator.setOutputDevice(&buffer);
-  generator.setSize(size);
-  generator.setViewBox(QRect(QPoint(0, 0), size));
-  generator.setTitle(title);
-  generator.setDescription(QStringLiteral("shortsched"));
-  {
-    QPainter painter(&generator);
-    DrawChart(chart, painter, size);
-  }
-  return Save(path, bytes) ? path : QString();
+  return Save(path, SvgBytes(size, title, [&](QPainter& painter) { DrawChart(chart, painter, size); })) ? path
+                                                                                                          : QString();
 }
 
 QString ExportCsv(QWidget* parent, const std::string& text, const QString& suggestedName) {
@@ -110,6 +97,38 @@ QString ExportCsv(QWidget* parent, const std::string& text, const QString& sugge
                               QCoreApplication::translate("sched::ViewExport", "Tabela CSV (*.csv)"));
   if (path.isEmpty()) return {};
   return Save(path, text) ? path : QString();
+}
+
+QByteArray PngBytes(const QImage& picture) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) return {};
+  return bytes;
+}
+
+QByteArray SvgBytes(QSize size, const QString& title, const std::function<void(QPainter&)>& draw) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setSize(size);
+  generator.setViewBox(QRect(QPoint(0, 0), size));
+  generator.setTitle(title);
+  generator.setDescription(QStringLiteral("shortsched"));
+  QPainter painter;
+  if (!painter.begin(&generator)) return {};
+  draw(painter);
+  painter.end();
+  return bytes;
+}
+
+void WriteExportFile(const QString& path, std::string_view bytes) {
+  WriteTextFile(std::filesystem::path(QFile::encodeName(path).toStdString()), bytes);
+}
+
+void WriteExportFile(const QString& path, const QByteArray& bytes) {
+  WriteExportFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace sched

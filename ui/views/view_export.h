@@ -11,8 +11,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
+
+class QPainter;
 
 namespace sched {
 
@@ -29,5 +33,14 @@ void EnableChartExport(std::initializer_list<QPushButton*> buttons, const QChart
 
 // The text is UTF-8.
 QString ExportCsv(QWidget* parent, const std::string& text, const QString& suggestedName);
+
+// The pieces of the above, for windows that word their own dialogs (the
+// study window): a picture as PNG bytes (empty when it cannot be encoded),
+// an SVG drawing of `size` made by `draw` (empty when it cannot be begun), and the bytes written with the one
+// writer of whole files, which throws FileError and leaves the old file.
+QByteArray PngBytes(const QImage& picture);
+QByteArray SvgBytes(QSize size, const QString& title, const std::function<void(QPainter&)>& draw);
+void WriteExportFile(const QString& path, std::string_view bytes);
+void WriteExportFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace sched

@@ -1,7 +1,0 @@
-#include "app/program_state.h"
-
-namespace sched {
-
-ProgramState programState;
-
-}  // namespace sched

@@ -1,0 +1,266 @@
+// The study window's controls and their layout: the editor on the left,
+// the plan, the progress, the result tabs and the exports on the right, all
+// inside a scroll area; each control is connected to its handler.
+
+#include "app/instance_ranges.h"
+#include "ui/study/study_table_model.h"
+#include "ui/study/study_window.h"
+#include "ui/toolkit/fonts.h"
+
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <string>
+
+namespace sched {
+
+namespace {
+
+template <typename Control>
+Control* Named(Control* control, const char* name) {
+  control->setObjectName(QString::fromLatin1(name));
+  return control;
+}
+
+}  // namespace
+
+void StudyWindow::BuildControls() {
+  auto* settings = new QGroupBox(QCoreApplication::translate("sched::StudyWindow", "Ustawienia algorytmu (lista „500, 750, 1000” lub zakres „0:50:25”; puste: jak w oknie)"));
+  auto* settingsForm = new QFormLayout(settings);
+  // A field with the label of its refusal below it, hidden while none.
+  const auto valuesField = [&](SettingsField which, const char* name, const char* caption) {
+    auto* field = Named(new QLineEdit, name);
+    auto* error = Named(new QLabel, (std::string(name) + "Error").c_str());
+    error->setWordWrap(true);
+    error->setStyleSheet(QStringLiteral("color: #b00000;"));
+    error->hide();
+    auto* place = new QWidget;
+    auto* column = new QVBoxLayout(place);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(field);
+    column->addWidget(error);
+    settingsForm->addRow(QCoreApplication::translate("sched::StudyWindow", caption), place);
+    const auto index = static_cast<std::size_t>(which);
+    settingsFields_[index] = field;
+    settingsErrors_[index] = error;
+    connect(field, &QLineEdit::textEdited, this, [this, index] { typing_.set(index); });
+    connect(field, &QLineEdit::textChanged, this, [this] { CheckSettings(false); });
+    connect(field, &QLineEdit::editingFinished, this, [this, index] {
+      typing_.reset(index);
+      CheckSettings(false);
+    });
+    return field;
+  };
+  using F = SettingsField;
+  populationSizeValues = valuesField(F::populationSize, "populationSizeValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Wielkość populacji"));
+  generationCountValues = valuesField(F::generationCount, "generationCountValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Liczba pokoleń"));
+  parentPoolSizeValues = valuesField(F::parentPoolSize, "parentPoolSizeValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Pula rodzicielska"));
+  pmxFromValues = valuesField(F::pmxFrom, "pmxFromValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "PMX od"));
+  pmxToValues = valuesField(F::pmxTo, "pmxToValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "PMX do"));
+  mutationPerMilleValues = valuesField(F::mutationPerMille, "mutationPerMilleValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Mutacja [‰]"));
+
+  auto* instances = new QGroupBox(QCoreApplication::translate("sched::StudyWindow", "Zadania"));
+  auto* instancesGrid = new QGridLayout(instances);
+  useCurrentInstance = Named(new QCheckBox(QCoreApplication::translate("sched::StudyWindow", "bieżące zadanie z okna głównego")), "useCurrentInstance");
+  useRandomInstances = Named(new QCheckBox(QCoreApplication::translate("sched::StudyWindow", "losowe zadania:")), "useRandomInstances");
+  useRandomInstances->setChecked(true);
+  randomCount = Named(new QSpinBox, "randomCount");
+  randomCount->setRange(1, 10000);
+  randomCount->setValue(5);
+  randomJobCounts = Named(new QLineEdit(QStringLiteral("10")), "randomJobCounts");
+  randomPreset = Named(new QComboBox, "randomPreset");
+  for (const InstancePreset& preset : kInstancePresets) {
+    randomPreset->addItem(QString::fromUtf8(preset.caption.data(), static_cast<qsizetype>(preset.caption.size())));
+  }
+  randomSeed = Named(new QLineEdit(QStringLiteral("1")), "randomSeed");
+  instancesGrid->addWidget(useCurrentInstance, 0, 0, 1, 4);
+  instancesGrid->addWidget(useRandomInstances, 1, 0, 1, 4);
+  instancesGrid->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "po")), 2, 0);
+  instancesGrid->addWidget(randomCount, 2, 1);
+  instancesGrid->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "dla n =")), 2, 2);
+  instancesGrid->addWidget(randomJobCounts, 2, 3);
+  instancesGrid->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "zakresy")), 3, 0);
+  instancesGrid->addWidget(randomPreset, 3, 1, 1, 3);
+  instancesGrid->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "ziarno")), 4, 0);
+  instancesGrid->addWidget(randomSeed, 4, 1, 1, 3);
+
+  auto* runs = new QGroupBox(QCoreApplication::translate("sched::StudyWindow", "Przebiegi"));
+  auto* runsForm = new QFormLayout(runs);
+  replicates = Named(new QSpinBox, "replicates");
+  replicates->setRange(1, 1000000);
+  replicates->setValue(10);
+  studySeed = Named(new QLineEdit(QStringLiteral("1")), "studySeed");
+  runsForm->addRow(QCoreApplication::translate("sched::StudyWindow", "Powtórzenia"), replicates);
+  runsForm->addRow(QCoreApplication::translate("sched::StudyWindow", "Ziarno badania"), studySeed);
+  auto* methods = new QHBoxLayout;
+  methodGa = Named(new QCheckBox(QStringLiteral("GA")), "methodGa");
+  methodHybrid = Named(new QCheckBox(QCoreApplication::translate("sched::StudyWindow", "hybryda")), "methodHybrid");
+  methodHeuristic = Named(new QCheckBox(QCoreApplication::translate("sched::StudyWindow", "heurystyka")), "methodHeuristic");
+  methodOptimum = Named(new QCheckBox(QCoreApplication::translate("sched::StudyWindow", "optimum")), "methodOptimum");
+  for (QCheckBox* method : {methodGa, methodHybrid, methodHeuristic, methodOptimum}) {
+    method->setChecked(true);
+    methods->addWidget(method);
+  }
+  runsForm->addRow(QCoreApplication::translate("sched::StudyWindow", "Metody"), methods);
+  recordGenerations = Named(new QCheckBox(QCoreApplication::translate("sched::StudyWindow", "zapisuj przebieg pokoleń (zbieżność)")), "recordGenerations");
+  recordGenerations->setChecked(true);
+  runsForm->addRow(recordGenerations);
+  // What the settings are checked against: the job counts and recording.
+  for (QCheckBox* box : {useCurrentInstance, useRandomInstances, recordGenerations}) {
+    connect(box, &QCheckBox::toggled, this, [this] { CheckSettings(false); });
+  }
+  connect(randomJobCounts, &QLineEdit::textChanged, this, [this] { CheckSettings(false); });
+  threads = Named(new QSpinBox, "threads");
+  threads->setRange(1, 1024);
+  threads->setValue(std::max(1, QThread::idealThreadCount()));
+  runsForm->addRow(QCoreApplication::translate("sched::StudyWindow", "Wątki"), threads);
+
+  keptParts = Named(new QLabel, "keptParts");
+  keptParts->setWordWrap(true);
+  keptParts->setToolTip(QCoreApplication::translate("sched::StudyWindow", "Tych części wczytanego badania edytor nie pokazuje; zapis zachowuje je bez zmian."));
+  keptParts->hide();
+
+  loadStudy = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Wczytaj…")), "loadStudy");
+  saveStudy = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Zapisz…")), "saveStudy");
+  runStudy = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Uruchom")), "runStudy");
+  cancelStudy = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Anuluj")), "cancelStudy");
+  exportCsv = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Tabela CSV…")), "exportCsv");
+  exportPng = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Wykres PNG…")), "exportPng");
+  exportSvg = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Wykres SVG…")), "exportSvg");
+  connect(loadStudy, &QPushButton::clicked, this, [this] { LoadClicked(); });
+  connect(saveStudy, &QPushButton::clicked, this, [this] { SaveClicked(); });
+  connect(runStudy, &QPushButton::clicked, this, [this] { RunClicked(); });
+  connect(cancelStudy, &QPushButton::clicked, this, [this] { CancelClicked(); });
+  connect(exportCsv, &QPushButton::clicked, this, [this] { ExportCsvClicked(); });
+  connect(exportPng, &QPushButton::clicked, this, [this] { ExportChartClicked(false); });
+  connect(exportSvg, &QPushButton::clicked, this, [this] { ExportChartClicked(true); });
+
+  auto* fileButtons = new QHBoxLayout;
+  fileButtons->addWidget(loadStudy);
+  fileButtons->addWidget(saveStudy);
+  auto* runButtons = new QHBoxLayout;
+  runButtons->addWidget(runStudy);
+  runButtons->addWidget(cancelStudy);
+
+  auto* editor = new QVBoxLayout;
+  editor->addLayout(fileButtons);
+  editor->addWidget(keptParts);
+  editor->addWidget(settings);
+  editor->addWidget(instances);
+  editor->addWidget(runs);
+  editor->addLayout(runButtons);
+  editor->addStretch(1);
+
+  plannedRuns = Named(new QLabel, "plannedRuns");
+  plannedRuns->setToolTip(
+      QCoreApplication::translate("sched::StudyWindow", "Przebieg to jedna konfiguracja na jednym zadaniu w jednym powtórzeniu. Każdy liczy wszystkie "
+                     "zaznaczone metody (heurystykę i optimum raz na zadanie), więc metody nie mnożą przebiegów."));
+  studyProgress = Named(new QProgressBar, "studyProgress");
+  progressText = Named(new QLabel, "progressText");
+  studyStatus = Named(new QLabel, "studyStatus");
+  studyStatus->setWordWrap(true);
+  studyStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  tableModel = new StudyTableModel(this);
+  sortedTable = new QSortFilterProxyModel(this);
+  sortedTable->setSourceModel(tableModel);
+  sortedTable->setSortRole(StudyTableModel::kSortRole);
+  sortedTable->setDynamicSortFilter(true);
+  configurationTable = Named(new QTableView, "configurationTable");
+  configurationTable->setFont(TableFont());
+  configurationTable->setModel(sortedTable);
+  configurationTable->setSortingEnabled(true);
+  configurationTable->sortByColumn(StudyTableModel::kConfiguration, Qt::AscendingOrder);
+  configurationTable->verticalHeader()->hide();
+  configurationTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  configurationTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+  gapChart = Named(new QChartView, "gapChart");
+  gapChart->setRenderHint(QPainter::Antialiasing);
+  convergenceChart = Named(new QChartView, "convergenceChart");
+  convergenceChart->setRenderHint(QPainter::Antialiasing);
+  resultTabs = Named(new QTabWidget, "resultTabs");
+  resultTabs->addTab(configurationTable, QCoreApplication::translate("sched::StudyWindow", "Konfiguracje"));
+  resultTabs->addTab(gapChart, QCoreApplication::translate("sched::StudyWindow", "Odstęp od optimum"));
+  resultTabs->addTab(convergenceChart, QCoreApplication::translate("sched::StudyWindow", "Zbieżność"));
+  connect(resultTabs, &QTabWidget::currentChanged, this, [this] { SetRunning(Running()); });
+
+  auto* exports = new QHBoxLayout;
+  exports->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "Eksport:")));
+  exports->addWidget(exportCsv);
+  exports->addWidget(exportPng);
+  exports->addWidget(exportSvg);
+  exports->addStretch(1);
+
+  auto* results = new QVBoxLayout;
+  results->addWidget(plannedRuns);
+  results->addWidget(studyProgress);
+  results->addWidget(progressText);
+  results->addWidget(resultTabs, 1);
+  results->addLayout(exports);
+  results->addWidget(studyStatus);
+
+  // The contents scroll inside a window that fits the screen at any scale.
+  // A chart asks for room by its legend and a table by its rows; their tabs
+  // take the height there is, so that the contents (whose wrapped labels
+  // make them as tall as they ask) do not grow from tab to tab.
+  resultTabs->setSizePolicy(resultTabs->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+  resultTabs->setMinimumSize(320, 240);
+  auto* contents = Named(new QWidget, "studyContents");
+  auto* whole = new QHBoxLayout(contents);
+  whole->addLayout(editor, 0);
+  whole->addLayout(results, 1);
+  studyScroll = Named(new QScrollArea, "studyScroll");
+  studyScroll->setWidgetResizable(true);
+  studyScroll->setFrameShape(QFrame::NoFrame);
+  studyScroll->setWidget(contents);
+  auto* frame = new QVBoxLayout(this);
+  frame->setContentsMargins(0, 0, 0, 0);
+  frame->addWidget(studyScroll);
+}
+
+// The table's method switch, and the plan of runs kept up to date with the
+// editor.
+void StudyWindow::BuildTableControls() {
+  tableMethod = Named(new QComboBox, "tableMethod");
+  tableMethod->setToolTip(QCoreApplication::translate("sched::StudyWindow", "Metoda, której konfiguracje pokazuje tabela"));
+  auto* corner = new QWidget;
+  auto* cornerLayout = new QHBoxLayout(corner);
+  cornerLayout->setContentsMargins(4, 0, 4, 2);
+  auto* caption = new QLabel(QCoreApplication::translate("sched::StudyWindow", "&Metoda w tabeli:"));
+  caption->setBuddy(tableMethod);
+  cornerLayout->addWidget(caption);
+  cornerLayout->addWidget(tableMethod);
+  resultTabs->setCornerWidget(corner, Qt::TopRightCorner);
+  connect(resultTabs, &QTabWidget::currentChanged, corner,
+          [this, corner] { corner->setVisible(resultTabs->currentWidget() == configurationTable); });
+  connect(tableMethod, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0) tableModel->ShowMethod(tableMethod->itemData(index).toString().toStdString());
+  });
+
+  // Every field of the editor can change the count; the switch and the
+  // threads cannot.
+  // Counted once the editor has settled (a loaded study fills many fields).
+  planTimer_.setSingleShot(true);
+  planTimer_.setInterval(0);
+  connect(&planTimer_, &QTimer::timeout, this, [this] { ShowPlannedRuns(); });
+  const auto planChanged = [this] { planTimer_.start(); };
+  for (QLineEdit* field : findChildren<QLineEdit*>()) connect(field, &QLineEdit::textChanged, this, planChanged);
+  for (QSpinBox* field : findChildren<QSpinBox*>()) {
+    if (field != threads) connect(field, &QSpinBox::valueChanged, this, planChanged);
+  }
+  for (QCheckBox* box : findChildren<QCheckBox*>()) connect(box, &QCheckBox::toggled, this, planChanged);
+  for (QComboBox* box : findChildren<QComboBox*>()) {
+    if (box != tableMethod) connect(box, &QComboBox::currentIndexChanged, this, planChanged);
+  }
+}
+
+}  // namespace sched

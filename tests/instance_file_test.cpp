@@ -7,6 +7,7 @@
 #include "app/instance_loading.h"
 #include "app/instance_table.h"
 #include "app/text_table.h"
+#include "key_table_wording.h"
 
 #include <gtest/gtest.h>
 
@@ -310,9 +311,9 @@ TEST(InstanceFile, TheInstanceViewsTableOpensAsTheSameJobs) {
       jobs.shorteningRate[i] = RandomFloat(random);
     }
     const std::vector<int> order = round % 2 ? std::vector<int>{} : std::vector<int>{1, 0, 2, 3, 4, 5};
-    const TextTable table = InstanceTable(jobs, order, U'.');
+    const TextTable table = InstanceTable(jobs, order, U'.', KeyTableWording());
     // As a Polish spreadsheet saves it: ";", the decimal comma, text cells as they are.
-    const TextTable polish = InstanceTable(jobs, order, U',');
+    const TextTable polish = InstanceTable(jobs, order, U',', KeyTableWording());
     std::string spreadsheet;
     for (const std::vector<std::string>& line : ExactTable(polish).rows) {
       for (std::size_t c = 0; c < line.size(); ++c) spreadsheet += (c ? ";" : "") + line[c];

@@ -6,6 +6,7 @@
 #include "app/shown_result_list.h"
 #include "app/shown_results.h"
 #include "ui/views/view_export.h"
+#include "ui/views/view_words.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -45,7 +46,7 @@ InstanceView::InstanceView(QWidget* owner) : ResultView(owner, "Instancja", QCor
   connect(instancjaKopiuj, &QPushButton::clicked, this, [this] { TextTableView::Copy(instancjaTabela->ShownTable()); });
   connect(instancjaCsv, &QPushButton::clicked, this, [this] {
     // The file takes "." as decimal separator whatever the locale.
-    const TextTable table = InstanceTable(jobInstance, ShownHeuristicOrder(jobInstance), U'.');
+    const TextTable table = InstanceTable(jobInstance, ShownHeuristicOrder(jobInstance), U'.', WindowTableWording());
     ExportCsv(this, CsvText(table), QCoreApplication::translate("sched::InstanceView", "instancja.csv"));
   });
   Refresh();
@@ -67,7 +68,7 @@ void InstanceView::Refresh() {
     note += QCoreApplication::translate("sched::InstanceView", " Miejsca w kolejności heurystyki pojawią się po „Oblicz”.");
   }
   instancjaUwaga->setText(note);
-  instancjaTabela->SetTable(InstanceTable(jobs, order, DecimalSeparator()));
+  instancjaTabela->SetTable(InstanceTable(jobs, order, DecimalSeparator(), WindowTableWording()));
 }
 
 bool InstanceView::event(QEvent* event) {

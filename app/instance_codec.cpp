@@ -76,12 +76,10 @@ void JsonValueReader::CheckObject(const JsonValue& value, const RefusalSubject& 
   if (value.kind != Kind::kObject) Fail(value, WrongType(what, ValueType::object, value));
   for (const JsonMember& member : json_.Members(value)) {
     if (std::find(allowed.begin(), allowed.end(), member.key) == allowed.end()) {
-      RefusalSubject names;
-      for (const std::string_view name : allowed) {
-        names.english += (names.english.empty() ? "\"" : ", \"") + std::string(name) + "\"";
-        names.polish += (names.polish.empty() ? "„" : ", „") + std::string(name) + "”";
-      }
-      Fail(*Member(value, member.key), {.kind = Refusal::unknownField, .subject = what, .value = member.key, .extra = names});
+      Fail(*Member(value, member.key), {.kind = Refusal::unknownField,
+                                        .subject = what,
+                                        .value = member.key,
+                                        .known = std::vector<std::string>(allowed.begin(), allowed.end())});
     }
   }
 }

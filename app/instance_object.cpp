@@ -96,7 +96,7 @@ InstanceFile ParseJson(std::string_view text, std::string_view fileName) {
       Fail(fileName, error.line(), error.Refusal());
     }
   }();
-  return ReadInstanceObject(json, json.Root(), RefusalSubject{"an instance file", ""}, fail);
+  return ReadInstanceObject(json, json.Root(), RefusalSubject{.kind = RefusalSubject::Kind::instanceFile}, fail);
 }
 
 }  // namespace instance_file

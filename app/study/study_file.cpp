@@ -338,7 +338,7 @@ InstanceSource ReadInstanceSource(const json& entry, const std::string& what, co
       const InstanceData read = Located(current, [&] {
         const InstanceObjectFailure fail = FailureOf(place, what + ".current");
         return ReadInstanceJson(JsonValueReader(place.json->Located(), fail), TextValue(place, current),
-                                RefusalSubject{"the instance", ""});
+                                RefusalSubject{.kind = RefusalSubject::Kind::studyInstance});
       });
       JobInstance instance = DefaultJobInstance();
       instance.jobCount = read.instance.jobCount;

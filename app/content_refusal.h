@@ -1,15 +1,18 @@
 #pragma once
 // What a reader refuses in the content of a file, as data: the kind of fault,
 // what it concerns and the values involved. Each kind has one English
-// wording, the one the errors' messages and the command line show, and one
-// Polish wording for the windows; both come from one table of templates in
-// content_refusal.cpp, a row per kind.
+// wording here, the one the errors' messages and the command line show; the
+// windows word the same data in their language (ui/toolkit/refusal_text.h)
+// with the same filler, from a template and the pieces of their language.
 //
 //   English: job 2: rate "b" abc is no number
 //   Polish:  zadanie 2: współczynnik b abc nie jest liczbą
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace sched {
 
@@ -17,20 +20,37 @@ namespace sched {
 // it holds.
 enum class ValueType : std::uint8_t { null, boolean, number, wholeNumber, text, object, list };
 
-// What a refusal concerns, named in both languages: "job 2: rate \"b\"" and
-// "zadanie 2: współczynnik b".
+// What a refusal concerns, as data; each language names it ("job 2: rate
+// \"b\"", "zadanie 2: współczynnik b").
 struct RefusalSubject {
+  enum class Kind : std::uint8_t {
+    none,
+    key,            // `key`, as written: with or without quotes
+    job,            // job `job` (from 1) of an instance
+    jobBaseTime,    // its base time "a"
+    jobRate,        // its rate "b"
+    baseTime,       // a base time of a table's line
+    rate,           // a rate of a table's line
+    instanceFile,   // the whole of an instance file
+    studyInstance,  // an instance written out in a study
+  };
+  Kind kind = Kind::none;
+  std::string key = {};
+  int job = 0;
+};
+
+// A key of a file, or a path of keys, as it is written.
+RefusalSubject KeySubject(std::string_view key);
+// Job `job` (from 1) of an instance, and its base time or rate when `field`
+// is 'a' or 'b'.
+RefusalSubject JobSubject(int job, char field = 0);
+
+// Words of another source that a refusal quotes in each language: the
+// parser's words (the same in both), a broken rule of the settings.
+struct QuotedWords {
   std::string english;
   std::string polish;
 };
-
-// A key of a file, or a path of keys, as it is written; a key the windows
-// name otherwise ("jobCount": "liczba zadań") gets its Polish name, with or
-// without the quotes around it.
-RefusalSubject KeySubject(std::string_view key);
-// Job `job` (from 1) of an instance, and its base time or rate when `field`
-// is 'a' or 'b': "job 2: rate \"b\"", "zadanie 2: współczynnik b".
-RefusalSubject JobSubject(int job, char field = 0);
 
 struct ContentRefusal {
   enum class Kind : std::uint8_t {
@@ -45,7 +65,7 @@ struct ContentRefusal {
     notAboveZero,       // subject must be greater than 0
     // Keys
     missingKey,         // value: the key; subject: the object
-    unknownField,       // value: the key; subject: the object; extra: the known keys
+    unknownField,       // value: the key; subject: the object; known: the known keys
     // Jobs
     fewerJobsListed,    // low: jobCount, high: jobs listed
     moreJobsListed,     // low: jobs listed, high: the most
@@ -97,13 +117,37 @@ struct ContentRefusal {
   std::int64_t high = 0;
   ValueType expected = ValueType::null;
   ValueType found = ValueType::null;
-  RefusalSubject extra = {};   // words of another source: the known keys, the parser's text, a broken rule
+  QuotedWords extra = {};       // words of another source: the parser's text, a broken rule
+  std::vector<std::string> known = {};  // the keys known where an unknown one stands
 };
 
 // "job 2: rate \"b\" abc is no number", as the command line shows it: no
 // capital, no full stop.
 std::string EnglishText(const ContentRefusal& refusal);
-// "zadanie 2: współczynnik b abc nie jest liczbą", in the same form.
-std::string PolishText(const ContentRefusal& refusal);
+
+// The pieces of one language that fill a wording's template.
+enum class CountedNoun : std::uint8_t { jobs, fields };
+struct RefusalLanguage {
+  std::function<std::string(const RefusalSubject&)> subject;
+  std::function<std::string(ValueType)> valueType;  // as {e} and {t} need it
+  std::function<std::string(std::int64_t count, CountedNoun noun)> counted;  // "5 jobs"
+  std::function<std::string(const std::string& value)> quoted;               // {q}
+  std::function<std::string(const std::vector<std::string>& keys)> keys;     // the known keys
+  std::function<std::string(const std::string& at)> place;                   // "instances[0]: "
+  bool polishQuotes = false;  // {x} takes QuotedWords::polish
+};
+
+// The English template of a kind ("{s} \"{v}\" is no number") and the
+// English pieces, as EnglishText uses them.
+std::string_view EnglishTemplate(ContentRefusal::Kind kind);
+const RefusalLanguage& EnglishLanguage();
+
+// A template filled from the refusal: {s} the subject, {s:} the subject and
+// ": " when there is one, {v} the value, {q} the value quoted, {lo} and {hi}
+// the bounds, {e} and {t} the expected and found kinds of value, {x} the
+// quoted words or the known keys, "{lo jobs}" / "{hi fields}" / "{v jobs}"
+// a count with its noun; other braces ("{...}") stay. The place in a study
+// comes first.
+std::string FilledRefusal(std::string_view pattern, const ContentRefusal& refusal, const RefusalLanguage& language);
 
 }  // namespace sched

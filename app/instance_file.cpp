@@ -73,23 +73,9 @@ InstanceFile ReadInstanceFile(const std::filesystem::path& path) {
 }
 
 std::string InstanceFileText(const InstanceFile& file) {
-  const JobInstance& instance = file.instance;
-  const int listed = std::max(file.jobsListed, instance.jobCount);
   std::ostringstream out;
   out.imbue(std::locale::classic());  // whole numbers without grouping, whatever the global locale
-  out << "{\n";
-  if (!file.name.empty()) {
-    out << "  \"name\": " << nlohmann::json(file.name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-        << ",\n";
-  }
-  out << "  \"jobCount\": " << instance.jobCount << ",\n";
-  out << "  \"jobs\": [\n";
-  for (int i = 0; i < listed; ++i) {
-    out << "    {\"a\": " << ShortestFloatText(instance.baseTime[i])
-        << ", \"b\": " << ShortestFloatText(instance.shorteningRate[i]) << "}" << (i + 1 < listed ? "," : "")
-        << "\n";
-  }
-  out << "  ]";
+  out << "{\n" << InstanceFileMembers(InstanceJson(file));
   if (file.settings) {
     const GaSettings& s = *file.settings;
     out << ",\n  \"ga\": {\n"

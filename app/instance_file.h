@@ -19,9 +19,10 @@
 //       "ranges": {"baseTimeRange": 1000, "rateRange": 0.1}           optional
 //     }
 //   "a" is a base time, "b" a shortening rate as a rate (not in hundredths).
-//   Every number is rounded once to the nearest float; the program writes
-//   each float as the shortest text that reads back to it, so saving and
-//   loading keep every value bit for bit.
+//   The instance's keys are read and written by app/instance_codec.h, as in
+//   a study file: every number is rounded once to the nearest float, and
+//   each float written as the shortest text that reads back to it, so
+//   saving and loading keep every value bit for bit.
 //
 // - a plain table, one job per line: "a b" separated by blanks, tabs or a
 //   comma, as a spreadsheet or a paper gives them; or ";" with a decimal
@@ -37,6 +38,7 @@
 // A file is read whole into a new value; an error names the file, the line
 // and what is wrong, and leaves the caller's state as it was.
 
+#include "app/instance_codec.h"
 #include "app/instance_ranges.h"
 #include "app/text_file.h"
 #include "model/job_instance.h"
@@ -50,11 +52,9 @@
 
 namespace sched {
 
-struct InstanceFile {
-  std::string name;
-  // jobCount and the jobs listed (entries from jobsListed on are 0).
-  JobInstance instance{.jobCount = 0, .baseTime = {}, .shorteningRate = {}};
-  int jobsListed = 0;  // jobCount .. 20
+// The instance (name, jobCount, jobs: app/instance_codec.h, the one codec
+// that study files share) and what only an instance file adds.
+struct InstanceFile : InstanceData {
   std::optional<GaSettings> settings;
   std::optional<InstanceRanges> ranges;
 };

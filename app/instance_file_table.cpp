@@ -201,7 +201,7 @@ InstanceFile ParseTable(std::string_view text, std::string_view fileName) {
       }
     }
     if (row == kMaxJobs) Fail(fileName, lineNumber, {.kind = ContentRefusal::Kind::tableTooManyJobs, .high = kMaxJobs});
-    const RefusalSubject names[] = {{"base time", "czas bazowy a"}, {"rate", "współczynnik b"}};
+    const RefusalSubject names[] = {{.kind = RefusalSubject::Kind::baseTime}, {.kind = RefusalSubject::Kind::rate}};
     float values[2];
     for (int k = 0; k < 2; ++k) {
       const std::string& field = cells[columns[k]].text;

@@ -48,7 +48,8 @@ std::string ExactText(float value, char32_t separator) {
 
 }  // namespace
 
-TextTable InstanceTable(const JobInstance& instance, std::span<const int> heuristicOrder, char32_t separator) {
+TextTable InstanceTable(const JobInstance& instance, std::span<const int> heuristicOrder, char32_t separator,
+                        const TableWording& wording) {
   EnsureExtendedPrecisionFpu();
   const int n = instance.jobCount;
   std::vector<std::string> position(static_cast<std::size_t>(n));
@@ -57,8 +58,9 @@ TextTable InstanceTable(const JobInstance& instance, std::span<const int> heuris
     if (job >= 0 && job < n) position[static_cast<std::size_t>(job)] = std::to_string(k + 1);
   }
   TextTable table;
-  table.header = {"Zadanie", "Nr w kolejnościach", "Pola", "a", "b", "b w setnych", "b/a",
-                  "Miejsce w kolejności heurystyki"};
+  const auto word = wording.word;
+  table.header = {word(TableWord::job),    word(TableWord::jobNumber),      word(TableWord::fields),
+                  "a", "b", word(TableWord::rateHundredths), "b/a", word(TableWord::heuristicPlace)};
   for (int i = 0; i < n; ++i) {
     const float a = instance.baseTime[i];
     const float b = instance.shorteningRate[i];

@@ -53,26 +53,29 @@ bool ShowsOtherJobs(const std::vector<ComparisonRow>& rows) {
   return false;
 }
 
-TextTable ComparisonTable(const std::vector<ComparisonRow>& rows, char32_t separator) {
+TextTable ComparisonTable(const std::vector<ComparisonRow>& rows, char32_t separator, const TableWording& wording) {
   const bool instances = ShowsOtherJobs(rows);
+  const auto word = wording.word;
   TextTable table;
-  table.header = {"Metoda"};
-  if (instances) table.header.push_back("Instancja");
-  for (const char* caption : {"Cmax", "Luka [%]", "Odniesienie", "Kolejność", "Czas [s]", "Najlepszy"}) {
-    table.header.push_back(caption);
+  table.header = {word(TableWord::method)};
+  if (instances) table.header.push_back(word(TableWord::instance));
+  table.header.push_back("Cmax");
+  for (const TableWord caption :
+       {TableWord::gapPercent, TableWord::reference, TableWord::order, TableWord::seconds, TableWord::best}) {
+    table.header.push_back(word(caption));
   }
   for (const ComparisonRow& row : rows) {
     const ResultRow& result = row.result.row;
-    std::vector<std::string> cells = {MethodCaption(row.result.method)};
+    std::vector<std::string> cells = {wording.method(row.result.method)};
     std::vector<std::string> exact(1);
     if (instances) {
-      cells.push_back(row.instance + (row.currentJobs ? " (bieżąca)" : " (inna)"));
+      cells.push_back(row.instance + " " + word(row.currentJobs ? TableWord::currentJobs : TableWord::otherJobs));
       exact.emplace_back();
     }
     const std::vector<std::string> rest = {
         FormatNumber(result.cmax, separator),
         row.gapPercent ? GapText(*row.gapPercent, separator) : "",
-        row.optimumKnown ? "optimum" : "najlepszy znany",
+        word(row.optimumKnown ? TableWord::optimumReference : TableWord::bestKnownReference),
         OrderList(result),
         result.seconds ? SecondsText(*result.seconds, static_cast<char>(separator)) : "",
         row.best ? "★" : "",

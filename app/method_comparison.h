@@ -19,6 +19,7 @@
 // their own reference and are named by their jobs' fingerprint.
 
 #include "app/shown_result_list.h"
+#include "app/table_words.h"
 #include "app/text_table.h"
 #include "model/extended_precision.h"
 
@@ -48,13 +49,14 @@ int InstanceGroupCount(const std::vector<ComparisonRow>& rows);
 // the rows come from more than one job set.
 bool ShowsOtherJobs(const std::vector<ComparisonRow>& rows);
 
-// The comparison as the view shows it ("Metoda", then "Instancja" when
-// ShowsOtherJobs, "Cmax", "Luka [%]", "Odniesienie", "Kolejność",
-// "Czas [s]", "Najlepszy"): Cmax in the window's format, the gap with two
-// decimals (readable_numbers.h, its exact text kept beside it), times with
-// six decimals (computing_time.h), with the given decimal separator ('.' or
-// ','); a best row carries "★"; the instance reads "n10-3fa2c1 (bieżąca)"
-// for the current jobs and "n6-9b0e44 (inna)" for others.
-TextTable ComparisonTable(const std::vector<ComparisonRow>& rows, char32_t separator);
+// The comparison as the view shows it (Method, then Instance when
+// ShowsOtherJobs, "Cmax", Gap [%], Reference, Order, Time [s], Best; the
+// words as `wording` gives them): Cmax in the window's format, the gap with
+// two decimals (readable_numbers.h, its exact text kept beside it), times
+// with six decimals (computing_time.h), with the given decimal separator
+// ('.' or ','); a best row carries "★"; the instance reads the jobs'
+// fingerprint and the word for current or other jobs ("n10-3fa2c1
+// (bieżąca)" in Polish).
+TextTable ComparisonTable(const std::vector<ComparisonRow>& rows, char32_t separator, const TableWording& wording);
 
 }  // namespace sched

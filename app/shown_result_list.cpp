@@ -67,19 +67,6 @@ const char* MethodId(ShownMethod method) {
   return "";
 }
 
-const char* MethodCaption(ShownMethod method) {
-  switch (method) {
-    case ShownMethod::heuristic: return "Heurystyka";
-    case ShownMethod::gaBest: return "AG: najlepszy osobnik";
-    case ShownMethod::gaSecond: return "AG: kolejny osobnik (nr. 2)";
-    case ShownMethod::gaPool: return "AG: pula";
-    case ShownMethod::gaLast: return "AG: najsłabszy osobnik";
-    case ShownMethod::hybrid: return "Hybryda genetyczno-zstępująca";
-    case ShownMethod::optimum: return "Optimum (przegląd zupełny)";
-  }
-  return "";
-}
-
 bool SameJobs(const JobInstance& x, const JobInstance& y) {
   if (x.jobCount != y.jobCount) return false;
   for (int i = 0; i < x.jobCount && i < kMaxJobs; ++i) {

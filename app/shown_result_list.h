@@ -36,10 +36,6 @@ std::optional<ShownResult> FindShownResult(const ShownResults& shown, ShownMetho
 // The method's id in result files ("heuristic", "ga-best", ..., "optimum").
 const char* MethodId(ShownMethod method);
 
-// The method's caption in the views (UTF-8): "Heurystyka", "AG: najlepszy
-// osobnik", ..., "Optimum (przegląd zupełny)".
-const char* MethodCaption(ShownMethod method);
-
 // Whether two instances have the same jobs: the same job count and, for
 // every job in use, the same base time and rate bit for bit. The entries
 // beyond the job count take part in no result and are not compared.

@@ -5,12 +5,17 @@
 #include "app/content_refusal.h"
 #include "app/instance_file.h"
 
+#include "ui/toolkit/refusal_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace sched {
 namespace {
+
+// The window's words, with no catalogue installed: Polish.
+std::string PolishText(const ContentRefusal& refusal) { return RefusalText(refusal).toStdString(); }
 
 struct RefusedFile {
   const char* text;

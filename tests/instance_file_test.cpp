@@ -1,14 +1,18 @@
 // Instance files: the round trip, the two forms, and the files refused.
 
 #include "app/instance_file.h"
+#include "app/instance_codec.h"
+#include "app/located_json.h"
 
 #include "app/field_rules.h"
 #include "app/float_text.h"
 #include "app/instance_loading.h"
 #include "app/instance_table.h"
 #include "app/text_table.h"
+#include "key_table_wording.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +26,7 @@
 #include <fstream>
 #include <limits>
 #include <random>
+#include <stdexcept>
 
 namespace sched {
 namespace {
@@ -226,6 +231,53 @@ TEST(InstanceFile, TextOfAFile) {
 )");
 }
 
+// The one codec writes an instance for both forms: a study's JSON (the JSON
+// library's text, a whole float as a real) and an instance file's lines
+// (each float in its shortest text); both read back through it bit for bit.
+TEST(InstanceCodec, WritesTheInstanceOfAStudyAndOfAFileAlike) {
+  InstanceData data;
+  data.name = "two forms";
+  data.instance.jobCount = 6;
+  data.jobsListed = 6;
+  const float a[] = {380, 16777216, 1e7f, 12.5f, 3.4028235e38f, -0.0f};
+  const float b[] = {0.06f, 0, 1e-45f, -0.03f, 0.1f, 1};
+  for (int i = 0; i < 6; ++i) data.instance.baseTime[i] = a[i], data.instance.shorteningRate[i] = b[i];
+  const nlohmann::ordered_json json = InstanceJson(data);
+  const std::string study = json.dump();
+  EXPECT_EQ(study, R"({"name":"two forms","jobCount":6,"jobs":[{"a":380.0,"b":0.06},{"a":16777216.0,"b":0.0},)"
+                   R"({"a":10000000.0,"b":1e-45},{"a":12.5,"b":-0.03},{"a":3.4028235e+38,"b":0.1},)"
+                   R"({"a":-0.0,"b":1.0}]})");
+  const std::string file = "{\n" + InstanceFileMembers(json) + "\n}";
+  EXPECT_EQ(file, R"({
+  "name": "two forms",
+  "jobCount": 6,
+  "jobs": [
+    {"a": 380, "b": 0.06},
+    {"a": 16777216, "b": 0},
+    {"a": 1e+07, "b": 1e-45},
+    {"a": 12.5, "b": -0.03},
+    {"a": 3.4028235e+38, "b": 0.1},
+    {"a": -0.0, "b": 1}
+  ]
+})");
+  for (const std::string& text : {study, file}) {
+    SCOPED_TRACE(text);
+    const LocatedJson located(text);
+    const InstanceObjectFailure fail = [](int, const ContentRefusal& refusal) {
+      throw std::runtime_error(EnglishText(refusal));
+    };
+    const InstanceData read = ReadInstanceJson(JsonValueReader(located, fail), located.Root(),
+                                               {.kind = RefusalSubject::Kind::studyInstance});
+    EXPECT_EQ(read.name, data.name);
+    ASSERT_EQ(read.instance.jobCount, 6);
+    EXPECT_EQ(read.jobsListed, 6);
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(Bits(read.instance.baseTime[i]), Bits(a[i])) << i;
+      EXPECT_EQ(Bits(read.instance.shorteningRate[i]), Bits(b[i])) << i;
+    }
+  }
+}
+
 TEST(InstanceFile, PlainTables) {
   struct Case {
     const char* text;
@@ -310,9 +362,9 @@ TEST(InstanceFile, TheInstanceViewsTableOpensAsTheSameJobs) {
       jobs.shorteningRate[i] = RandomFloat(random);
     }
     const std::vector<int> order = round % 2 ? std::vector<int>{} : std::vector<int>{1, 0, 2, 3, 4, 5};
-    const TextTable table = InstanceTable(jobs, order, U'.');
+    const TextTable table = InstanceTable(jobs, order, U'.', KeyTableWording());
     // As a Polish spreadsheet saves it: ";", the decimal comma, text cells as they are.
-    const TextTable polish = InstanceTable(jobs, order, U',');
+    const TextTable polish = InstanceTable(jobs, order, U',', KeyTableWording());
     std::string spreadsheet;
     for (const std::vector<std::string>& line : ExactTable(polish).rows) {
       for (std::size_t c = 0; c < line.size(); ++c) spreadsheet += (c ? ";" : "") + line[c];

@@ -2,6 +2,7 @@
 // gaps to the best value known for the same jobs, and the best rows.
 
 #include "app/method_comparison.h"
+#include "key_table_wording.h"
 #include "app/jobs_fingerprint.h"
 #include "app/results_file.h"
 #include "app/result_text.h"
@@ -132,12 +133,12 @@ TEST(MethodComparison, WithoutTheOptimumEveryRowReachingTheLeastIsBest) {
   EXPECT_EQ(rows[3].gapPercent, 5);
   EXPECT_FALSE(ShowsOtherJobs(rows));
 
-  const TextTable table = ComparisonTable(rows, U',');
-  EXPECT_EQ(table.header, (std::vector<std::string>{"Metoda", "Cmax", "Luka [%]", "Odniesienie", "Kolejność",
-                                                    "Czas [s]", "Najlepszy"}));
-  EXPECT_EQ(table.rows[0], (std::vector<std::string>{"Heurystyka", "110", "10,00", "najlepszy znany",
+  const TextTable table = ComparisonTable(rows, U',', KeyTableWording());
+  EXPECT_EQ(table.header, (std::vector<std::string>{"method", "Cmax", "gapPercent", "reference", "order",
+                                                    "seconds", "best"}));
+  EXPECT_EQ(table.rows[0], (std::vector<std::string>{"heuristic", "110", "10,00", "bestKnownReference",
                                                      "9 8 7 6 5 4 3 2 1 0", "", ""}));
-  EXPECT_EQ(table.rows[1], (std::vector<std::string>{"AG: najlepszy osobnik", "100", "0", "najlepszy znany",
+  EXPECT_EQ(table.rows[1], (std::vector<std::string>{"ga-best", "100", "0", "bestKnownReference",
                                                      "0 1 2 3 4 5 6 7 8 9", "0,000007", "★"}));
 }
 
@@ -163,12 +164,12 @@ TEST(MethodComparison, ResultsOfOtherJobsHaveTheirOwnReferenceAndAreNeverBest) {
   EXPECT_FALSE(rows[6].currentJobs);
   EXPECT_FALSE(rows[6].best);  // its own optimum, but not of the current jobs
   EXPECT_EQ(rows[6].gapPercent, 0);
-  const TextTable table = ComparisonTable(rows, U'.');
+  const TextTable table = ComparisonTable(rows, U'.', KeyTableWording());
   // The instance second, so that it shows beside the method.
-  EXPECT_EQ(table.header, (std::vector<std::string>{"Metoda", "Instancja", "Cmax", "Luka [%]", "Odniesienie",
-                                                    "Kolejność", "Czas [s]", "Najlepszy"}));
-  EXPECT_EQ(table.rows[0][1], JobsFingerprint(current) + " (bieżąca)");
-  EXPECT_EQ(table.rows[6][1], JobsFingerprint(before) + " (inna)");
+  EXPECT_EQ(table.header, (std::vector<std::string>{"method", "instance", "Cmax", "gapPercent", "reference",
+                                                    "order", "seconds", "best"}));
+  EXPECT_EQ(table.rows[0][1], JobsFingerprint(current) + " currentJobs");
+  EXPECT_EQ(table.rows[6][1], JobsFingerprint(before) + " otherJobs");
   EXPECT_NE(JobsFingerprint(current), JobsFingerprint(before));
   EXPECT_EQ(table.rows[1][7], "★");
   EXPECT_EQ(table.rows[6][7], "");
@@ -182,14 +183,14 @@ TEST(MethodComparison, ResultsOfOtherJobsHaveTheirOwnReferenceAndAreNeverBest) {
     EXPECT_FALSE(row.best);
     EXPECT_FALSE(row.currentJobs);
   }
-  EXPECT_EQ(ComparisonTable(changed, U'.').rows[0][1], JobsFingerprint(current) + " (inna)");
+  EXPECT_EQ(ComparisonTable(changed, U'.', KeyTableWording()).rows[0][1], JobsFingerprint(current) + " otherJobs");
 }
 
 TEST(MethodComparison, GapsReadWithTwoDecimalsAndCopyExactly) {
   ShownResults shown;
   shown.Take(MainRun(Jobs(10), 3639.99072265625f, 3519.37646484375f, 3519.37646484375f, 3519.5f, 3520, 3519.37646484375f));
   const std::vector<ComparisonRow> rows = CompareMethods(ShownResultList(shown), Jobs(10));
-  const TextTable table = ComparisonTable(rows, U',');
+  const TextTable table = ComparisonTable(rows, U',', KeyTableWording());
   EXPECT_EQ(table.rows[0][2], "3,43");  // 3,42714850250767 %
   EXPECT_EQ(ExactCell(table, 0, 2), FormatNumber(*rows[0].gapPercent, U','));
   EXPECT_EQ(ExactCell(table, 0, 2), "3,42714850250767");

@@ -6,6 +6,8 @@
 #include "app/study/study_file.h"
 #include "app/study/study_resolution.h"
 
+#include "ui/toolkit/refusal_text.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +18,9 @@
 
 namespace sched {
 namespace {
+
+// The window's words, with no catalogue installed: Polish.
+std::string PolishText(const ContentRefusal& refusal) { return RefusalText(refusal).toStdString(); }
 
 // The Polish words of the refusal `action` throws, with the line when it
 // names one; the English message after " | ".

@@ -2,6 +2,7 @@
 // rates in hundredths.
 
 #include "app/instance_table.h"
+#include "key_table_wording.h"
 #include "app/readable_numbers.h"
 #include "app/result_text.h"
 #include "app/text_table.h"
@@ -45,9 +46,9 @@ TEST(TextTable, TabTextKeepsOneLinePerRow) {
 TEST(InstanceTable, RowsOfTheDefaultJobs) {
   JobInstance instance = DefaultJobInstance();
   const std::vector<int> heuristic = {7, 3, 1, 4, 9, 2, 5, 8, 0, 6};
-  const TextTable table = InstanceTable(instance, heuristic, U'.');
-  EXPECT_EQ(table.header, (std::vector<std::string>{"Zadanie", "Nr w kolejnościach", "Pola", "a", "b",
-                                                    "b w setnych", "b/a", "Miejsce w kolejności heurystyki"}));
+  const TextTable table = InstanceTable(instance, heuristic, U'.', KeyTableWording());
+  EXPECT_EQ(table.header, (std::vector<std::string>{"job", "jobNumber", "fields", "a", "b", "rateHundredths",
+                                                    "b/a", "heuristicPlace"}));
   ASSERT_EQ(table.rows.size(), 10u);
   // Jobs as their fields name them, the order's number beside; b as typed,
   // b/a in one notation; the exact texts kept for copies and files.
@@ -60,14 +61,14 @@ TEST(InstanceTable, RowsOfTheDefaultJobs) {
 
   // Without a heuristic order the places stay empty; with the decimal comma
   // every real changes its separator.
-  const TextTable plain = InstanceTable(instance, {}, U',');
+  const TextTable plain = InstanceTable(instance, {}, U',', KeyTableWording());
   EXPECT_EQ(plain.rows[2], (std::vector<std::string>{"3", "2", "a3, b3", "430", "0,045", "4,5", "1,047E-4", ""}));
   EXPECT_EQ(ExactCell(plain, 2, 4), "0,0450000017881393");
 
   // Twenty jobs; a base time of 0 has no ratio.
   instance.jobCount = 20;
   instance.baseTime[19] = 0;
-  const TextTable all = InstanceTable(instance, {}, U'.');
+  const TextTable all = InstanceTable(instance, {}, U'.', KeyTableWording());
   ASSERT_EQ(all.rows.size(), 20u);
   EXPECT_EQ(all.rows[19][6], "");
   EXPECT_EQ(ExactCell(all, 19, 6), "");

@@ -21,6 +21,7 @@
 #include "ui/views/schedule_view.h"
 #include "ui/toolkit/file_chooser.h"
 #include "ui/views/view_export.h"
+#include "ui/views/view_words.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -587,7 +588,7 @@ class ViewsTest : public QObject {
       for (const ShownResult& result : results) least = std::min(least, result.row.cmax);
       for (int r = 0; r < table->rowCount(); ++r) {
         const ShownResult& result = results[static_cast<std::size_t>(r)];
-        QCOMPARE(table->item(r, method)->text(), QString::fromUtf8(MethodCaption(result.method)));
+        QCOMPARE(table->item(r, method)->text(), MethodCaption(result.method));
         QCOMPARE(table->item(r, cmax)->text(), Label(kCmaxLabel.at(result.method)));
         const Extended expectedGap =
             (static_cast<Extended>(result.row.cmax) - static_cast<Extended>(least)) / least * 100;
@@ -748,7 +749,7 @@ class ViewsTest : public QObject {
       }
     }
     for (const auto& [method, label] : {std::pair{ShownMethod::hybrid, "SGCmax"}, std::pair{ShownMethod::optimum, "PZCmax"}}) {
-      const QString expected = QString::fromUtf8(MethodCaption(method)) + "\nCmax " + Label(label);
+      const QString expected = MethodCaption(method) + "\nCmax " + Label(label);
       QVERIFY2(texts.contains(expected), qPrintable(texts.join(" | ")));
     }
 

@@ -5,9 +5,13 @@
 // back exactly. The English catalogue is complete: nothing the windows ask
 // for is missing or unfinished.
 
+#include "app/content_refusal.h"
 #include "ui/study/study_window.h"
 #include "ui/tform1.h"
 #include "ui/toolkit/language.h"
+#include "ui/toolkit/refusal_text.h"
+#include "ui/views/comparison_view.h"
+#include "ui/views/instance_view.h"
 #include "window_test_support.h"
 
 #include <QCoreApplication>
@@ -17,6 +21,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QXmlStreamReader>
@@ -44,6 +49,26 @@ void ChooseLanguage(TForm1& form, QAction* choice) {
   QTRY_VERIFY(form.Jezyk1->isVisible() && form.Jezyk1->windowHandle() != nullptr);
   ClickItem(form.Jezyk1, choice);
   QTRY_VERIFY(!form.Opcje1->isVisible());
+}
+
+// Widok › `item` with the mouse; the view window it opens.
+template <typename View>
+View* OpenView(TForm1& form, QAction* item, const char* name) {
+  ClickItem(form.MainMenu1, form.Widok1->menuAction());
+  if (!QTest::qWaitFor([&] { return form.Widok1->isVisible() && form.Widok1->windowHandle() != nullptr; })) {
+    return nullptr;
+  }
+  ClickItem(form.Widok1, item);
+  View* view = form.findChild<View*>(name);
+  if (view == nullptr || !QTest::qWaitForWindowExposed(view)) return nullptr;
+  return view;
+}
+
+// A table's column captions.
+QStringList Header(const QTableWidget* table) {
+  QStringList header;
+  for (int c = 0; c < table->columnCount(); ++c) header << table->horizontalHeaderItem(c)->text();
+  return header;
 }
 
 // What the program does at a start: the remembered language installed,
@@ -161,15 +186,71 @@ class WindowLanguageTest : public QObject {
     QCOMPARE(QtCancel(), QStringLiteral("Anuluj"));
   }
 
-  // With SCHED_ENGLISH_SCREENSHOTS set to a folder: the main window and the
-  // study window in English, as window-en.png and study-window-en.png.
+  // The views' tables, whose words come from the app layer as data, are
+  // English too: the comparison's captions and method names after "Compute",
+  // the instance table's captions.
+  void viewsSpeakEnglish() {
+    InstallLanguage(Language::english);
+    TForm1 form;
+    QVERIFY(ShowActive(form));
+    Click(form.Button1);
+    QCoreApplication::processEvents();
+    auto* comparison = OpenView<ComparisonView>(form, form.porownanie1, "Porownanie");
+    QVERIFY(comparison != nullptr);
+    QCOMPARE(comparison->windowTitle(), QStringLiteral("Method comparison"));
+    const QTableWidget* table = comparison->porownanieTabela;
+    QCOMPARE(Header(table), (QStringList{"Method", "Cmax", "Gap [%]", "Reference", "Order", "Time [s]", "Best"}));
+    QCOMPARE(table->rowCount(), 6);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Heuristic"));
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("GA: best individual"));
+    QCOMPARE(table->item(5, 0)->text(), QStringLiteral("Genetic-descent hybrid"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("best known"));
+    comparison->close();
+
+    auto* instance = OpenView<InstanceView>(form, form.instancja1, "Instancja");
+    QVERIFY(instance != nullptr);
+    QCOMPARE(Header(instance->instancjaTabela),
+             (QStringList{"Job", "Number in the orders", "Fields", "a", "b", "b in hundredths", "b/a",
+                          "Place in the heuristic's order"}));
+    instance->close();
+  }
+
+  // A refused file's content in the window's language: English as the
+  // command line words it, Polish as before.
+  void refusalsFollowTheLanguage() {
+    const ContentRefusal refusals[] = {
+        {.kind = ContentRefusal::Kind::notAFloat, .subject = JobSubject(2, 'b'), .value = "1e99"},
+        {.kind = ContentRefusal::Kind::tableTooFewJobs, .value = "5", .low = 6, .high = 20},
+        {.kind = ContentRefusal::Kind::unknownKey, .at = "the study", .value = "colour"},
+    };
+    const QStringList polish = {QString::fromUtf8("zadanie 2: współczynnik b 1e99 nie jest liczbą"),
+                                QString::fromUtf8("tabela ma 5 zadań; instancja ma od 6 do 20 zadań"),
+                                QString::fromUtf8("badanie: nieznany klucz „colour”")};
+    for (int i = 0; i < 3; ++i) QCOMPARE(RefusalText(refusals[i]), polish[i]);
+    InstallLanguage(Language::english);
+    for (const ContentRefusal& refusal : refusals) {
+      QCOMPARE(RefusalText(refusal), QString::fromStdString(EnglishText(refusal)));
+    }
+    QCOMPARE(RefusalText(refusals[1]), QStringLiteral("the table lists 5 jobs; an instance has 6 to 20"));
+  }
+
+  // With SCHED_ENGLISH_SCREENSHOTS set to a folder: the main window, the
+  // method comparison and the study window in English, as window-en.png,
+  // views-en.png and study-window-en.png.
   void screenshots() {
     const QString folder = qEnvironmentVariable("SCHED_ENGLISH_SCREENSHOTS");
     if (folder.isEmpty()) QSKIP("no folder for the screenshots");
     InstallLanguage(Language::english);
     TForm1 form;
     QVERIFY(ShowActive(form));
+    Click(form.Button1);
+    QCoreApplication::processEvents();
     QVERIFY(form.grab().save(QDir(folder).filePath(QStringLiteral("window-en.png"))));
+    auto* comparison = OpenView<ComparisonView>(form, form.porownanie1, "Porownanie");
+    QVERIFY(comparison != nullptr);
+    QTest::qWait(200);
+    QVERIFY(comparison->grab().save(QDir(folder).filePath(QStringLiteral("views-en.png"))));
+    comparison->close();
     form.badanie1->trigger();
     QTRY_VERIFY(form.studyWindow != nullptr && form.studyWindow->isVisible());
     QTest::qWait(500);

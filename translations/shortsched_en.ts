@@ -136,6 +136,117 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>sched::FileProblemText</name>
+    <message>
+        <source>nie ma takiego pliku ani folderu</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>brak uprawnień</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>przekroczono przydział miejsca na dysku</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>system plików jest tylko do odczytu</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>to jest folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>część ścieżki nie jest folderem</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>nazwa jest za długa</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>za dużo poziomów dowiązań symbolicznych</source>
+        <translation>too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>błąd wejścia/wyjścia</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>plik jest za duży</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>za dużo otwartych plików</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>zasób jest zajęty</source>
+        <translation>the resource is busy</translation>
+    </message>
+    <message>
+        <source>plik jest zablokowany przez inny program</source>
+        <translation>the file is locked by another program</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku „%1”: %2.</source>
+        <translation>Cannot open the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku „%1”: %2.</source>
+        <translation>Cannot read the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku „%1”: %2.</source>
+        <translation>Cannot write the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Do pliku „%1” zapisuje teraz inne badanie; zaczekaj, aż się skończy.</source>
+        <translation>Another study is writing to the file “%1” now; wait until it ends.</translation>
+    </message>
+    <message>
+        <source>Nie można zablokować pliku „%1”: %2.</source>
+        <translation>Cannot lock the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>„%1” jest folderem, nie plikiem.</source>
+        <translation>“%1” is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest zwykłym plikiem (to urządzenie, gniazdo lub potok).</source>
+        <translation>“%1” is not a regular file (it is a device, a socket or a pipe).</translation>
+    </message>
+    <message>
+        <source>„%1” jest dowiązaniem do pliku, którego nie ma.</source>
+        <translation>“%1” is a link to a file that does not exist.</translation>
+    </message>
+    <message>
+        <source>Plik „%1” jest za duży: może mieć najwyżej %2 bajtów.</source>
+        <translation>The file “%1” is too large: it may have at most %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Nie podano nazwy pliku.</source>
+        <translation>No file name was given.</translation>
+    </message>
+    <message>
+        <source>Nie można użyć pliku „%1” (wiersz %2): %3</source>
+        <translation>Cannot use the file “%1” (line %2): %3</translation>
+    </message>
+    <message>
+        <source>Nie można użyć pliku „%1”: %2</source>
+        <translation>Cannot use the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>wiersz %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>sched::InstanceView</name>
     <message>
         <source>Instancja</source>
@@ -199,6 +310,197 @@ Replace it?</translation>
     <message>
         <source>Przerywanie…</source>
         <translation>Stopping…</translation>
+    </message>
+</context>
+<context>
+    <name>sched::RefusalText</name>
+    <message>
+        <source>{s} „{v}” nie jest liczbą</source>
+        <translation>{s} &quot;{v}&quot; is no number</translation>
+    </message>
+    <message>
+        <source>{s} {v} nie jest liczbą</source>
+        <translation>{s} {v} is no number</translation>
+    </message>
+    <message>
+        <source>{s} {v} wykracza poza zakres 32-bitowej liczby zmiennoprzecinkowej</source>
+        <translation>{s} {v} lies beyond the range of a 32-bit float</translation>
+    </message>
+    <message>
+        <source>{s} musi być {e}, a nie {t}</source>
+        <translation>{s} must be {e}, not {t}</translation>
+    </message>
+    <message>
+        <source>{s} musi być liczbą całkowitą, a nie {v}</source>
+        <translation>{s} must be a whole number, not {v}</translation>
+    </message>
+    <message>
+        <source>{s} {v} wykracza poza zakres liczb 32-bitowych od −2147483648 do 2147483647</source>
+        <translation>{s} {v} lies beyond the 32-bit range -2147483648..2147483647</translation>
+    </message>
+    <message>
+        <source>{s} {v} poza zakresem {lo}–{hi}</source>
+        <translation>{s} {v} lies outside {lo}..{hi}</translation>
+    </message>
+    <message>
+        <source>{s} musi być większy od 0</source>
+        <translation>{s} must be greater than 0</translation>
+    </message>
+    <message>
+        <source>{s:}brak klucza „{v}”</source>
+        <translation>the field &quot;{v}&quot; is missing from {s}</translation>
+    </message>
+    <message>
+        <source>{s:}nieznany klucz „{v}” (znane: {x})</source>
+        <translation>unknown field {q} in {s} (known: {x})</translation>
+    </message>
+    <message>
+        <source>liczba zadań to {lo}, a lista „jobs” ma tylko {hi jobs}</source>
+        <translation>&quot;jobCount&quot; is {lo} but &quot;jobs&quot; lists only {hi} jobs</translation>
+    </message>
+    <message>
+        <source>lista „jobs” ma {lo jobs}, więcej niż {hi}</source>
+        <translation>&quot;jobs&quot; lists {lo} jobs, more than {hi}</translation>
+    </message>
+    <message>
+        <source>wiersz tabeli ma mieć tyle pól, co nagłówek ({lo fields}); ten ma {hi}</source>
+        <translation>a line of the table holds as many fields as its header ({lo fields}); this one holds {hi}</translation>
+    </message>
+    <message>
+        <source>wiersz tabeli ma mieć dwie liczby, czas bazowy a i współczynnik b („a b”); ten ma {hi fields}</source>
+        <translation>a line of the table holds two numbers, a base time and a rate (&quot;a b&quot;); this one holds {hi fields}</translation>
+    </message>
+    <message>
+        <source>więcej niż {hi} zadań</source>
+        <translation>more than {hi} jobs</translation>
+    </message>
+    <message>
+        <source>tabela ma {v jobs}; instancja ma od {lo} do {hi} zadań</source>
+        <translation>the table lists {v jobs}; an instance has {lo} to {hi}</translation>
+    </message>
+    <message>
+        <source>plik jest pusty: brak zadań</source>
+        <translation>the file is empty: no jobs</translation>
+    </message>
+    <message>
+        <source>dane binarne (bajt {v}), to nie jest plik instancji</source>
+        <translation>binary data (byte {v}), not an instance file</translation>
+    </message>
+    <message>
+        <source>plik ma {lo} bajtów, a plik instancji może mieć najwyżej {hi}</source>
+        <translation>the file has {lo} bytes, more than the {hi} an instance file may have</translation>
+    </message>
+    <message>
+        <source>{s}: {x}</source>
+        <translation>{s}: {x}</translation>
+    </message>
+    <message>
+        <source>niepoprawna składnia JSON ({x})</source>
+        <translation>not valid JSON: {x}</translation>
+    </message>
+    <message>
+        <source>liczba {v} jest za duża dla każdego typu liczbowego</source>
+        <translation>the number {v} is too large for any number type</translation>
+    </message>
+    <message>
+        <source>klucz „{v}” występuje dwa razy w jednym obiekcie</source>
+        <translation>the key {q} appears twice in one object</translation>
+    </message>
+    <message>
+        <source>więcej niż {hi} wartości</source>
+        <translation>more than {hi} values</translation>
+    </message>
+    <message>
+        <source>zagnieżdżenie głębsze niż {hi} poziomów</source>
+        <translation>nesting deeper than {hi} levels</translation>
+    </message>
+    <message>
+        <source>liczby {v} nie da się odczytać jako liczby</source>
+        <translation>the number {v} cannot be read as a number</translation>
+    </message>
+    <message>
+        <source>obiekt ma więcej niż {hi} kluczy</source>
+        <translation>an object with more than {hi} keys</translation>
+    </message>
+    <message>
+        <source>{v} nie jest liczbą całkowitą</source>
+        <translation>{v} is not a whole number</translation>
+    </message>
+    <message>
+        <source>{v} poza zakresem od {lo} do {hi}</source>
+        <translation>{v} lies outside {lo} to {hi}</translation>
+    </message>
+    <message>
+        <source>ziarno {v} nie jest liczbą całkowitą od 0 do 2^64 − 1</source>
+        <translation>{v} is not a whole number from 0 to 2^64 - 1</translation>
+    </message>
+    <message>
+        <source>nieznany klucz „{v}”</source>
+        <translation>unknown key {q}</translation>
+    </message>
+    <message>
+        <source>musi być obiektem JSON {...}</source>
+        <translation>must be a JSON object</translation>
+    </message>
+    <message>
+        <source>brak klucza „jobCounts” (liczby zadań)</source>
+        <translation>&quot;jobCounts&quot; is missing</translation>
+    </message>
+    <message>
+        <source>liczba zadań {v} poza zakresem {lo}–{hi}</source>
+        <translation>{v} lies outside {lo} to {hi}</translation>
+    </message>
+    <message>
+        <source>plik jest pusty</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>lista wartości jest pusta</source>
+        <translation>the list of values is empty</translation>
+    </message>
+    <message>
+        <source>configurations: siatka ma więcej niż {hi} konfiguracji</source>
+        <translation>configurations: the grid has more than {hi} configurations</translation>
+    </message>
+    <message>
+        <source>configurations: lista ma {lo} konfiguracji, więcej niż {hi}</source>
+        <translation>configurations: the list has {lo} configurations, more than {hi}</translation>
+    </message>
+    <message>
+        <source>badanie miałoby {lo} instancji, więcej niż {hi}</source>
+        <translation>the study would have {lo} instances, more than {hi}</translation>
+    </message>
+    <message>
+        <source>musi być większy od 0</source>
+        <translation>must be above 0</translation>
+    </message>
+    <message>
+        <source>musi być tekstem</source>
+        <translation>must be a text</translation>
+    </message>
+    <message>
+        <source>musi mieć wartość true albo false</source>
+        <translation>must be true or false</translation>
+    </message>
+    <message>
+        <source>musi być listą nazw metod</source>
+        <translation>must be a list of method names</translation>
+    </message>
+    <message>
+        <source>nieznana metoda {v} (znane: ga, hybrid, heuristic, optimum)</source>
+        <translation>unknown method {v} (known: ga, hybrid, heuristic, optimum)</translation>
+    </message>
+    <message>
+        <source>potrzebna jest metoda „ga” albo „hybrid”</source>
+        <translation>needs &quot;ga&quot; or &quot;hybrid&quot;</translation>
+    </message>
+    <message>
+        <source>brak listy instancji</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>musi być listą z co najmniej jednym wpisem</source>
+        <translation>must be a list with an entry</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1425,101 @@ Replace it?</translation>
     <message>
         <source>Tabela CSV (*.csv)</source>
         <translation>CSV table (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>sched::ViewWords</name>
+    <message>
+        <source>Heurystyka</source>
+        <translation>Heuristic</translation>
+    </message>
+    <message>
+        <source>AG: najlepszy osobnik</source>
+        <translation>GA: best individual</translation>
+    </message>
+    <message>
+        <source>AG: kolejny osobnik (nr. 2)</source>
+        <translation>GA: next individual (no. 2)</translation>
+    </message>
+    <message>
+        <source>AG: pula</source>
+        <translation>GA: pool</translation>
+    </message>
+    <message>
+        <source>AG: najsłabszy osobnik</source>
+        <translation>GA: weakest individual</translation>
+    </message>
+    <message>
+        <source>Hybryda genetyczno-zstępująca</source>
+        <translation>Genetic-descent hybrid</translation>
+    </message>
+    <message>
+        <source>Optimum (przegląd zupełny)</source>
+        <translation>Optimum (exhaustive search)</translation>
+    </message>
+    <message>
+        <source>Metoda</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Instancja</source>
+        <translation>Instance</translation>
+    </message>
+    <message>
+        <source>Luka [%]</source>
+        <translation>Gap [%]</translation>
+    </message>
+    <message>
+        <source>Odniesienie</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Kolejność</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Czas [s]</source>
+        <translation>Time [s]</translation>
+    </message>
+    <message>
+        <source>Najlepszy</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>(bieżąca)</source>
+        <translation>(current)</translation>
+    </message>
+    <message>
+        <source>(inna)</source>
+        <translation>(other)</translation>
+    </message>
+    <message>
+        <source>optimum</source>
+        <translation>optimum</translation>
+    </message>
+    <message>
+        <source>najlepszy znany</source>
+        <translation>best known</translation>
+    </message>
+    <message>
+        <source>Zadanie</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Nr w kolejnościach</source>
+        <translation>Number in the orders</translation>
+    </message>
+    <message>
+        <source>Pola</source>
+        <translation>Fields</translation>
+    </message>
+    <message>
+        <source>b w setnych</source>
+        <translation>b in hundredths</translation>
+    </message>
+    <message>
+        <source>Miejsce w kolejności heurystyki</source>
+        <translation>Place in the heuristic&apos;s order</translation>
     </message>
 </context>
 </TS>

@@ -3,23 +3,12 @@
 #include "app/located_json.h"
 #include "app/study/study_error.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace sched {
 
 using json = nlohmann::ordered_json;
-
-json JsonFloat(float value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  // A float's shortest text read as a double prints back as the same text,
-  // and reads back through the double to the same float.
-  double number = 0;
-  std::from_chars(text, end, number);
-  return number;
-}
 
 float ReadJsonFloat(const json& value, const std::string& what) {
   if (!value.is_number()) throw StudyError(what + ": " + value.dump() + " is not a number");
@@ -29,18 +18,6 @@ float ReadJsonFloat(const json& value, const std::string& what) {
     throw StudyError(what + ": " + value.dump() + " lies beyond the float range");
   }
   return stored;
-}
-
-json InstanceToJson(const std::string& name, const JobInstance& instance) {
-  json object = json::object();
-  if (!name.empty()) object["name"] = name;
-  object["jobCount"] = instance.jobCount;
-  json jobs = json::array();
-  for (int i = 0; i < instance.jobCount; ++i) {
-    jobs.push_back(json{{"a", JsonFloat(instance.baseTime[i])}, {"b", JsonFloat(instance.shorteningRate[i])}});
-  }
-  object["jobs"] = std::move(jobs);
-  return object;
 }
 
 void CheckInstanceValues(const JobInstance& instance, const std::string& what) {

@@ -1,13 +1,10 @@
 #pragma once
-// A job instance written out in a study file or a results file, in the form
-// of an instance file without "ga" and "ranges":
-//   {"name": "...", "jobCount": 10, "jobs": [{"a": 380, "b": 0.06}, ...]}
-// with exactly jobCount jobs ("name" is left out when empty). Rates are
-// written as rates, not in the hundredths the window's fields show. Floats
-// are written in their shortest form that reads back to the same float
-// (0.06, not 0.0599999986588955). The instance files' reader reads it back
-// (app/instance_object.h, through the study file's reader).
+// The study's instances by name, and the floats of its run records. An
+// instance is written and read by the instance files' codec
+// (app/instance_codec.h: "current" of a study file, the instances of a
+// results header).
 
+#include "app/instance_codec.h"
 #include "model/job_instance.h"
 
 #include <nlohmann/json.hpp>
@@ -15,9 +12,6 @@
 #include <string>
 
 namespace sched {
-
-// The JSON number that prints as the float's shortest form.
-nlohmann::ordered_json JsonFloat(float value);
 
 // A JSON number as a float, rounded to nearest through the double the JSON
 // library read (the floats of run records, which the program writes in
@@ -29,8 +23,6 @@ struct NamedInstance {
   std::string name;
   JobInstance instance;
 };
-
-nlohmann::ordered_json InstanceToJson(const std::string& name, const JobInstance& instance);
 
 // Checks an instance from any source as the reader checks one it read: 6 to
 // 20 jobs, every value finite. Throws StudyError naming `what`.

@@ -1,7 +1,7 @@
 #include "app/study/study_file.h"
 
 #include "app/bounded_file.h"
-#include "app/instance_object.h"
+#include "app/instance_codec.h"
 #include "app/instance_ranges.h"
 #include "app/study/instance_json.h"
 #include "app/study/strict_json.h"
@@ -332,12 +332,13 @@ InstanceSource ReadInstanceSource(const json& entry, const std::string& what, co
     }
     RefuseUnknownKeys(entry, what, {"current", "file", "random"});
     if (entry.contains("current")) {
-      // The one reader of instance files, so that every number is rounded
-      // once from its text, as in a file.
+      // The instance files' codec, so that every number is rounded once
+      // from its text, as in a file.
       const json& current = entry["current"];
-      const InstanceFile read = Located(current, [&] {
-        return ReadInstanceObject(place.json->Located(), TextValue(place, current), InstanceObjectParts::kJobsOnly,
-                                  RefusalSubject{"the instance", ""}, FailureOf(place, what + ".current"));
+      const InstanceData read = Located(current, [&] {
+        const InstanceObjectFailure fail = FailureOf(place, what + ".current");
+        return ReadInstanceJson(JsonValueReader(place.json->Located(), fail), TextValue(place, current),
+                                RefusalSubject{.kind = RefusalSubject::Kind::studyInstance});
       });
       JobInstance instance = DefaultJobInstance();
       instance.jobCount = read.instance.jobCount;
@@ -359,7 +360,9 @@ InstanceSource ReadInstanceSource(const json& entry, const std::string& what, co
 
 json InstanceSourceToJson(const InstanceSource& source) {
   if (const auto* inline_ = std::get_if<InlineInstance>(&source)) {
-    return json{{"current", InstanceToJson(inline_->name, inline_->instance)}};
+    return json{{"current", InstanceJson({.name = inline_->name,
+                                          .instance = inline_->instance,
+                                          .jobsListed = inline_->instance.jobCount})}};
   }
   if (const auto* file = std::get_if<InstanceFileSource>(&source)) return json{{"file", file->path}};
   return RandomToJson(std::get<RandomInstances>(source));

@@ -2,6 +2,9 @@
 
 #include "app/study/study_error.h"
 #include "app/text_file.h"
+#include "ui/toolkit/refusal_text.h"
+
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <system_error>
@@ -12,40 +15,42 @@ namespace {
 
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+QString Tr(const char* text) { return QCoreApplication::translate("sched::FileProblemText", text); }
+
 }  // namespace
 
 QString SystemErrorText(int error) {
   switch (error) {
     case ENOENT:
-      return QStringLiteral("nie ma takiego pliku ani folderu");
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "nie ma takiego pliku ani folderu"));
     case EACCES:
     case EPERM:
-      return QStringLiteral("brak uprawnień");
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "brak uprawnień"));
     case ENOSPC:
-      return QStringLiteral("brak miejsca na dysku");
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "brak miejsca na dysku"));
     case EDQUOT:
-      return QStringLiteral("przekroczono przydział miejsca na dysku");
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "przekroczono przydział miejsca na dysku"));
     case EROFS:
-      return QStringLiteral("system plików jest tylko do odczytu");
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "system plików jest tylko do odczytu"));
     case EISDIR:
-      return QStringLiteral("to jest folder");
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "to jest folder"));
     case ENOTDIR:
-      return QStringLiteral("część ścieżki nie jest folderem");
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "część ścieżki nie jest folderem"));
     case ENAMETOOLONG:
-      return QStringLiteral("nazwa jest za długa");
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "nazwa jest za długa"));
     case ELOOP:
-      return QStringLiteral("za dużo poziomów dowiązań symbolicznych");
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "za dużo poziomów dowiązań symbolicznych"));
     case EIO:
-      return QStringLiteral("błąd wejścia/wyjścia");
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "błąd wejścia/wyjścia"));
     case EFBIG:
-      return QStringLiteral("plik jest za duży");
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "plik jest za duży"));
     case EMFILE:
     case ENFILE:
-      return QStringLiteral("za dużo otwartych plików");
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "za dużo otwartych plików"));
     case EBUSY:
-      return QStringLiteral("zasób jest zajęty");
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "zasób jest zajęty"));
     case EWOULDBLOCK:
-      return QStringLiteral("plik jest zablokowany przez inny program");
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "plik jest zablokowany przez inny program"));
     default:
       return Utf8(std::generic_category().message(error));
   }
@@ -56,38 +61,38 @@ QString FileProblemText(const FileProblem& problem) {
   const QString file = Utf8(problem.file);
   switch (problem.kind) {
     case Kind::cannotOpen:
-      return QStringLiteral("Nie można otworzyć pliku „%1”: %2.").arg(file, SystemErrorText(problem.systemError));
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "Nie można otworzyć pliku „%1”: %2.")).arg(file, SystemErrorText(problem.systemError));
     case Kind::cannotRead:
-      return QStringLiteral("Nie można odczytać pliku „%1”: %2.").arg(file, SystemErrorText(problem.systemError));
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "Nie można odczytać pliku „%1”: %2.")).arg(file, SystemErrorText(problem.systemError));
     case Kind::cannotWrite:
-      return QStringLiteral("Nie można zapisać pliku „%1”: %2.").arg(file, SystemErrorText(problem.systemError));
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "Nie można zapisać pliku „%1”: %2.")).arg(file, SystemErrorText(problem.systemError));
     case Kind::cannotLock:
       if (problem.systemError == EWOULDBLOCK) {
-        return QStringLiteral("Do pliku „%1” zapisuje teraz inne badanie; zaczekaj, aż się skończy.").arg(file);
+        return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "Do pliku „%1” zapisuje teraz inne badanie; zaczekaj, aż się skończy.")).arg(file);
       }
-      return QStringLiteral("Nie można zablokować pliku „%1”: %2.").arg(file, SystemErrorText(problem.systemError));
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "Nie można zablokować pliku „%1”: %2.")).arg(file, SystemErrorText(problem.systemError));
     case Kind::isFolder:
-      return QStringLiteral("„%1” jest folderem, nie plikiem.").arg(file);
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "„%1” jest folderem, nie plikiem.")).arg(file);
     case Kind::notRegularFile:
-      return QStringLiteral("„%1” nie jest zwykłym plikiem (to urządzenie, gniazdo lub potok).").arg(file);
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "„%1” nie jest zwykłym plikiem (to urządzenie, gniazdo lub potok).")).arg(file);
     case Kind::brokenLink:
-      return QStringLiteral("„%1” jest dowiązaniem do pliku, którego nie ma.").arg(file);
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "„%1” jest dowiązaniem do pliku, którego nie ma.")).arg(file);
     case Kind::tooBig:
-      return QStringLiteral("Plik „%1” jest za duży: może mieć najwyżej %2 bajtów.")
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "Plik „%1” jest za duży: może mieć najwyżej %2 bajtów."))
           .arg(file)
           .arg(static_cast<qulonglong>(problem.limit));
     case Kind::noName:
-      return QStringLiteral("Nie podano nazwy pliku.");
+      return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "Nie podano nazwy pliku."));
     case Kind::content:
       break;
   }
   // What the file holds is refused: in Polish when the reader gave it as
   // data, otherwise in the reader's own words.
-  const QString detail = problem.refusal ? Utf8(PolishText(*problem.refusal)) : Utf8(problem.detail);
+  const QString detail = problem.refusal ? RefusalText(*problem.refusal) : Utf8(problem.detail);
   if (problem.line > 0) {
-    return QStringLiteral("Nie można użyć pliku „%1” (wiersz %2): %3").arg(file).arg(problem.line).arg(detail);
+    return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "Nie można użyć pliku „%1” (wiersz %2): %3")).arg(file).arg(problem.line).arg(detail);
   }
-  return QStringLiteral("Nie można użyć pliku „%1”: %2").arg(file, detail);
+  return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "Nie można użyć pliku „%1”: %2")).arg(file, detail);
 }
 
 std::optional<QString> FileProblemTextOf(const std::exception& error) {
@@ -96,10 +101,10 @@ std::optional<QString> FileProblemTextOf(const std::exception& error) {
   if (const auto* study = dynamic_cast<const StudyError*>(&error)) problem = study->Problem();
   if (problem != nullptr) return FileProblemText(*problem);
   if (const auto* text = dynamic_cast<const StudyTextError*>(&error); text != nullptr && text->BareRefusal()) {
-    return QStringLiteral("wiersz %1: %2").arg(text->Line()).arg(Utf8(PolishText(*text->BareRefusal())));
+    return Tr(QT_TRANSLATE_NOOP("sched::FileProblemText", "wiersz %1: %2")).arg(text->Line()).arg(RefusalText(*text->BareRefusal()));
   }
   if (const auto* study = dynamic_cast<const StudyError*>(&error); study != nullptr && study->Refusal() != nullptr) {
-    return Utf8(PolishText(*study->Refusal()));
+    return RefusalText(*study->Refusal());
   }
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "app/method_comparison.h"
 #include "app/result_text.h"
 #include "ui/views/view_export.h"
+#include "ui/views/view_words.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
@@ -31,7 +32,7 @@ ComparisonView::ComparisonView(QWidget* owner, const JobInstance& instance, cons
   connect(porownanieKopiuj, &QPushButton::clicked, this, [this] { TextTableView::Copy(porownanieTabela->ShownTable()); });
   connect(porownanieCsv, &QPushButton::clicked, this, [this] {
     // The file takes "." as decimal separator whatever the locale.
-    const TextTable table = ComparisonTable(CompareMethods(ShownResultList(shown_), instance_), U'.');
+    const TextTable table = ComparisonTable(CompareMethods(ShownResultList(shown_), instance_), U'.', WindowTableWording());
     ExportCsv(this, CsvText(table), QCoreApplication::translate("sched::ComparisonView", "porownanie.csv"));
   });
   Refresh();
@@ -45,7 +46,7 @@ void ComparisonView::Refresh() {
                     : row.currentJobs ? TextTableView::RowLook::plain
                                       : TextTableView::RowLook::grey);
   }
-  porownanieTabela->SetTable(ComparisonTable(rows, DecimalSeparator()), looks);
+  porownanieTabela->SetTable(ComparisonTable(rows, DecimalSeparator(), WindowTableWording()), looks);
   QString note;
   if (rows.empty()) {
     note = QCoreApplication::translate("sched::ComparisonView", "Brak wyników: uruchom „Oblicz”.");

@@ -4,6 +4,7 @@
 #include "app/result_text.h"
 #include "app/shown_result_list.h"
 #include "ui/views/view_export.h"
+#include "ui/views/view_words.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -46,7 +47,7 @@ InstanceView::InstanceView(QWidget* owner, const JobInstance& instance, const Sh
   connect(instancjaKopiuj, &QPushButton::clicked, this, [this] { TextTableView::Copy(instancjaTabela->ShownTable()); });
   connect(instancjaCsv, &QPushButton::clicked, this, [this] {
     // The file takes "." as decimal separator whatever the locale.
-    const TextTable table = InstanceTable(instance_, ShownHeuristicOrder(shown_, instance_), U'.');
+    const TextTable table = InstanceTable(instance_, ShownHeuristicOrder(shown_, instance_), U'.', WindowTableWording());
     ExportCsv(this, CsvText(table), QCoreApplication::translate("sched::InstanceView", "instancja.csv"));
   });
   Refresh();
@@ -68,7 +69,7 @@ void InstanceView::Refresh() {
     note += QCoreApplication::translate("sched::InstanceView", " Miejsca w kolejności heurystyki pojawią się po „Oblicz”.");
   }
   instancjaUwaga->setText(note);
-  instancjaTabela->SetTable(InstanceTable(jobs, order, DecimalSeparator()));
+  instancjaTabela->SetTable(InstanceTable(jobs, order, DecimalSeparator(), WindowTableWording()));
 }
 
 bool InstanceView::event(QEvent* event) {

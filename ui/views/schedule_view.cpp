@@ -3,6 +3,7 @@
 #include "app/result_text.h"
 #include "ui/views/chart_support.h"
 #include "ui/views/view_export.h"
+#include "ui/views/view_words.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -39,7 +40,7 @@ QString NoResult() { return QCoreApplication::translate("sched::ScheduleView", "
 // shows whole (one long line would be cut to "Cmax 3519,376464...").
 QString RowLabel(const ShownResult& result) {
   return QStringLiteral("%1<br>Cmax %2")
-      .arg(QString::fromUtf8(MethodCaption(result.method)).toHtmlEscaped(), Number(result.row.cmax));
+      .arg(MethodCaption(result.method).toHtmlEscaped(), Number(result.row.cmax));
 }
 
 }  // namespace
@@ -123,7 +124,7 @@ void ScheduleView::FillChoosers() {
     harmonogramWynik2->clear();
     harmonogramWynik2->addItem(NoResult());
     for (const ShownResult& result : ShownResultList(shown_)) {
-      const QString caption = QString::fromUtf8(MethodCaption(result.method));
+      const QString caption = MethodCaption(result.method);
       const int method = static_cast<int>(result.method);
       harmonogramWynik1->addItem(caption, method);
       harmonogramWynik2->addItem(caption, method);
@@ -249,7 +250,7 @@ void ScheduleView::BarHovered(const Row& row, std::size_t k) {
   // The job as its fields name it (a4, b4: "zadanie 4"); the result orders count from 0.
   const QString text = QCoreApplication::translate("sched::ScheduleView", "%1, zadanie %2 (a%2, b%2; numer w kolejności %3), %4. z kolei: "
                                       "S = %5, p = %6, C = %7")
-                           .arg(QString::fromUtf8(MethodCaption(row.result.method)))
+                           .arg(MethodCaption(row.result.method))
                            .arg(bar.job + 1)
                            .arg(bar.job)
                            .arg(k + 1)

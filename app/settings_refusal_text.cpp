@@ -5,9 +5,9 @@ namespace sched {
 namespace {
 
 std::string Broken(const std::string& setting, std::int32_t value, const std::string& rule,
-                   const std::optional<std::string>& corrected) {
+                   const std::optional<std::int32_t>& corrected) {
   std::string text = setting + " " + std::to_string(value) + " breaks the rule \"" + rule + "\"";
-  if (corrected) text += " (the window would make it " + *corrected + ")";
+  if (corrected) text += " (the window would make it " + std::to_string(*corrected) + ")";
   return text;
 }
 

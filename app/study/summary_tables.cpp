@@ -1,6 +1,7 @@
 #include "app/study/summary_tables.h"
 
 #include "app/computing_time.h"
+#include "app/ga_settings_table.h"
 
 #include <charconv>
 #include <cmath>
@@ -75,17 +76,17 @@ std::string NumberText(double value) {
 }
 
 std::string SummaryCsv(const StudySummary& summary) {
-  std::string csv =
-      "configuration,populationSize,generationCount,parentPoolSize,pmxFrom,pmxTo,mutationPerMille,method,runs,"
-      "errors,cmaxMean,cmaxSd,cmaxMin,cmaxMedian,cmaxMax,gapMean,gapSd,gapMin,gapMedian,gapMax,optimumShare,"
-      "meanSeconds,best,pairs,nonZero,wPlus,pValue,exact\n";
+  std::string csv = "configuration";
+  for (const GaSettingRow& setting : GaSettingRows()) csv.append(",").append(setting.key);
+  csv +=
+      ",method,runs,errors,cmaxMean,cmaxSd,cmaxMin,cmaxMedian,cmaxMax,gapMean,gapSd,gapMin,gapMedian,gapMax,"
+      "optimumShare,meanSeconds,best,pairs,nonZero,wPlus,pValue,exact\n";
   for (const ConfigurationSummary& row : summary.rows) {
-    const GaSettings& s = row.settings;
-    Cells cells{std::to_string(row.configuration), std::to_string(s.populationSize),
-                std::to_string(s.generationCount),  std::to_string(s.parentPoolSize),
-                std::to_string(s.pmxFrom),          std::to_string(s.pmxTo),
-                std::to_string(s.mutationPerMille), row.method,
-                std::to_string(row.runs),           std::to_string(row.errors)};
+    Cells cells{std::to_string(row.configuration)};
+    for (const GaSettingRow& setting : GaSettingRows()) {
+      cells.push_back(SettingValueText(setting, setting.get(row.settings)));
+    }
+    cells.insert(cells.end(), {row.method, std::to_string(row.runs), std::to_string(row.errors)});
     DescriptionCells(cells, row.cmax);
     DescriptionCells(cells, row.gap);
     cells.push_back(Optional(row.optimumShare));
@@ -112,12 +113,11 @@ json SummaryJson(const StudySummary& summary) {
   for (const ConfigurationSummary& row : summary.rows) {
     json object = json::object();
     object["configuration"] = row.configuration;
-    object["settings"] = json{{"populationSize", row.settings.populationSize},
-                              {"generationCount", row.settings.generationCount},
-                              {"parentPoolSize", row.settings.parentPoolSize},
-                              {"pmxFrom", row.settings.pmxFrom},
-                              {"pmxTo", row.settings.pmxTo},
-                              {"mutationPerMille", row.settings.mutationPerMille}};
+    json settings = json::object();
+    for (const GaSettingRow& setting : GaSettingRows()) {
+      settings[std::string(setting.key)] = SettingValueJson(setting, setting.get(row.settings));
+    }
+    object["settings"] = std::move(settings);
     object["method"] = row.method;
     object["runs"] = row.runs;
     object["errors"] = row.errors;

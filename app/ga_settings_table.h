@@ -18,6 +18,7 @@
 // key; the helpers below (SettingValueText, SettingValueJson) are where a
 // choice is written as its key.
 
+#include "app/caption_language.h"
 #include "app/ga_settings_rules.h"
 #include "solvers/ga_settings.h"
 
@@ -35,31 +36,29 @@ namespace sched {
 
 enum class GaSettingKind { kNumber };
 
-// The language of a caption: the windows are Polish or English.
-enum class CaptionLanguage { polish, english };
 
 struct GaSettingRow {
-  std::string_view key;             // "populationSize"
+  std::string_view key = {};             // "populationSize"
   GaSettingKind kind = GaSettingKind::kNumber;
-  std::int32_t (*get)(const GaSettings&);
-  void (*set)(GaSettings&, std::int32_t);
-  std::string_view option;          // solve's option, "--population"
-  std::string_view optionHelp;      // its help line in English
+  std::int32_t (*get)(const GaSettings&) = nullptr;
+  void (*set)(GaSettings&, std::int32_t) = nullptr;
+  std::string_view option = {};          // solve's option, "--population"
+  std::string_view optionHelp = {};      // its help line in English
   // Captions: the study editor's field ("Wielkość populacji"), the short name
   // of chart labels whose capital form heads the study table's column
   // ("populacja"; "Populacja"), the name in a configuration's description
   // ("pula rodzicielska"), the study table's column tip, and the unit written
   // after a value ("‰").
-  std::string_view polishCaption;
-  std::string_view englishCaption;
-  std::string_view polishShort;
-  std::string_view englishShort;
-  std::string_view polishPhrase;
-  std::string_view englishPhrase;
-  std::string_view polishTip;
-  std::string_view englishTip;
-  std::string_view unit;
-  std::string_view textHeader;      // summarize's text column; "" for a follower (shown with its leader)
+  std::string_view polishCaption = {};
+  std::string_view englishCaption = {};
+  std::string_view polishShort = {};
+  std::string_view englishShort = {};
+  std::string_view polishPhrase = {};
+  std::string_view englishPhrase = {};
+  std::string_view polishTip = {};
+  std::string_view englishTip = {};
+  std::string_view unit = {};
+  std::string_view textHeader = {};      // summarize's text column; "" for a follower (shown with its leader)
   // A follower's value is the leader's + offset; -1: the row leads itself.
   int follows = -1;
   std::int32_t offset = 0;
@@ -69,7 +68,7 @@ struct GaSettingRow {
   int dependsOn = -1;
   // The value rule of the window's field: `value` typed and the field left,
   // with the settings in force and `jobCount` jobs; corrects as the field does.
-  void (*leave)(GaSettings&, std::int32_t value, std::int32_t jobCount);
+  void (*leave)(GaSettings&, std::int32_t value, std::int32_t jobCount) = nullptr;
   // The row's rules (ga_settings_rules.h), checked in row order; nullptr: any value.
   std::optional<GaSettingsBreak> (*broken)(const GaSettings&, std::span<const std::int32_t> jobCounts,
                                            GaSettingsCheck check) = nullptr;

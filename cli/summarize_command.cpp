@@ -3,6 +3,7 @@
 #include "app/computing_time.h"
 #include "app/study/study_error.h"
 #include "app/study/summarize_results.h"
+#include "app/study/summary_columns.h"
 #include "app/study/summary_tables.h"
 #include "app/study/varied_settings_label.h"
 #include "cli/exit_status.h"
@@ -13,6 +14,8 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <type_traits>
+#include <variant>
 
 namespace sched::cli {
 
@@ -56,6 +59,32 @@ std::string SettingCell(const GaSettingRow& leader, const GaSettings& settings) 
   return cell;
 }
 
+// A cell of the text: numbers with the column's decimals (or significant
+// digits), "-" for a value that does not exist.
+std::string TextCell(const SummaryColumn& column, const ConfigurationSummary& row) {
+  const SummaryCell cell = column.textCell != nullptr ? column.textCell(row) : column.cell(row);
+  return std::visit(
+      [&column](const auto& value) -> std::string {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, std::monostate>) {
+          return "-";
+        } else if constexpr (std::is_same_v<T, double>) {
+          if (std::isnan(value)) return "-";
+          return column.textDecimals < 0 ? Significant(value, -column.textDecimals)
+                                         : Fixed(column.textFactor * value, column.textDecimals);
+        } else if constexpr (std::is_same_v<T, std::int64_t>) {
+          return std::to_string(value);
+        } else if constexpr (std::is_same_v<T, bool>) {
+          return value ? "yes" : "no";
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          return value;
+        } else {
+          return SecondsText(value.seconds);
+        }
+      },
+      cell);
+}
+
 // One row per configuration and method, columns aligned: settings and the
 // method left, numbers right. Cmax and gap as mean, sd, min, median, max.
 std::string SummaryText(const StudySummary& summary) {
@@ -63,35 +92,17 @@ std::string SummaryText(const StudySummary& summary) {
   std::vector<std::string> head{"config"};
   for (const GaSettingRow* setting : settings) head.emplace_back(setting->textHeader);
   const std::size_t leftColumns = head.size() + 1;
-  for (const char* name : {"method", "runs", "errors", "Cmax mean", "sd", "min", "median", "max", "gap% mean", "sd",
-                           "min", "median", "max", "at opt%", "mean s", "vs best p"}) {
-    head.emplace_back(name);
+  std::vector<const SummaryColumn*> columns;
+  for (const SummaryColumn& column : SummaryColumns()) {
+    if (column.textHeader.empty()) continue;
+    columns.push_back(&column);
+    head.emplace_back(column.textHeader);
   }
   std::vector<std::vector<std::string>> table{head};
   for (const ConfigurationSummary& row : summary.rows) {
     std::vector<std::string> cells{std::to_string(row.configuration)};
     for (const GaSettingRow* setting : settings) cells.push_back(SettingCell(*setting, row.settings));
-    cells.push_back(row.method);
-    cells.push_back(std::to_string(row.runs));
-    cells.push_back(std::to_string(row.errors));
-    for (const auto& [d, decimals] : {std::pair{row.cmax, 2}, std::pair{row.gap, 3}}) {
-      if (!d) {
-        cells.insert(cells.end(), 5, "-");
-        continue;
-      }
-      for (const double value : {d->mean, d->standardDeviation.value_or(NAN), d->minimum, d->median, d->maximum}) {
-        cells.push_back(std::isnan(value) ? "-" : Fixed(value, decimals));
-      }
-    }
-    cells.push_back(row.optimumShare ? Fixed(100 * *row.optimumShare, 1) : "-");
-    cells.push_back(row.meanSeconds ? SecondsText(*row.meanSeconds) : "-");
-    if (row.best) {
-      cells.emplace_back("best");
-    } else if (row.versusBest) {
-      cells.push_back(Significant(row.versusBest->pValue, 3));
-    } else {
-      cells.emplace_back("-");
-    }
+    for (const SummaryColumn* column : columns) cells.push_back(TextCell(*column, row));
     table.push_back(std::move(cells));
   }
   std::vector<std::size_t> width(head.size(), 0);

@@ -5,6 +5,7 @@
 
 #include "app/computing_time.h"
 #include "app/result_text.h"
+#include "app/study/summary_columns.h"
 #include "app/study/summary_tables.h"
 
 #include <QBrush>
@@ -30,33 +31,33 @@ const GaSettingRow* SettingOf(int column) {
   return &GaSettingRows()[static_cast<std::size_t>(column - StudyTableModel::kFirstSetting)];
 }
 
-std::optional<double> Number(const ConfigurationSummary& row, int column) {
-  if (const GaSettingRow* setting = SettingOf(column)) return setting->get(row.settings);
-  const auto part = [](const std::optional<Description>& d, auto member) -> std::optional<double> {
-    if (!d) return std::nullopt;
-    return member(*d);
+// The summary column (summary_columns.h) of each statistics column.
+const SummaryColumn* StatisticOf(int column) {
+  static const std::pair<int, const char*> kKeys[] = {
+      {StudyTableModel::kMethod, "method"},        {StudyTableModel::kGapMean, "gapMean"},
+      {StudyTableModel::kOptimumShare, "optimumShare"}, {StudyTableModel::kPValue, "pValue"},
+      {StudyTableModel::kBest, "best"},            {StudyTableModel::kRuns, "runs"},
+      {StudyTableModel::kCmaxMean, "cmaxMean"},    {StudyTableModel::kCmaxSd, "cmaxSd"},
+      {StudyTableModel::kCmaxMin, "cmaxMin"},      {StudyTableModel::kCmaxMedian, "cmaxMedian"},
+      {StudyTableModel::kCmaxMax, "cmaxMax"},      {StudyTableModel::kGapSd, "gapSd"},
+      {StudyTableModel::kGapMin, "gapMin"},        {StudyTableModel::kGapMedian, "gapMedian"},
+      {StudyTableModel::kGapMax, "gapMax"},        {StudyTableModel::kMeanSeconds, "meanSeconds"},
   };
-  switch (column) {
-    case StudyTableModel::kConfiguration: return static_cast<double>(row.configuration);
-    case StudyTableModel::kRuns: return static_cast<double>(row.runs);
-    case StudyTableModel::kCmaxMean: return part(row.cmax, [](const Description& d) { return d.mean; });
-    case StudyTableModel::kCmaxSd: return row.cmax ? row.cmax->standardDeviation : std::nullopt;
-    case StudyTableModel::kCmaxMin: return part(row.cmax, [](const Description& d) { return d.minimum; });
-    case StudyTableModel::kCmaxMedian: return part(row.cmax, [](const Description& d) { return d.median; });
-    case StudyTableModel::kCmaxMax: return part(row.cmax, [](const Description& d) { return d.maximum; });
-    case StudyTableModel::kGapMean: return part(row.gap, [](const Description& d) { return d.mean; });
-    case StudyTableModel::kGapSd: return row.gap ? row.gap->standardDeviation : std::nullopt;
-    case StudyTableModel::kGapMin: return part(row.gap, [](const Description& d) { return d.minimum; });
-    case StudyTableModel::kGapMedian: return part(row.gap, [](const Description& d) { return d.median; });
-    case StudyTableModel::kGapMax: return part(row.gap, [](const Description& d) { return d.maximum; });
-    case StudyTableModel::kOptimumShare:
-      return row.optimumShare ? std::optional<double>(100 * *row.optimumShare) : std::nullopt;
-    case StudyTableModel::kMeanSeconds: return row.meanSeconds;
-    case StudyTableModel::kPValue:
-      return row.versusBest ? std::optional<double>(row.versusBest->pValue) : std::nullopt;
-    case StudyTableModel::kBest: return row.best ? 1.0 : 0.0;
-    default: return std::nullopt;
+  for (const auto& [at, key] : kKeys) {
+    if (at == column) return SummaryColumnOf(key);
   }
+  return nullptr;
+}
+
+// The number a cell shows and sorts by: shares in percent, as summarize shows them.
+std::optional<double> Number(const ConfigurationSummary& row, int column) {
+  if (column == StudyTableModel::kConfiguration) return static_cast<double>(row.configuration);
+  if (const GaSettingRow* setting = SettingOf(column)) return setting->get(row.settings);
+  const SummaryColumn* statistic = StatisticOf(column);
+  if (statistic == nullptr || column == StudyTableModel::kMethod) return std::nullopt;
+  const std::optional<double> number = CellNumber(statistic->cell(row));
+  if (!number) return std::nullopt;
+  return statistic->textFactor * *number;
 }
 
 // A number's text with the main window's decimal separator in place of the point.

@@ -5,7 +5,7 @@
 // (shortsched --language en|pl). Qt's own dialogs and buttons follow it.
 // Numbers keep following the locale whatever the language.
 
-#include "app/ga_settings_table.h"
+#include "app/caption_language.h"
 
 #include <QString>
 

@@ -61,8 +61,6 @@ void LeavePmxFrom(GaSettings& s, std::int32_t value, std::int32_t jobCount) {
   s.pmxTo = pair.to;
 }
 
-void LeaveMutation(GaSettings& s, std::int32_t value, std::int32_t) { s.mutationPerMille = value; }
-
 void LeavePmxTo(GaSettings& s, std::int32_t value, std::int32_t jobCount) {
   const CrossoverPair pair = CrossoverEndValue(value, s.pmxFrom, jobCount);
   s.pmxFrom = pair.from;

@@ -82,7 +82,6 @@ void LeaveGenerations(GaSettings& settings, std::int32_t value, std::int32_t job
 void LeavePool(GaSettings& settings, std::int32_t value, std::int32_t jobCount);
 void LeavePmxFrom(GaSettings& settings, std::int32_t value, std::int32_t jobCount);
 void LeavePmxTo(GaSettings& settings, std::int32_t value, std::int32_t jobCount);
-void LeaveMutation(GaSettings& settings, std::int32_t value, std::int32_t jobCount);
 
 template <std::int32_t GaSettings::*Member>
 constexpr std::int32_t GetMember(const GaSettings& settings) {
@@ -91,6 +90,12 @@ constexpr std::int32_t GetMember(const GaSettings& settings) {
 
 template <std::int32_t GaSettings::*Member>
 constexpr void SetMember(GaSettings& settings, std::int32_t value) {
+  settings.*Member = value;
+}
+
+// The value rule of a setting that takes any value as typed.
+template <std::int32_t GaSettings::*Member>
+constexpr void LeaveAsTyped(GaSettings& settings, std::int32_t value, std::int32_t) {
   settings.*Member = value;
 }
 
@@ -203,7 +208,7 @@ inline constexpr std::array kGaSettingRows{
         .englishTip = "Mutation probability in per mille",
         .unit = "‰",
         .textHeader = "mutation",
-        .leave = LeaveMutation,
+        .leave = LeaveAsTyped<&GaSettings::mutationPerMille>,
     },
 };
 

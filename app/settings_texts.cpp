@@ -17,15 +17,15 @@ std::size_t RowIndex(std::string_view key) {
 
 }  // namespace
 
-SettingsTexts::SettingsTexts() : byRow(GaSettingRows().size()) {}
+GaSettingsTexts::GaSettingsTexts() : byRow(GaSettingRows().size()) {}
 
-std::optional<std::string>& SettingsTexts::operator[](std::string_view key) { return byRow.at(RowIndex(key)); }
+std::optional<std::string>& GaSettingsTexts::operator[](std::string_view key) { return byRow.at(RowIndex(key)); }
 
-const std::optional<std::string>& SettingsTexts::operator[](std::string_view key) const {
+const std::optional<std::string>& GaSettingsTexts::operator[](std::string_view key) const {
   return byRow.at(RowIndex(key));
 }
 
-std::vector<SettingCorrection> ApplySettingsTexts(const SettingsTexts& texts, GaSettings& settings,
+std::vector<SettingCorrection> ApplySettingsTexts(const GaSettingsTexts& texts, GaSettings& settings,
                                                   std::int32_t jobCount) {
   const std::span<const GaSettingRow> rows = GaSettingRows();
   struct Asked {

@@ -19,9 +19,10 @@
 
 namespace sched {
 
-// One text per row of GaSettingRows(), in its order.
-struct SettingsTexts {
-  SettingsTexts();
+// One text per row of GaSettingRows(), in its order. (Not the study
+// editor's SettingsTexts, study_edit.h: those are lists of values.)
+struct GaSettingsTexts {
+  GaSettingsTexts();
   std::vector<std::optional<std::string>> byRow;
   // The text of the row named `key` (which must exist).
   std::optional<std::string>& operator[](std::string_view key);
@@ -41,7 +42,7 @@ struct SettingCorrection {
 // Applies the texts to `settings` for `jobCount` jobs. Throws EConvertError
 // (the field's message) for a text that is no integer; `settings` is then
 // unchanged.
-std::vector<SettingCorrection> ApplySettingsTexts(const SettingsTexts& texts, GaSettings& settings,
+std::vector<SettingCorrection> ApplySettingsTexts(const GaSettingsTexts& texts, GaSettings& settings,
                                                   std::int32_t jobCount);
 
 }  // namespace sched

@@ -54,7 +54,7 @@ std::vector<const GaSettingRow*> SettingColumns(const StudySummary& summary) {
 std::string SettingCell(const GaSettingRow& leader, const GaSettings& settings) {
   std::string cell = SettingValueText(leader, leader.get(settings));
   for (const GaSettingRow* follower : FollowersOf(leader)) {
-    cell += "-" + SettingValueText(*follower, follower->get(settings));
+    cell.append("-").append(SettingValueText(*follower, follower->get(settings)));
   }
   return cell;
 }

@@ -208,13 +208,13 @@ TEST(GaSettingsTable, TextsGoThroughEachRowsValueRuleInTableOrder) {
   // Each row's text alone, as typed into its field: the leave rule of the row.
   for (const GaSettingRow& row : GaSettingRows()) {
     SCOPED_TRACE(std::string(row.key));
-    SettingsTexts texts;
+    GaSettingsTexts texts;
     texts[row.key] = std::to_string(row.get(ChangedAlone(row)));
     GaSettings settings;
     EXPECT_EQ(ApplySettingsTexts(texts, settings, kJobs), std::vector<SettingCorrection>{});
     EXPECT_EQ(settings, ChangedAlone(row));
   }
-  SettingsTexts bad;
+  GaSettingsTexts bad;
   bad["generationCount"] = "1";
   bad["populationSize"] = "100";
   GaSettings settings;

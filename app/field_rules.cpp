@@ -3,6 +3,7 @@
 #include "model/errors.h"
 #include "model/extended_precision.h"
 #include "app/conversions.h"
+#include "app/ga_settings_rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +12,8 @@
 namespace sched {
 namespace {
 
-// The factors are the double values nearest 0.2 and 0.01, used in extended
-// products; their small excess over the decimal is part of the rules.
-constexpr Extended kPoolFactor = static_cast<Extended>(0.2);
+// The factor is the double value nearest 0.01, used in extended products;
+// its small excess over the decimal is part of the rule.
 constexpr Extended kRateFactor = static_cast<Extended>(0.01);
 
 // The rules below that compute in extended precision first put the x87 unit
@@ -31,10 +31,11 @@ void CheckJobFieldNumber(int k) {
   if (k < 1 || k > kMaxJobs) throw std::invalid_argument("job field number out of 1..20");
 }
 
-// The crossover pair a rejection or a new job count restores.
+// The crossover pair a new job count restores.
 void ResetCrossover(GaSettings& settings, std::int32_t jobCount) {
-  settings.pmxFrom = jobCount / 2 - 1;
-  settings.pmxTo = settings.pmxFrom + 2;
+  const CrossoverPair pair = CrossoverReset(jobCount);
+  settings.pmxFrom = pair.from;
+  settings.pmxTo = pair.to;
 }
 
 }  // namespace
@@ -46,50 +47,46 @@ FieldWrites PopulationSizeChangeRule(std::string_view text, GaSettings& settings
 
 FieldWrites PopulationSizeRule(std::string_view text, GaSettings& settings) {
   settings.populationSize = StrToInt(text);
-  if (settings.populationSize >= 50) return {};
-  settings.populationSize = 5000;
-  return {{FieldId::los, "5000"}};
+  const std::int32_t kept = PopulationSizeValue(settings.populationSize);
+  if (kept == settings.populationSize) return {};
+  settings.populationSize = kept;
+  return {{FieldId::los, IntToStr(kept)}};
 }
 
 FieldWrites GenerationCountRule(std::string_view text, GaSettings& settings) {
   settings.generationCount = StrToInt(text);
-  if (settings.generationCount >= 2) return {};
-  settings.generationCount = 20;
-  return {{FieldId::lpokolen, "20"}};
+  const std::int32_t kept = GenerationCountValue(settings.generationCount);
+  if (kept == settings.generationCount) return {};
+  settings.generationCount = kept;
+  return {{FieldId::lpokolen, IntToStr(kept)}};
 }
 
 FieldWrites ParentPoolRule(std::string_view text, GaSettings& settings) {
   settings.parentPoolSize = StrToInt(text);
-  EnsureExtendedPrecisionFpu();
-  const Extended limit = static_cast<Extended>(settings.populationSize) * kPoolFactor;
-  if (settings.parentPoolSize >= 10 && static_cast<Extended>(settings.parentPoolSize) <= limit) return {};
-  // |limit| < 2^31 * 0.2, so the truncated bound always fits.
-  settings.parentPoolSize = static_cast<std::int32_t>(limit);
-  return {{FieldId::prodzicielska, IntToStr(settings.parentPoolSize)}};
+  if (ParentPoolTaken(settings.parentPoolSize, settings.populationSize)) return {};
+  const std::int32_t kept = ParentPoolValue(settings.parentPoolSize, settings.populationSize);
+  settings.parentPoolSize = kept;
+  return {{FieldId::prodzicielska, IntToStr(kept)}};
 }
 
 FieldWrites CrossoverStartRule(std::string_view text, GaSettings& settings, std::int32_t jobCount) {
   const std::int32_t previousTo = settings.pmxTo;
   settings.pmxFrom = StrToInt(text);
-  const bool rejected =
-      settings.pmxFrom == previousTo || settings.pmxFrom > jobCount - 3 || settings.pmxFrom < 0;
-  if (!rejected) {
-    settings.pmxTo = settings.pmxFrom + 2;
-    return {{FieldId::pmx2, IntToStr(settings.pmxTo)}};
-  }
-  ResetCrossover(settings, jobCount);
+  const bool taken = CrossoverStartTaken(settings.pmxFrom, previousTo, jobCount);
+  const CrossoverPair kept = CrossoverStartValue(settings.pmxFrom, previousTo, jobCount);
+  settings.pmxFrom = kept.from;
+  settings.pmxTo = kept.to;
+  if (taken) return {{FieldId::pmx2, IntToStr(settings.pmxTo)}};
   return {{FieldId::pmx1, IntToStr(settings.pmxFrom)}, {FieldId::pmx2, IntToStr(settings.pmxTo)}};
 }
 
 FieldWrites CrossoverEndRule(std::string_view text, GaSettings& settings, std::int32_t jobCount) {
   settings.pmxTo = StrToInt(text);
-  const bool rejected =
-      settings.pmxTo == settings.pmxFrom || settings.pmxTo < 3 || settings.pmxTo > jobCount - 1;
-  if (!rejected) {
-    settings.pmxFrom = settings.pmxTo - 2;
-    return {{FieldId::pmx1, IntToStr(settings.pmxFrom)}};
-  }
-  ResetCrossover(settings, jobCount);
+  const bool taken = CrossoverEndTaken(settings.pmxTo, settings.pmxFrom, jobCount);
+  const CrossoverPair kept = CrossoverEndValue(settings.pmxTo, settings.pmxFrom, jobCount);
+  settings.pmxFrom = kept.from;
+  settings.pmxTo = kept.to;
+  if (taken) return {{FieldId::pmx1, IntToStr(settings.pmxFrom)}};
   return {{FieldId::pmx2, IntToStr(settings.pmxTo)}, {FieldId::pmx1, IntToStr(settings.pmxFrom)}};
 }
 

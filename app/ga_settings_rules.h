@@ -12,7 +12,10 @@
 //   pmxFrom          0 .. n - 3 for every job count n, ("pmx1")
 //                    pmxTo = pmxFrom + 2
 //   mutationPerMille any integer                       ("pmutacji")
-// The checks call the field rules themselves, so they cannot drift apart.
+// The value rules below are the numbers of the window's fields: each takes
+// the value typed and returns the value the field keeps. The window's field
+// rules (field_rules.h) add the texts; the checks here and the command line
+// call the value rules alone, so they cannot drift apart.
 //
 // The pool's upper bound depends on the population: the window keeps the
 // pool when the population changes, so a window's state, and the instance
@@ -27,10 +30,40 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace sched {
+
+// Population size left: below 50 becomes 5000.
+std::int32_t PopulationSizeValue(std::int32_t population);
+// Generation count left: below 2 becomes 20.
+std::int32_t GenerationCountValue(std::int32_t generationCount);
+// Parent pool left: kept when 10 <= pool <= population * 0.2 (the product in
+// extended precision, 0.2 being the double nearest it); otherwise that
+// product truncated toward zero (which may equal the pool refused: 9 for a
+// population of 45, so a refusal is told by ParentPoolTaken, not by the value).
+bool ParentPoolTaken(std::int32_t pool, std::int32_t population);
+std::int32_t ParentPoolValue(std::int32_t pool, std::int32_t population);
+
+struct CrossoverPair {
+  std::int32_t from;
+  std::int32_t to;
+  bool operator==(const CrossoverPair&) const = default;
+};
+// The pair a refused point or a new job count restores: n/2 - 1, n/2 + 1.
+CrossoverPair CrossoverReset(std::int32_t jobCount);
+// Crossover start left: taken when 0 <= from <= n - 3 and from differs from
+// the pair's end in force; the pair is then (from, from + 2), otherwise
+// CrossoverReset.
+bool CrossoverStartTaken(std::int32_t from, std::int32_t toInForce, std::int32_t jobCount);
+CrossoverPair CrossoverStartValue(std::int32_t from, std::int32_t toInForce, std::int32_t jobCount);
+// Crossover end left: taken when 3 <= to <= n - 1 and to differs from the
+// pair's start in force; the pair is then (to - 2, to), otherwise
+// CrossoverReset.
+bool CrossoverEndTaken(std::int32_t to, std::int32_t fromInForce, std::int32_t jobCount);
+CrossoverPair CrossoverEndValue(std::int32_t to, std::int32_t fromInForce, std::int32_t jobCount);
 
 enum class GaSettingsCheck { kEachField, kWholeRun };
 
@@ -48,7 +81,7 @@ struct GaSettingsBreak {
   std::int32_t population = 0;
   std::int32_t jobCount = 0;
   std::int64_t limit = 0;
-  std::optional<std::string> corrected;  // what the window would make of the value
+  std::optional<std::int32_t> corrected;  // what the window would make of the value
   bool operator==(const GaSettingsBreak&) const = default;
 };
 
@@ -60,11 +93,23 @@ std::optional<GaSettingsBreak> PmxFromBreak(std::int32_t pmxFrom, std::int32_t j
 
 // The first rule `settings` breaks, in the order above, or nothing.
 std::optional<GaSettingsBreak> FindGaSettingsBreak(const GaSettings& settings,
-                                                   const std::vector<std::int32_t>& jobCounts, GaSettingsCheck check);
+                                                   std::span<const std::int32_t> jobCounts, GaSettingsCheck check);
 
 // The same in English, as "populationSize -5 breaks the rule "at least 50"
 // (the window would make it 5000)", or nothing.
-std::optional<std::string> BrokenGaSettingsRule(const GaSettings& settings, const std::vector<std::int32_t>& jobCounts,
+std::optional<std::string> BrokenGaSettingsRule(const GaSettings& settings, std::span<const std::int32_t> jobCounts,
                                                 GaSettingsCheck check);
+
+// The rules of one setting of the table (ga_settings_table.h), in the order
+// of FindGaSettingsBreak; each returns the first broken or nothing.
+std::optional<GaSettingsBreak> PopulationSizeRowBreak(const GaSettings& settings, std::span<const std::int32_t> jobCounts,
+                                                      GaSettingsCheck check);
+std::optional<GaSettingsBreak> GenerationCountRowBreak(const GaSettings& settings,
+                                                       std::span<const std::int32_t> jobCounts, GaSettingsCheck check);
+std::optional<GaSettingsBreak> ParentPoolRowBreak(const GaSettings& settings, std::span<const std::int32_t> jobCounts,
+                                                  GaSettingsCheck check);
+// pmxTo = pmxFrom + 2 first, then pmxFrom against every job count.
+std::optional<GaSettingsBreak> CrossoverRowBreak(const GaSettings& settings, std::span<const std::int32_t> jobCounts,
+                                                 GaSettingsCheck check);
 
 }  // namespace sched

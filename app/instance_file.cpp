@@ -2,6 +2,7 @@
 
 #include "app/bounded_file.h"
 #include "app/float_text.h"
+#include "app/ga_settings_table.h"
 #include "app/instance_file_parts.h"
 #include "app/located_json.h"
 #include "app/text_file.h"
@@ -78,14 +79,12 @@ std::string InstanceFileText(const InstanceFile& file) {
   out << "{\n" << InstanceFileMembers(InstanceJson(file));
   if (file.settings) {
     const GaSettings& s = *file.settings;
-    out << ",\n  \"ga\": {\n"
-        << "    \"populationSize\": " << s.populationSize << ",\n"
-        << "    \"generationCount\": " << s.generationCount << ",\n"
-        << "    \"parentPoolSize\": " << s.parentPoolSize << ",\n"
-        << "    \"pmxFrom\": " << s.pmxFrom << ",\n"
-        << "    \"pmxTo\": " << s.pmxTo << ",\n"
-        << "    \"mutationPerMille\": " << s.mutationPerMille << "\n"
-        << "  }";
+    out << ",\n  \"ga\": {";
+    for (const GaSettingRow& row : GaSettingRows()) {
+      out << (&row == GaSettingRows().data() ? "\n" : ",\n") << "    \"" << row.key
+          << "\": " << SettingValueJson(row, row.get(s)).dump();
+    }
+    out << "\n  }";
   }
   if (file.ranges) {
     out << ",\n  \"ranges\": {\"baseTimeRange\": " << file.ranges->baseTimeRange

@@ -2,6 +2,7 @@
 
 #include "app/float_text.h"
 #include "app/ga_settings_rules.h"
+#include "app/ga_settings_table.h"
 #include "app/instance_file_parts.h"
 #include "app/settings_refusal_text.h"
 
@@ -9,7 +10,9 @@
 #include <cstdint>
 #include <array>
 #include <limits>
+#include <span>
 #include <stdexcept>
+#include <vector>
 
 namespace sched {
 
@@ -42,22 +45,16 @@ InstanceFile ReadInstanceObject(const LocatedJson& json, const JsonValue& root, 
   if (const JsonValue* gaValue = reader.Member(root, "ga")) {
     const JsonValue& ga = *gaValue;
     const RefusalSubject what = KeySubject("\"ga\"");
-    reader.CheckObject(ga, what,
-                       {"populationSize", "generationCount", "parentPoolSize", "pmxFrom", "pmxTo", "mutationPerMille"});
+    std::vector<std::string_view> keys;
+    for (const GaSettingRow& row : GaSettingRows()) keys.push_back(row.key);
+    reader.CheckObject(ga, what, keys);
     GaSettings settings;
-    const auto field = [&](const char* key) {
-      std::string quoted = "\"";
-      quoted.append(key).append("\"");
-      return reader.Int32(reader.Required(ga, key, what), KeySubject(quoted));
-    };
-    settings.populationSize = field("populationSize");
-    settings.generationCount = field("generationCount");
-    settings.parentPoolSize = field("parentPoolSize");
-    settings.pmxFrom = field("pmxFrom");
-    settings.pmxTo = field("pmxTo");
-    settings.mutationPerMille = field("mutationPerMille");
+    for (const GaSettingRow& row : GaSettingRows()) {
+      const std::string key(row.key);
+      row.set(settings, reader.Int32(reader.Required(ga, key, what), KeySubject("\"" + key + "\"")));
+    }
     // The window's field rules, each field on its own (ga_settings_rules.h).
-    if (const auto broken = FindGaSettingsBreak(settings, {n}, GaSettingsCheck::kEachField)) {
+    if (const auto broken = FindGaSettingsBreak(settings, std::span<const std::int32_t>(&n, 1), GaSettingsCheck::kEachField)) {
       reader.Fail(ga, {.kind = Refusal::settingsRule,
                        .subject = what,
                        .extra = {EnglishBreakText(*broken), Continuing(PolishBreakText(*broken))}});

@@ -1,5 +1,7 @@
 #include "app/results_file.h"
 
+#include "app/ga_settings_table.h"
+
 #include "app/computing_time.h"
 #include "app/result_text.h"
 
@@ -61,9 +63,12 @@ std::string ResultsJson(const std::vector<ResultRow>& rows, const ResultsHeader&
   if (header.jobCount) out << "  \"jobCount\": " << *header.jobCount << ",\n";
   if (header.seed) out << "  \"seed\": " << *header.seed << ",\n";
   if (const auto& s = header.settings) {
-    out << "  \"ga\": {\"populationSize\": " << s->populationSize << ", \"generationCount\": " << s->generationCount
-        << ", \"parentPoolSize\": " << s->parentPoolSize << ", \"pmxFrom\": " << s->pmxFrom
-        << ", \"pmxTo\": " << s->pmxTo << ", \"mutationPerMille\": " << s->mutationPerMille << "},\n";
+    out << "  \"ga\": {";
+    for (const GaSettingRow& row : GaSettingRows()) {
+      out << (&row == GaSettingRows().data() ? "" : ", ") << '"' << row.key
+          << "\": " << SettingValueJson(row, row.get(*s)).dump();
+    }
+    out << "},\n";
   }
   out << "  \"results\": [";
   for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -5,9 +5,9 @@ namespace sched {
 namespace {
 
 std::string Broken(const std::string& setting, std::int32_t value, const std::string& rule,
-                   const std::optional<std::string>& corrected) {
+                   const std::optional<std::int32_t>& corrected) {
   std::string text = setting + " " + std::to_string(value) + " breaks the rule \"" + rule + "\"";
-  if (corrected) text += " (the window would make it " + *corrected + ")";
+  if (corrected) text += " (the window would make it " + std::to_string(*corrected) + ")";
   return text;
 }
 
@@ -71,6 +71,40 @@ std::string PolishBreakText(const GaSettingsBreak& broken) {
     case Rule::pmxFromWithinJobs:
       return "PMX od " + value + " wykracza poza zakres od 0 do " + limit + " (n − 3 dla n = " +
              std::to_string(broken.jobCount) + " zadań).";
+  }
+  return {};
+}
+
+namespace {
+
+std::string EnglishCaption(std::string_view key) { return std::string(GaSettingRowOf(key)->englishCaption); }
+
+}  // namespace
+
+std::string WindowBreakText(const GaSettingsBreak& broken, CaptionLanguage language) {
+  if (language == CaptionLanguage::polish) return PolishBreakText(broken);
+  using Rule = GaSettingsBreak::Rule;
+  const std::string value = std::to_string(broken.value);
+  const std::string limit = std::to_string(broken.limit);
+  const auto tooSmall = [&](std::string_view key) {
+    return EnglishCaption(key) + " " + value + " is too small: it must be at least " + limit + ".";
+  };
+  switch (broken.rule) {
+    case Rule::populationAtLeast50: return tooSmall("populationSize");
+    case Rule::generationsAtLeast2: return tooSmall("generationCount");
+    case Rule::poolFrom10ToFifth:
+      if (broken.value < 10) {
+        return EnglishCaption("parentPoolSize") + " " + value + " is too small: it must be at least 10.";
+      }
+      return EnglishCaption("parentPoolSize") + " " + value + " is too large: with a population size of " +
+             std::to_string(broken.population) + " it may be at most " + limit + " (0.2 · " +
+             std::to_string(broken.population) + ").";
+    case Rule::poolFrom10ForSomePopulation: return tooSmall("parentPoolSize");
+    case Rule::pmxToIsFromPlus2:
+      return EnglishCaption("pmxTo") + " " + value + " must be " + EnglishCaption("pmxFrom") + " + 2 = " + limit + ".";
+    case Rule::pmxFromWithinJobs:
+      return EnglishCaption("pmxFrom") + " " + value + " lies outside the range from 0 to " + limit +
+             " (n − 3 for n = " + std::to_string(broken.jobCount) + " jobs).";
   }
   return {};
 }

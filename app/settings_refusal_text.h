@@ -5,6 +5,7 @@
 // English for the command line and study files; Polish for the windows.
 
 #include "app/ga_settings_rules.h"
+#include "app/ga_settings_table.h"
 #include "solvers/run_settings_check.h"
 
 #include <string>
@@ -22,5 +23,10 @@ std::string EnglishBreakText(const GaSettingsBreak& broken);
 // "Pula rodzicielska 500 jest za duża: przy wielkości populacji 2000 może
 // wynosić najwyżej 400 (0,2 · 2000).", a whole sentence.
 std::string PolishBreakText(const GaSettingsBreak& broken);
+
+// The windows' sentence in their language: PolishBreakText, or in English
+// with the settings table's English captions ("Parent pool 500 is too large:
+// with a population size of 2000 it may be at most 400 (0.2 · 2000).").
+std::string WindowBreakText(const GaSettingsBreak& broken, CaptionLanguage language);
 
 }  // namespace sched

@@ -1,46 +1,61 @@
 #include "app/settings_texts.h"
 
 #include "app/conversions.h"
-#include "app/field_rules.h"
+#include "app/ga_settings_table.h"
+
+#include <stdexcept>
 
 namespace sched {
 
-std::vector<SettingCorrection> ApplySettingsTexts(const SettingsTexts& texts, GaSettings& settings,
+namespace {
+
+std::size_t RowIndex(std::string_view key) {
+  const GaSettingRow* row = GaSettingRowOf(key);
+  if (row == nullptr) throw std::invalid_argument("no GA setting named " + std::string(key));
+  return GaSettingIndex(*row);
+}
+
+}  // namespace
+
+GaSettingsTexts::GaSettingsTexts() : byRow(GaSettingRows().size()) {}
+
+std::optional<std::string>& GaSettingsTexts::operator[](std::string_view key) { return byRow.at(RowIndex(key)); }
+
+const std::optional<std::string>& GaSettingsTexts::operator[](std::string_view key) const {
+  return byRow.at(RowIndex(key));
+}
+
+std::vector<SettingCorrection> ApplySettingsTexts(const GaSettingsTexts& texts, GaSettings& settings,
                                                   std::int32_t jobCount) {
-  GaSettings result = settings;
+  const std::span<const GaSettingRow> rows = GaSettingRows();
   struct Asked {
-    const char* setting;
+    const GaSettingRow* row;
     std::string text;
     std::int32_t value;
-    std::int32_t GaSettings::*field;
-  };
-  std::vector<Asked> asked;
-  const auto note = [&](const char* setting, const std::optional<std::string>& text, std::int32_t GaSettings::*field) {
-    if (text) asked.push_back({setting, *text, StrToInt(*text), field});
+    bool given;
   };
   // Every text is converted before any rule runs, so a bad one changes nothing.
-  note("populationSize", texts.populationSize, &GaSettings::populationSize);
-  note("generationCount", texts.generationCount, &GaSettings::generationCount);
-  note("parentPoolSize", texts.parentPoolSize, &GaSettings::parentPoolSize);
-  note("pmxFrom", texts.pmxFrom, &GaSettings::pmxFrom);
-  note("pmxTo", texts.pmxTo, &GaSettings::pmxTo);
-  note("mutationPerMille", texts.mutationPerMille, &GaSettings::mutationPerMille);
-
-  std::optional<std::string> pool = texts.parentPoolSize;
-  if (texts.populationSize && !pool) {
-    pool = IntToStr(result.parentPoolSize);
-    asked.push_back({"parentPoolSize", *pool, result.parentPoolSize, &GaSettings::parentPoolSize});
+  std::vector<std::optional<Asked>> asked(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i < texts.byRow.size() && texts.byRow[i]) asked[i] = Asked{&rows[i], *texts.byRow[i], StrToInt(*texts.byRow[i]), true};
   }
-  if (texts.populationSize) PopulationSizeRule(*texts.populationSize, result);
-  if (texts.generationCount) GenerationCountRule(*texts.generationCount, result);
-  if (pool) ParentPoolRule(*pool, result);
-  if (texts.pmxFrom) CrossoverStartRule(*texts.pmxFrom, result, jobCount);
-  if (texts.pmxTo) CrossoverEndRule(*texts.pmxTo, result, jobCount);
-  if (texts.mutationPerMille) MutationChanceRule(*texts.mutationPerMille, result);
-
+  GaSettings result = settings;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const GaSettingRow& row = rows[i];
+    if (!asked[i] && row.dependsOn >= 0 && asked[static_cast<std::size_t>(row.dependsOn)]) {
+      const std::int32_t inForce = row.get(result);
+      asked[i] = Asked{&row, IntToStr(inForce), inForce, false};
+    }
+    if (asked[i]) row.leave(result, asked[i]->value, jobCount);
+  }
   std::vector<SettingCorrection> corrections;
-  for (const Asked& a : asked) {
-    if (result.*a.field != a.value) corrections.push_back({a.setting, a.text, result.*a.field});
+  // Given texts first, in the table's order, then the values in force that were checked.
+  for (const bool given : {true, false}) {
+    for (const std::optional<Asked>& a : asked) {
+      if (a && a->given == given && a->row->get(result) != a->value) {
+        corrections.push_back({std::string(a->row->key), a->text, a->row->get(result), a->given});
+      }
+    }
   }
   settings = result;
   return corrections;

@@ -3,6 +3,7 @@
 #include "app/compute_commands.h"
 #include "app/program_state.h"
 #include "app/conversions.h"
+#include "app/ga_settings_table.h"
 #include "app/generation_log_file.h"
 #include "app/instance_file.h"
 #include "app/instance_loading.h"
@@ -21,7 +22,6 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <sstream>
 
@@ -29,15 +29,16 @@ namespace sched::cli {
 
 namespace {
 
-const char* const kSolveUsage =
-    "Usage: shortsched-cli solve [--methods LIST] [--population N] [--generations N] [--pool N] [--pmx-from N] "
-    "[--pmx-to N] [--mutation N] [--seed S] [--format text|json|csv] [--log FILE] [INSTANCE]";
+// The usage line, with an option for each GA setting.
+const std::string kSolveUsage = [] {
+  std::string usage = "Usage: shortsched-cli solve [--methods LIST]";
+  for (const GaSettingRow& row : GaSettingRows()) usage.append(" [").append(row.option).append(" N]");
+  return usage + " [--seed S] [--format text|json|csv] [--log FILE] [INSTANCE]";
+}();
 
 void Complain(const std::string& message) { std::cerr << "shortsched-cli: " << message << "\n"; }
 
-const std::map<std::string, std::string> kOptionOfSetting{
-    {"populationSize", "--population"}, {"generationCount", "--generations"}, {"parentPoolSize", "--pool"},
-    {"pmxFrom", "--pmx-from"},          {"pmxTo", "--pmx-to"},                {"mutationPerMille", "--mutation"}};
+std::string OptionOf(std::string_view setting) { return std::string(GaSettingRowOf(setting)->option); }
 
 // A solve as the command line states it, before its method list is read.
 struct SolveArguments {
@@ -118,15 +119,11 @@ int RunSolve(const SolveOptions& options) {
   state.randomSource = Rand15::Seeded(options.seed);
 
   // A text that is no integer is refused before anything else, naming its option.
-  const std::pair<const std::optional<std::string>*, const char*> texts[] = {
-      {&options.settings.populationSize, "populationSize"}, {&options.settings.generationCount, "generationCount"},
-      {&options.settings.parentPoolSize, "parentPoolSize"}, {&options.settings.pmxFrom, "pmxFrom"},
-      {&options.settings.pmxTo, "pmxTo"},                   {&options.settings.mutationPerMille, "mutationPerMille"}};
-  for (const auto& [text, setting] : texts) {
+  for (const GaSettingRow& row : GaSettingRows()) {
     try {
-      if (*text) StrToInt(**text);
+      if (const std::optional<std::string>& text = options.settings[row.key]) StrToInt(*text);
     } catch (const EConvertError& e) {
-      Complain(kOptionOfSetting.at(setting) + ": " + e.what());
+      Complain(std::string(row.option) + ": " + e.what());
       return kUsage;
     }
   }
@@ -140,8 +137,7 @@ int RunSolve(const SolveOptions& options) {
     const std::vector<SettingCorrection> corrections =
         ApplySettingsTexts(options.settings, state.gaSettings, state.jobInstance.jobCount);
     for (const SettingCorrection& c : corrections) {
-      const bool given = c.setting != "parentPoolSize" || options.settings.parentPoolSize;
-      Complain(kOptionOfSetting.at(c.setting) + " " + c.asked + (given ? "" : " (in force)") + " corrected to " +
+      Complain(OptionOf(c.setting) + " " + c.asked + (c.given ? "" : " (in force)") + " corrected to " +
                std::to_string(c.value));
     }
   } catch (const FileError& e) {
@@ -238,16 +234,13 @@ SubCommand AddSolveCommand(CLI::App& app) {
   command->add_option("-m,--methods", arguments->methods,
                       "Comma-separated: heuristic, ga, hybrid, optimum, or all [heuristic,ga,hybrid]")
       ->type_name("LIST");
-  const auto setting = [command](const char* name, std::optional<std::string>& text, const char* help) {
-    command->add_option_function<std::string>(name, [&text](const std::string& value) { text = value; }, help)
+  for (const GaSettingRow& row : GaSettingRows()) {
+    std::optional<std::string>& text = solve.settings[row.key];
+    command
+        ->add_option_function<std::string>(
+            std::string(row.option), [&text](const std::string& value) { text = value; }, std::string(row.optionHelp))
         ->type_name("N");
-  };
-  setting("--population", solve.settings.populationSize, "Population size, at least 50 [5000]");
-  setting("--generations", solve.settings.generationCount, "Number of generations, at least 2 [20]");
-  setting("--pool", solve.settings.parentPoolSize, "Parent pool, 10 to 0.2 * population [1000]");
-  setting("--pmx-from", solve.settings.pmxFrom, "First crossover point, 0 to n-3; the second follows at +2 [4]");
-  setting("--pmx-to", solve.settings.pmxTo, "Second crossover point, 3 to n-1; the first follows at -2 [6]");
-  setting("--mutation", solve.settings.mutationPerMille, "Mutation chance per pair, in thousandths [10]");
+  }
   command->add_option("-s,--seed", solve.seed, "Seed of the random source; 1 is the window's [1]")->type_name("S");
   command->add_option("-f,--format", solve.format, "Output: text, json or csv [text]")
       ->check(CLI::IsMember({"text", "json", "csv"}));
@@ -255,7 +248,7 @@ SubCommand AddSolveCommand(CLI::App& app) {
       "--log", [&solve](const std::string& file) { solve.log = file; },
       "Write the genetic algorithm's per-generation best, mean and worst Cmax and time to FILE (CSV)")
       ->type_name("FILE");
-  return {command, kSolveUsage, [arguments] { return RunSolveArguments(*arguments); }};
+  return {command, kSolveUsage.c_str(), [arguments] { return RunSolveArguments(*arguments); }};
 }
 
 }  // namespace sched::cli

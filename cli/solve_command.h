@@ -25,7 +25,7 @@ struct SolveOptions {
   bool geneticAlgorithm = true;  // the four reported individuals of the run
   bool hybrid = true;
   bool optimum = false;          // the exhaustive search
-  SettingsTexts settings;
+  GaSettingsTexts settings;
   std::uint32_t seed = 1;
   std::string format = "text";   // text, json or csv
   std::optional<std::string> log;  // the per-generation record as CSV

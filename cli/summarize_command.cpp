@@ -3,16 +3,19 @@
 #include "app/computing_time.h"
 #include "app/study/study_error.h"
 #include "app/study/summarize_results.h"
+#include "app/study/summary_columns.h"
 #include "app/study/summary_tables.h"
+#include "app/study/varied_settings_label.h"
 #include "cli/exit_status.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <iostream>
 #include <memory>
+#include <type_traits>
+#include <variant>
 
 namespace sched::cli {
 
@@ -32,59 +35,74 @@ std::string Significant(double value, int digits) {
   return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits).ptr);
 }
 
-// The settings that differ between configurations, as columns: name and value.
-std::vector<std::pair<std::string, std::function<std::string(const GaSettings&)>>> VariedSettings(
-    const StudySummary& summary) {
-  std::vector<std::pair<std::string, std::function<std::string(const GaSettings&)>>> all{
-      {"population", [](const GaSettings& s) { return std::to_string(s.populationSize); }},
-      {"generations", [](const GaSettings& s) { return std::to_string(s.generationCount); }},
-      {"pool", [](const GaSettings& s) { return std::to_string(s.parentPoolSize); }},
-      {"pmx", [](const GaSettings& s) { return std::to_string(s.pmxFrom) + "-" + std::to_string(s.pmxTo); }},
-      {"mutation", [](const GaSettings& s) { return std::to_string(s.mutationPerMille); }}};
-  std::erase_if(all, [&summary](const auto& setting) {
-    return std::all_of(summary.rows.begin(), summary.rows.end(), [&](const ConfigurationSummary& row) {
-      return setting.second(row.settings) == setting.second(summary.rows.front().settings);
-    });
-  });
-  return all;
+// The settings that differ between configurations, as columns: each leading
+// row with a text header whose value, or a follower's, differs; a cell holds
+// the leader's value and its followers' ("4-6").
+std::vector<const GaSettingRow*> SettingColumns(const StudySummary& summary) {
+  std::vector<GaSettings> configurations;
+  for (const ConfigurationSummary& row : summary.rows) configurations.push_back(row.settings);
+  const std::vector<const GaSettingRow*> varied = VariedSettings(configurations);
+  std::vector<const GaSettingRow*> columns;
+  for (const GaSettingRow* row : varied) {
+    const GaSettingRow* leader = &LeaderOf(*row);
+    if (leader->textHeader.empty()) continue;
+    if (std::find(columns.begin(), columns.end(), leader) == columns.end()) columns.push_back(leader);
+  }
+  return columns;
+}
+
+std::string SettingCell(const GaSettingRow& leader, const GaSettings& settings) {
+  std::string cell = SettingValueText(leader, leader.get(settings));
+  for (const GaSettingRow* follower : FollowersOf(leader)) {
+    cell.append("-").append(SettingValueText(*follower, follower->get(settings)));
+  }
+  return cell;
+}
+
+// A cell of the text: numbers with the column's decimals (or significant
+// digits), "-" for a value that does not exist.
+std::string TextCell(const SummaryColumn& column, const ConfigurationSummary& row) {
+  const SummaryCell cell = column.textCell != nullptr ? column.textCell(row) : column.cell(row);
+  return std::visit(
+      [&column](const auto& value) -> std::string {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, std::monostate>) {
+          return "-";
+        } else if constexpr (std::is_same_v<T, double>) {
+          if (std::isnan(value)) return "-";
+          return column.textDecimals < 0 ? Significant(value, -column.textDecimals)
+                                         : Fixed(column.textFactor * value, column.textDecimals);
+        } else if constexpr (std::is_same_v<T, std::int64_t>) {
+          return std::to_string(value);
+        } else if constexpr (std::is_same_v<T, bool>) {
+          return value ? "yes" : "no";
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          return value;
+        } else {
+          return SecondsText(value.seconds);
+        }
+      },
+      cell);
 }
 
 // One row per configuration and method, columns aligned: settings and the
 // method left, numbers right. Cmax and gap as mean, sd, min, median, max.
 std::string SummaryText(const StudySummary& summary) {
-  const auto settings = VariedSettings(summary);
+  const std::vector<const GaSettingRow*> settings = SettingColumns(summary);
   std::vector<std::string> head{"config"};
-  for (const auto& setting : settings) head.push_back(setting.first);
+  for (const GaSettingRow* setting : settings) head.emplace_back(setting->textHeader);
   const std::size_t leftColumns = head.size() + 1;
-  for (const char* name : {"method", "runs", "errors", "Cmax mean", "sd", "min", "median", "max", "gap% mean", "sd",
-                           "min", "median", "max", "at opt%", "mean s", "vs best p"}) {
-    head.emplace_back(name);
+  std::vector<const SummaryColumn*> columns;
+  for (const SummaryColumn& column : SummaryColumns()) {
+    if (column.textHeader.empty()) continue;
+    columns.push_back(&column);
+    head.emplace_back(column.textHeader);
   }
   std::vector<std::vector<std::string>> table{head};
   for (const ConfigurationSummary& row : summary.rows) {
     std::vector<std::string> cells{std::to_string(row.configuration)};
-    for (const auto& setting : settings) cells.push_back(setting.second(row.settings));
-    cells.push_back(row.method);
-    cells.push_back(std::to_string(row.runs));
-    cells.push_back(std::to_string(row.errors));
-    for (const auto& [d, decimals] : {std::pair{row.cmax, 2}, std::pair{row.gap, 3}}) {
-      if (!d) {
-        cells.insert(cells.end(), 5, "-");
-        continue;
-      }
-      for (const double value : {d->mean, d->standardDeviation.value_or(NAN), d->minimum, d->median, d->maximum}) {
-        cells.push_back(std::isnan(value) ? "-" : Fixed(value, decimals));
-      }
-    }
-    cells.push_back(row.optimumShare ? Fixed(100 * *row.optimumShare, 1) : "-");
-    cells.push_back(row.meanSeconds ? SecondsText(*row.meanSeconds) : "-");
-    if (row.best) {
-      cells.emplace_back("best");
-    } else if (row.versusBest) {
-      cells.push_back(Significant(row.versusBest->pValue, 3));
-    } else {
-      cells.emplace_back("-");
-    }
+    for (const GaSettingRow* setting : settings) cells.push_back(SettingCell(*setting, row.settings));
+    for (const SummaryColumn* column : columns) cells.push_back(TextCell(*column, row));
     table.push_back(std::move(cells));
   }
   std::vector<std::size_t> width(head.size(), 0);

@@ -1,6 +1,7 @@
 // The command-line program, run as a separate process: its texts against the
 // window's computation, its options' rules, its files, its exit statuses.
 
+#include "app/ga_settings_table.h"
 #include "app/compute_commands.h"
 #include "app/field_rules.h"
 #include "app/instance_file.h"
@@ -261,6 +262,39 @@ TEST_F(CliTest, SettingsGoThroughTheFieldRulesAndCorrectionsAreReported) {
     EXPECT_EQ((std::vector<int>{ga["populationSize"], ga["generationCount"], ga["parentPoolSize"], ga["pmxFrom"],
                                 ga["pmxTo"], ga["mutationPerMille"]}),
               c.settings);
+  }
+}
+
+// Every row of the settings table has its option, and the value given with
+// it reaches the results header under the row's key; the usage line names
+// every option.
+TEST_F(CliTest, EverySettingOfTheTableHasItsOption) {
+  // A small, quick run; each row then changed alone to a value its rules take.
+  for (const GaSettingRow& row : GaSettingRows()) {
+    SCOPED_TRACE(std::string(row.key));
+    GaSettings expected;
+    expected.populationSize = 300;
+    expected.parentPoolSize = 40;
+    expected.generationCount = 3;
+    const std::int32_t value = row.get(expected) - 1;
+    const GaSettingRow& leader = LeaderOf(row);
+    SetWithFollowers(expected, leader, &leader == &row ? value : value - row.offset);
+    std::map<std::string, std::string> options{{"--population", "300"}, {"--pool", "40"}, {"--generations", "3"}};
+    options[std::string(row.option)] = std::to_string(value);
+    std::vector<std::string> args{"solve", "-m", "ga", "-f", "json"};
+    for (const auto& [option, text] : options) args.insert(args.end(), {option, text});
+    const Outcome outcome = Run(args);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "");
+    const nlohmann::ordered_json ga = nlohmann::ordered_json::parse(outcome.out).at("ga");
+    ASSERT_EQ(ga.size(), GaSettingRows().size());
+    for (const GaSettingRow& each : GaSettingRows()) {
+      EXPECT_EQ(ga.at(std::string(each.key)).get<std::int32_t>(), each.get(expected)) << each.key;
+    }
+  }
+  const Outcome bad = Run({"solve", "--methods", "none"});
+  for (const GaSettingRow& row : GaSettingRows()) {
+    EXPECT_NE(bad.err.find(" [" + std::string(row.option) + " N]"), std::string::npos) << bad.err;
   }
 }
 

@@ -284,8 +284,8 @@ void WindowStudyTest::GridRunFillsTheTablesAsTheLibrarySummarisesTheResults() {
         return r.configuration == configuration && r.method == method;
       });
       QVERIFY(expected != summary.rows.end());
-      QCOMPARE(SortValue(window, row, StudyTableModel::kPopulationSize), double(expected->settings.populationSize));
-      QCOMPARE(SortValue(window, row, StudyTableModel::kMutationPerMille), double(expected->settings.mutationPerMille));
+      QCOMPARE(SortValue(window, row, StudyTableModel::SettingColumn("populationSize")), double(expected->settings.populationSize));
+      QCOMPARE(SortValue(window, row, StudyTableModel::SettingColumn("mutationPerMille")), double(expected->settings.mutationPerMille));
       QCOMPARE(SortValue(window, row, StudyTableModel::kRuns), 9.0);
       QCOMPARE(SortValue(window, row, StudyTableModel::kCmaxMean), expected->cmax->mean);
       QCOMPARE(SortValue(window, row, StudyTableModel::kGapMean), expected->gap->mean);

@@ -655,10 +655,6 @@ Replace it?</translation>
         <translation>reference</translation>
     </message>
     <message>
-        <source>populacja %1, pokolenia %2, pula rodzicielska %3, PMX od %4 do %5, mutacja %6‰</source>
-        <translation>population %1, generations %2, parent pool %3, PMX from %4 to %5, mutation %6‰</translation>
-    </message>
-    <message>
         <source>Najmniejsza średnia swojej metody (remisy oznaczone wszystkie)</source>
         <translation>The smallest mean of its method (all ties marked)</translation>
     </message>
@@ -735,30 +731,6 @@ Replace it?</translation>
         <translation>Runs with a result of this method (without those ended by a computing error)</translation>
     </message>
     <message>
-        <source>Wielkość populacji tej konfiguracji</source>
-        <translation>Population size of this configuration</translation>
-    </message>
-    <message>
-        <source>Liczba pokoleń tej konfiguracji</source>
-        <translation>Number of generations of this configuration</translation>
-    </message>
-    <message>
-        <source>Wielkość puli rodzicielskiej tej konfiguracji</source>
-        <translation>Parent pool size of this configuration</translation>
-    </message>
-    <message>
-        <source>Początek odcinka krzyżowania PMX</source>
-        <translation>Start of the PMX crossover segment</translation>
-    </message>
-    <message>
-        <source>Koniec odcinka krzyżowania PMX</source>
-        <translation>End of the PMX crossover segment</translation>
-    </message>
-    <message>
-        <source>Prawdopodobieństwo mutacji w promilach</source>
-        <translation>Mutation probability in per mille</translation>
-    </message>
-    <message>
         <source>Średni Cmax</source>
         <translation>Mean Cmax</translation>
     </message>
@@ -817,30 +789,6 @@ Replace it?</translation>
     <message>
         <source>Przebiegi</source>
         <translation>Runs</translation>
-    </message>
-    <message>
-        <source>Populacja</source>
-        <translation>Population</translation>
-    </message>
-    <message>
-        <source>Pokolenia</source>
-        <translation>Generations</translation>
-    </message>
-    <message>
-        <source>Pula</source>
-        <translation>Pool</translation>
-    </message>
-    <message>
-        <source>PMX od</source>
-        <translation>PMX from</translation>
-    </message>
-    <message>
-        <source>PMX do</source>
-        <translation>PMX to</translation>
-    </message>
-    <message>
-        <source>Mutacja ‰</source>
-        <translation>Mutation ‰</translation>
     </message>
     <message>
         <source>Cmax śr.</source>

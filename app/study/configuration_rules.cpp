@@ -1,6 +1,7 @@
 #include "app/study/configuration_rules.h"
 
 #include "app/ga_settings_rules.h"
+#include "app/ga_settings_table.h"
 #include "app/settings_refusal_text.h"
 #include "app/study/study_definition.h"
 #include "app/study/study_error.h"
@@ -8,7 +9,7 @@
 
 #include <map>
 #include <string>
-#include <tuple>
+#include <vector>
 
 namespace sched {
 
@@ -30,12 +31,13 @@ void CheckConfiguration(const GaSettings& settings, std::size_t index, const std
 }
 
 void CheckDistinctConfigurations(const std::vector<GaSettings>& configurations) {
-  using Key = std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t>;
-  std::map<Key, std::size_t> seen;
+  // Every setting of the table makes the key, so a setting added there
+  // tells configurations apart without a change here.
+  std::map<std::vector<std::int32_t>, std::size_t> seen;
   for (std::size_t i = 0; i < configurations.size(); ++i) {
-    const GaSettings& s = configurations[i];
-    const Key key{s.populationSize, s.generationCount, s.parentPoolSize, s.pmxFrom, s.mutationPerMille};
-    const auto [at, inserted] = seen.emplace(key, i);
+    std::vector<std::int32_t> key;
+    for (const GaSettingRow& row : GaSettingRows()) key.push_back(row.get(configurations[i]));
+    const auto [at, inserted] = seen.emplace(std::move(key), i);
     if (!inserted) throw StudyError(Label(i) + " repeats " + Label(at->second));
   }
 }

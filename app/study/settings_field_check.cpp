@@ -22,7 +22,15 @@ struct FieldValues {
   bool fromMainWindow = false;
 };
 
-const std::string kFromMainWindow = " Pole jest puste, więc obowiązuje wartość z okna głównego.";
+// A text in the window's language.
+std::string Say(CaptionLanguage language, std::string polish, std::string english) {
+  return language == CaptionLanguage::english ? std::move(english) : std::move(polish);
+}
+
+std::string FromMainWindow(CaptionLanguage language) {
+  return Say(language, " Pole jest puste, więc obowiązuje wartość z okna głównego.",
+             " The field is empty, so the main window's value applies.");
+}
 
 class Check {
  public:
@@ -43,59 +51,74 @@ class Check {
   std::vector<SettingsFieldRefusal> refusals_;
 };
 
-FieldValues Read(const std::string& text, std::int32_t mainWindow, SettingsField field, Check& check) {
+FieldValues Read(const std::string& text, std::int32_t mainWindow, SettingsField field, Check& check,
+                 CaptionLanguage language) {
   FieldValues read;
   try {
     const std::optional<IntegerValues> values = ParseValuesText(text, "values");
     if (!values) return {{mainWindow}, true};
     read.values = ExpandValues(*values, "values");
   } catch (const StudyError&) {
-    check.Refuse(field, "„" + text +
-                            "” nie jest listą liczb całkowitych („500, 750, 1000”) ani zakresem od:do:krok "
-                            "(„0:50:25”, od nie większe niż do, krok co najmniej 1).");
+    check.Refuse(field, Say(language,
+                            "„" + text +
+                                "” nie jest listą liczb całkowitych („500, 750, 1000”) ani zakresem od:do:krok "
+                                "(„0:50:25”, od nie większe niż do, krok co najmniej 1).",
+                            "“" + text +
+                                "” is neither a list of whole numbers (“500, 750, 1000”) nor a range from:to:step "
+                                "(“0:50:25”, from not above to, step at least 1)."));
     return {};
   }
   std::set<std::int32_t> seen;
   for (const std::int32_t value : read.values) {
     if (!seen.insert(value).second) {
-      check.Refuse(field, "Wartość " + std::to_string(value) + " występuje dwa razy: konfiguracje by się powtórzyły.");
+      check.Refuse(field, Say(language,
+                              "Wartość " + std::to_string(value) + " występuje dwa razy: konfiguracje by się powtórzyły.",
+                              "The value " + std::to_string(value) + " appears twice: configurations would repeat."));
       break;
     }
   }
   return read;
 }
 
-std::string Origin(const FieldValues& values) { return values.fromMainWindow ? kFromMainWindow : std::string(); }
+std::string Origin(const FieldValues& values, CaptionLanguage language) {
+  return values.fromMainWindow ? FromMainWindow(language) : std::string();
+}
 
 }  // namespace
 
 std::vector<SettingsFieldRefusal> RefusedSettingsFields(const SettingsTexts& texts, const GaSettings& mainWindow,
                                                         const std::vector<std::int32_t>& jobCounts,
-                                                        bool recordGenerations) {
+                                                        bool recordGenerations, CaptionLanguage language) {
   using F = SettingsField;
   Check check;
-  const FieldValues populations = Read(texts.populationSize, mainWindow.populationSize, F::populationSize, check);
-  const FieldValues generations = Read(texts.generationCount, mainWindow.generationCount, F::generationCount, check);
-  const FieldValues pools = Read(texts.parentPoolSize, mainWindow.parentPoolSize, F::parentPoolSize, check);
-  const FieldValues froms = Read(texts.pmxFrom, mainWindow.pmxFrom, F::pmxFrom, check);
-  const FieldValues tos = Read(texts.pmxTo, mainWindow.pmxTo, F::pmxTo, check);
-  Read(texts.mutationPerMille, mainWindow.mutationPerMille, F::mutationPerMille, check);
+  const FieldValues populations = Read(texts.populationSize, mainWindow.populationSize, F::populationSize, check, language);
+  const FieldValues generations = Read(texts.generationCount, mainWindow.generationCount, F::generationCount, check, language);
+  const FieldValues pools = Read(texts.parentPoolSize, mainWindow.parentPoolSize, F::parentPoolSize, check, language);
+  const FieldValues froms = Read(texts.pmxFrom, mainWindow.pmxFrom, F::pmxFrom, check, language);
+  const FieldValues tos = Read(texts.pmxTo, mainWindow.pmxTo, F::pmxTo, check, language);
+  Read(texts.mutationPerMille, mainWindow.mutationPerMille, F::mutationPerMille, check, language);
 
   std::optional<std::int32_t> smallestPopulation;
   for (const std::int32_t population : populations.values) {
     if (const auto broken = PopulationSizeBreak(population)) {
-      check.Refuse(F::populationSize, PolishBreakText(*broken) + Origin(populations));
+      check.Refuse(F::populationSize, WindowBreakText(*broken, language) + Origin(populations, language));
     } else if (!smallestPopulation || population < *smallestPopulation) {
       smallestPopulation = population;
     }
   }
   for (const std::int32_t generationCount : generations.values) {
     if (const auto broken = GenerationCountBreak(generationCount)) {
-      check.Refuse(F::generationCount, PolishBreakText(*broken) + Origin(generations));
+      check.Refuse(F::generationCount, WindowBreakText(*broken, language) + Origin(generations, language));
     } else if (recordGenerations && generationCount > kMaxRecordedGenerations) {
-      check.Refuse(F::generationCount, "Liczba pokoleń " + std::to_string(generationCount) +
-                                           " jest za duża, gdy zapisywany jest przebieg pokoleń: najwyżej " +
-                                           std::to_string(kMaxRecordedGenerations) + "." + Origin(generations));
+      check.Refuse(F::generationCount,
+                   Say(language,
+                       "Liczba pokoleń " + std::to_string(generationCount) +
+                           " jest za duża, gdy zapisywany jest przebieg pokoleń: najwyżej " +
+                           std::to_string(kMaxRecordedGenerations) + ".",
+                       "Number of generations " + std::to_string(generationCount) +
+                           " is too large while the generations are recorded: at most " +
+                           std::to_string(kMaxRecordedGenerations) + ".") +
+                       Origin(generations, language));
     }
   }
   // The pool's bound grows with the population: a pool that the smallest
@@ -107,16 +130,20 @@ std::vector<SettingsFieldRefusal> RefusedSettingsFields(const SettingsTexts& tex
       run.parentPoolSize = pool;
       std::string text;
       if (const auto broken = ParentPoolBreak(pool, *smallestPopulation)) {
-        text = PolishBreakText(*broken);
+        text = WindowBreakText(*broken, language);
       } else if (const auto refusal = FindSettingsRefusal(run)) {
-        text = PolishRefusalText(*refusal);  // the run's own check stays the last word
+        // The run's own check stays the last word.
+        text = Say(language, PolishRefusalText(*refusal), Capitalized(EnglishRefusalText(*refusal)) + ".");
       } else {
         continue;
       }
-      if (pools.fromMainWindow) text += kFromMainWindow;
+      if (pools.fromMainWindow) text += FromMainWindow(language);
       if (populations.fromMainWindow && pool >= 10) {
-        text += " Wielkość populacji " + std::to_string(*smallestPopulation) +
-                " pochodzi z okna głównego (jej pole jest puste).";
+        text += Say(language,
+                    " Wielkość populacji " + std::to_string(*smallestPopulation) +
+                        " pochodzi z okna głównego (jej pole jest puste).",
+                    " The population size " + std::to_string(*smallestPopulation) +
+                        " comes from the main window (its field is empty).");
       }
       check.Refuse(F::parentPoolSize, text);
     }
@@ -125,19 +152,23 @@ std::vector<SettingsFieldRefusal> RefusedSettingsFields(const SettingsTexts& tex
   const bool fromTyped = !texts.pmxFrom.empty() && texts.pmxFrom.find_first_not_of(" \t") != std::string::npos;
   const bool toTyped = !texts.pmxTo.empty() && texts.pmxTo.find_first_not_of(" \t") != std::string::npos;
   if (fromTyped && toTyped) {
-    check.Refuse(F::pmxTo, "Podaj „PMX od” albo „PMX do”, nie oba: PMX do wynosi zawsze PMX od + 2.");
+    check.Refuse(F::pmxTo, Say(language, "Podaj „PMX od” albo „PMX do”, nie oba: PMX do wynosi zawsze PMX od + 2.",
+                               "Give “PMX from” or “PMX to”, not both: PMX to is always PMX from + 2."));
   } else if (!jobCounts.empty()) {
     const std::int32_t n = *std::min_element(jobCounts.begin(), jobCounts.end());
     if (toTyped) {
       for (const std::int32_t to : tos.values) {
         if (PmxFromBreak(static_cast<std::int32_t>(static_cast<std::int64_t>(to) - 2), n)) {
-          check.Refuse(F::pmxTo, "PMX do " + std::to_string(to) + " wykracza poza zakres od 2 do " +
-                                     std::to_string(n - 1) + " (n − 1 dla n = " + std::to_string(n) + " zadań).");
+          check.Refuse(F::pmxTo, Say(language,
+                                     "PMX do " + std::to_string(to) + " wykracza poza zakres od 2 do " +
+                                         std::to_string(n - 1) + " (n − 1 dla n = " + std::to_string(n) + " zadań).",
+                                     "PMX to " + std::to_string(to) + " lies outside the range from 2 to " +
+                                         std::to_string(n - 1) + " (n − 1 for n = " + std::to_string(n) + " jobs)."));
         }
       }
     } else {
       for (const std::int32_t from : froms.values) {
-        if (const auto broken = PmxFromBreak(from, n)) check.Refuse(F::pmxFrom, PolishBreakText(*broken) + Origin(froms));
+        if (const auto broken = PmxFromBreak(from, n)) check.Refuse(F::pmxFrom, WindowBreakText(*broken, language) + Origin(froms, language));
       }
     }
   }

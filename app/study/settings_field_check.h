@@ -1,7 +1,9 @@
 #pragma once
 // The study editor's settings fields checked as the person types, before
 // anything is saved: each field whose values the study would refuse, with
-// the reason in Polish, for the window to show beside the field.
+// the reason in the window's language (Polish unless English is asked for;
+// the settings' names are the settings table's captions), for the window to
+// show beside the field.
 //
 // The checks are those of a study's configurations (configuration_rules.h)
 // taken field by field, so that the blame falls on the field to change:
@@ -17,6 +19,7 @@
 // An empty field takes the main window's value; a refusal of such a value
 // says so. Mutation takes any integer.
 
+#include "app/ga_settings_table.h"
 #include "app/study/study_edit.h"
 
 #include <array>
@@ -33,7 +36,7 @@ inline constexpr std::size_t kSettingsFieldCount = 6;
 
 struct SettingsFieldRefusal {
   SettingsField field;
-  std::string text;  // Polish, whole sentences
+  std::string text;  // whole sentences in the language asked for
   bool operator==(const SettingsFieldRefusal&) const = default;
 };
 
@@ -42,7 +45,8 @@ struct SettingsFieldRefusal {
 // (EditorJobCounts); none known, PMX is not checked.
 std::vector<SettingsFieldRefusal> RefusedSettingsFields(const SettingsTexts& texts, const GaSettings& mainWindow,
                                                         const std::vector<std::int32_t>& jobCounts,
-                                                        bool recordGenerations);
+                                                        bool recordGenerations,
+                                                        CaptionLanguage language = CaptionLanguage::polish);
 
 // The job counts of the instances the study in the editor would have: the
 // random entry of the fields (a count outside 6 to 20 left out), the main

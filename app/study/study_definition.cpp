@@ -1,5 +1,7 @@
 #include "app/study/study_definition.h"
 
+#include "app/ga_settings_table.h"
+
 #include "app/study/study_error.h"
 
 #include <algorithm>
@@ -72,39 +74,34 @@ std::vector<GaSettings> ExpandConfigurations(const ConfigurationSpace& space) {
     return *list;
   }
   const ConfigurationGrid& grid = std::get<ConfigurationGrid>(space);
-  const auto populations = ExpandValues(grid.populationSize, "populationSize");
-  const auto generations = ExpandValues(grid.generationCount, "generationCount");
-  const auto pools = ExpandValues(grid.parentPoolSize, "parentPoolSize");
-  const auto pmxFroms = ExpandValues(grid.pmxFrom, "pmxFrom");
-  const auto mutations = ExpandValues(grid.mutationPerMille, "mutationPerMille");
+  struct Varied {
+    const GaSettingRow* row;
+    std::vector<std::int32_t> values;
+  };
+  std::vector<Varied> varied;
+  for (const GridMember& member : kGridMembers) {
+    varied.push_back({GaSettingRowOf(member.key), ExpandValues(grid.*member.values, std::string(member.key))});
+  }
   // Multiplied one setting at a time and refused as soon as the product
-  // passes the bound, so that five long ranges cannot overflow it.
+  // passes the bound, so that long ranges cannot overflow it.
   std::uint64_t total = 1;
-  for (const std::size_t count : {populations.size(), generations.size(), pools.size(), pmxFroms.size(),
-                                  mutations.size()}) {
-    total *= count;
+  for (const Varied& v : varied) {
+    total *= v.values.size();
     if (total > kMaxConfigurations) {
       throw StudyError({.kind = ContentRefusal::Kind::gridTooLarge, .high = kMaxConfigurations});
     }
   }
   std::vector<GaSettings> configurations;
   configurations.reserve(total);
-  for (const std::int32_t population : populations) {
-    for (const std::int32_t generationCount : generations) {
-      for (const std::int32_t pool : pools) {
-        for (const std::int32_t pmxFrom : pmxFroms) {
-          for (const std::int32_t mutation : mutations) {
-            GaSettings settings;
-            settings.populationSize = population;
-            settings.generationCount = generationCount;
-            settings.parentPoolSize = pool;
-            settings.pmxFrom = pmxFrom;
-            settings.pmxTo = static_cast<std::int32_t>(static_cast<std::int64_t>(pmxFrom) + 2);
-            settings.mutationPerMille = mutation;
-            configurations.push_back(settings);
-          }
-        }
-      }
+  // An odometer over the members' values, the last turning fastest.
+  std::vector<std::size_t> at(varied.size(), 0);
+  for (std::uint64_t k = 0; k < total; ++k) {
+    GaSettings settings;
+    for (std::size_t i = 0; i < varied.size(); ++i) SetWithFollowers(settings, *varied[i].row, varied[i].values[at[i]]);
+    configurations.push_back(settings);
+    for (std::size_t i = varied.size(); i-- > 0;) {
+      if (++at[i] < varied[i].values.size()) break;
+      at[i] = 0;
     }
   }
   return configurations;

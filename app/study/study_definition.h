@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -35,9 +36,10 @@ using IntegerValues = std::variant<std::vector<std::int32_t>, IntegerRange>;
 std::vector<std::int32_t> ExpandValues(const IntegerValues& values, const std::string& what,
                                        std::size_t limit = 100000);
 
-// Every combination of the settings' values. pmxTo is always pmxFrom + 2, so
-// the grid varies pmxFrom (a file may give pmxTo instead; it is kept as
-// pmxFrom = pmxTo - 2).
+// Every combination of the settings' values: one member per leading row of
+// the settings table (ga_settings_table.h). A row that follows another is not
+// varied on its own: pmxTo is always pmxFrom + 2, so the grid varies pmxFrom
+// (a file may give pmxTo instead; it is kept as pmxFrom = pmxTo - 2).
 struct ConfigurationGrid {
   IntegerValues populationSize = std::vector<std::int32_t>{GaSettings{}.populationSize};
   IntegerValues generationCount = std::vector<std::int32_t>{GaSettings{}.generationCount};
@@ -47,10 +49,22 @@ struct ConfigurationGrid {
   bool operator==(const ConfigurationGrid&) const = default;
 };
 
+// The grid's member of each leading row, by the row's key, in the table's order.
+struct GridMember {
+  std::string_view key;
+  IntegerValues ConfigurationGrid::*values;
+};
+inline constexpr GridMember kGridMembers[] = {
+    {"populationSize", &ConfigurationGrid::populationSize}, {"generationCount", &ConfigurationGrid::generationCount},
+    {"parentPoolSize", &ConfigurationGrid::parentPoolSize}, {"pmxFrom", &ConfigurationGrid::pmxFrom},
+    {"mutationPerMille", &ConfigurationGrid::mutationPerMille},
+};
+
 using ConfigurationSpace = std::variant<std::vector<GaSettings>, ConfigurationGrid>;
 
-// The grid's configurations, the last setting (mutationPerMille) varying
-// fastest, then pmxFrom, parentPoolSize, generationCount, populationSize.
+// The grid's configurations, the last member of kGridMembers
+// (mutationPerMille) varying fastest, then pmxFrom, parentPoolSize,
+// generationCount, populationSize; the followers set from their leaders.
 // A list is taken as it is.
 std::vector<GaSettings> ExpandConfigurations(const ConfigurationSpace& space);
 

@@ -2,12 +2,15 @@
 
 #include "app/bounded_file.h"
 #include "app/instance_codec.h"
+#include "app/ga_settings_table.h"
+#include "app/instance_object.h"
 #include "app/instance_ranges.h"
 #include "app/study/instance_json.h"
 #include "app/study/strict_json.h"
 #include "app/study/study_error.h"
 #include "app/text_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <initializer_list>
 #include <limits>
@@ -133,8 +136,27 @@ json ValuesToJson(const IntegerValues& values) {
 }
 
 void RefuseUnknownSettingKeys(const json& object, const std::string& what) {
-  RefuseUnknownKeys(object, what,
-                    {"populationSize", "generationCount", "parentPoolSize", "pmxFrom", "pmxTo", "mutationPerMille"});
+  for (const auto& item : object.items()) {
+    if (GaSettingRowOf(item.key()) == nullptr) {
+      throw ValueError(item.value(), {.kind = ContentRefusal::Kind::unknownKey, .at = what, .value = item.key()});
+    }
+  }
+}
+
+// The rows that neither lead nor follow another first, then each leader with
+// its followers: the order in which a configuration's keys are read.
+std::vector<std::vector<const GaSettingRow*>> ReadingGroups() {
+  std::vector<std::vector<const GaSettingRow*>> groups;
+  for (const GaSettingRow& row : GaSettingRows()) {
+    if (!row.Follower() && FollowersOf(row).empty()) groups.push_back({&row});
+  }
+  for (const GaSettingRow& row : GaSettingRows()) {
+    if (row.Follower() || FollowersOf(row).empty()) continue;
+    std::vector<const GaSettingRow*> group{&row};
+    for (const GaSettingRow* follower : FollowersOf(row)) group.push_back(follower);
+    groups.push_back(std::move(group));
+  }
+  return groups;
 }
 
 GaSettings ReadConfiguration(const json& object, const std::string& what) {
@@ -142,36 +164,35 @@ GaSettings ReadConfiguration(const json& object, const std::string& what) {
     RequireObject(object, what);
     RefuseUnknownSettingKeys(object, what);
     GaSettings settings;
-    const auto read = [&](const char* key, std::int32_t& into) {
-      if (const auto it = object.find(key); it != object.end()) into = ReadInt32(*it, what + "." + key);
-    };
-    read("populationSize", settings.populationSize);
-    read("generationCount", settings.generationCount);
-    read("parentPoolSize", settings.parentPoolSize);
-    read("mutationPerMille", settings.mutationPerMille);
-    const bool hasFrom = object.contains("pmxFrom");
-    const bool hasTo = object.contains("pmxTo");
-    if (hasFrom) settings.pmxFrom = ReadInt32(object["pmxFrom"], what + ".pmxFrom");
-    if (hasTo) {
-      const std::int64_t to = ReadInt32(object["pmxTo"], what + ".pmxTo");
-      if (hasFrom && to != static_cast<std::int64_t>(settings.pmxFrom) + 2) {
-        throw StudyError(what + ": pmxTo must be pmxFrom + 2");
+    for (const auto& group : ReadingGroups()) {
+      const GaSettingRow& leader = *group.front();
+      const std::string leaderKey(leader.key);
+      const bool hasLeader = object.contains(leaderKey);
+      if (hasLeader) leader.set(settings, ReadInt32(object[leaderKey], what + "." + leaderKey));
+      for (std::size_t f = 1; f < group.size(); ++f) {
+        const GaSettingRow& follower = *group[f];
+        const std::string key(follower.key);
+        if (!object.contains(key)) continue;
+        const std::int64_t value = ReadInt32(object[key], what + "." + key);
+        if (hasLeader && value != static_cast<std::int64_t>(leader.get(settings)) + follower.offset) {
+          throw StudyError(what + ": " + key + " must be " + leaderKey + " + " + std::to_string(follower.offset));
+        }
+        if (value - follower.offset < std::numeric_limits<std::int32_t>::min()) {
+          throw StudyError(what + "." + key + ": too small");
+        }
+        leader.set(settings, static_cast<std::int32_t>(value - follower.offset));
       }
-      if (to - 2 < std::numeric_limits<std::int32_t>::min()) throw StudyError(what + ".pmxTo: too small");
-      settings.pmxFrom = static_cast<std::int32_t>(to - 2);
+      SetWithFollowers(settings, leader, leader.get(settings));
     }
-    settings.pmxTo = static_cast<std::int32_t>(static_cast<std::int64_t>(settings.pmxFrom) + 2);
     return settings;
   });
 }
 
 json ConfigurationToJson(const GaSettings& s) {
   json object = json::object();
-  object["populationSize"] = s.populationSize;
-  object["generationCount"] = s.generationCount;
-  object["parentPoolSize"] = s.parentPoolSize;
-  object["pmxFrom"] = s.pmxFrom;
-  object["mutationPerMille"] = s.mutationPerMille;
+  for (const GaSettingRow& row : GaSettingRows()) {
+    if (!row.Follower()) object[std::string(row.key)] = SettingValueJson(row, row.get(s));
+  }
   return object;
 }
 
@@ -198,19 +219,27 @@ ConfigurationGrid ReadGrid(const json& object, const std::string& what) {
     RequireObject(object, what);
     RefuseUnknownSettingKeys(object, what);
     ConfigurationGrid grid;
-    const auto read = [&](const char* key, IntegerValues& into) {
-      if (const auto it = object.find(key); it != object.end()) into = ReadValues(*it, what + "." + key);
-    };
-    read("populationSize", grid.populationSize);
-    read("generationCount", grid.generationCount);
-    read("parentPoolSize", grid.parentPoolSize);
-    read("mutationPerMille", grid.mutationPerMille);
-    if (object.contains("pmxFrom") && object.contains("pmxTo")) {
-      throw StudyError(what + ": give pmxFrom or pmxTo, not both (pmxTo is always pmxFrom + 2)");
-    }
-    read("pmxFrom", grid.pmxFrom);
-    if (object.contains("pmxTo")) {
-      grid.pmxFrom = ShiftValues(ReadValues(object["pmxTo"], what + ".pmxTo"), -2, what + ".pmxTo");
+    for (const auto& group : ReadingGroups()) {
+      const GaSettingRow& leader = *group.front();
+      const auto member = std::find_if(std::begin(kGridMembers), std::end(kGridMembers),
+                                       [&leader](const GridMember& m) { return m.key == leader.key; });
+      if (member == std::end(kGridMembers)) continue;  // a setting a study does not vary
+      IntegerValues& values = grid.*member->values;
+      const std::string leaderKey(leader.key);
+      for (std::size_t f = 1; f < group.size(); ++f) {
+        if (object.contains(leaderKey) && object.contains(std::string(group[f]->key))) {
+          throw StudyError(what + ": give " + leaderKey + " or " + std::string(group[f]->key) + ", not both (" +
+                           std::string(group[f]->key) + " is always " + leaderKey + " + " +
+                           std::to_string(group[f]->offset) + ")");
+        }
+      }
+      if (object.contains(leaderKey)) values = ReadValues(object[leaderKey], what + "." + leaderKey);
+      for (std::size_t f = 1; f < group.size(); ++f) {
+        const std::string key(group[f]->key);
+        if (object.contains(key)) {
+          values = ShiftValues(ReadValues(object[key], what + "." + key), -group[f]->offset, what + "." + key);
+        }
+      }
     }
     return grid;
   });
@@ -218,11 +247,7 @@ ConfigurationGrid ReadGrid(const json& object, const std::string& what) {
 
 json GridToJson(const ConfigurationGrid& grid) {
   json object = json::object();
-  object["populationSize"] = ValuesToJson(grid.populationSize);
-  object["generationCount"] = ValuesToJson(grid.generationCount);
-  object["parentPoolSize"] = ValuesToJson(grid.parentPoolSize);
-  object["pmxFrom"] = ValuesToJson(grid.pmxFrom);
-  object["mutationPerMille"] = ValuesToJson(grid.mutationPerMille);
+  for (const GridMember& member : kGridMembers) object[std::string(member.key)] = ValuesToJson(grid.*member.values);
   return json{{"grid", std::move(object)}};
 }
 

@@ -1,8 +1,13 @@
 #include "app/study/summary_tables.h"
 
 #include "app/computing_time.h"
+#include "app/ga_settings_table.h"
+#include "app/study/summary_columns.h"
 
+#include <algorithm>
 #include <charconv>
+#include <type_traits>
+#include <variant>
 #include <cmath>
 #include <vector>
 
@@ -11,12 +16,6 @@ namespace sched {
 namespace {
 
 using json = nlohmann::ordered_json;
-
-std::string Optional(const std::optional<double>& value) { return value ? NumberText(*value) : std::string(); }
-
-json OptionalJson(const std::optional<double>& value) {
-  return value && std::isfinite(*value) ? json(*value) : json(nullptr);
-}
 
 // A CSV field: quoted when it holds a separator, a quote or a line break.
 std::string CsvField(const std::string& text) {
@@ -31,18 +30,6 @@ std::string CsvField(const std::string& text) {
 
 using Cells = std::vector<std::string>;
 
-void DescriptionCells(Cells& cells, const std::optional<Description>& d) {
-  if (!d) {
-    cells.insert(cells.end(), 5, std::string());
-    return;
-  }
-  cells.push_back(NumberText(d->mean));
-  cells.push_back(Optional(d->standardDeviation));
-  cells.push_back(NumberText(d->minimum));
-  cells.push_back(NumberText(d->median));
-  cells.push_back(NumberText(d->maximum));
-}
-
 // The cells as one CSV line, with its line break.
 std::string CsvLine(const Cells& cells) {
   std::string line;
@@ -54,15 +41,33 @@ std::string CsvLine(const Cells& cells) {
   return line;
 }
 
-json DescriptionJson(const std::optional<Description>& d) {
-  if (!d) return nullptr;
-  json object = json::object();
-  object["mean"] = d->mean;
-  object["sd"] = OptionalJson(d->standardDeviation);
-  object["min"] = d->minimum;
-  object["median"] = d->median;
-  object["max"] = d->maximum;
-  return object;
+// A cell in CSV: empty when it holds nothing.
+std::string CsvCell(const SummaryCell& cell) {
+  return std::visit(
+      [](const auto& value) -> std::string {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, std::monostate>) return {};
+        else if constexpr (std::is_same_v<T, std::int64_t>) return std::to_string(value);
+        else if constexpr (std::is_same_v<T, double>) return NumberText(value);
+        else if constexpr (std::is_same_v<T, bool>) return value ? "yes" : "no";
+        else if constexpr (std::is_same_v<T, std::string>) return value;
+        else return SecondsText(value.seconds);
+      },
+      cell);
+}
+
+// A cell in JSON: null when it holds nothing; seconds whole microseconds
+// (SummaryJsonText writes them as six decimals).
+json CellJson(const SummaryCell& cell) {
+  return std::visit(
+      [](const auto& value) -> json {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, std::monostate>) return nullptr;
+        else if constexpr (std::is_same_v<T, double>) return std::isfinite(value) ? json(value) : json(nullptr);
+        else if constexpr (std::is_same_v<T, SummarySeconds>) return WholeMicroseconds(value.seconds);
+        else return value;
+      },
+      cell);
 }
 
 }  // namespace
@@ -75,29 +80,16 @@ std::string NumberText(double value) {
 }
 
 std::string SummaryCsv(const StudySummary& summary) {
-  std::string csv =
-      "configuration,populationSize,generationCount,parentPoolSize,pmxFrom,pmxTo,mutationPerMille,method,runs,"
-      "errors,cmaxMean,cmaxSd,cmaxMin,cmaxMedian,cmaxMax,gapMean,gapSd,gapMin,gapMedian,gapMax,optimumShare,"
-      "meanSeconds,best,pairs,nonZero,wPlus,pValue,exact\n";
+  Cells head{"configuration"};
+  for (const GaSettingRow& setting : GaSettingRows()) head.emplace_back(setting.key);
+  for (const SummaryColumn& column : SummaryColumns()) head.emplace_back(column.key);
+  std::string csv = CsvLine(head);
   for (const ConfigurationSummary& row : summary.rows) {
-    const GaSettings& s = row.settings;
-    Cells cells{std::to_string(row.configuration), std::to_string(s.populationSize),
-                std::to_string(s.generationCount),  std::to_string(s.parentPoolSize),
-                std::to_string(s.pmxFrom),          std::to_string(s.pmxTo),
-                std::to_string(s.mutationPerMille), row.method,
-                std::to_string(row.runs),           std::to_string(row.errors)};
-    DescriptionCells(cells, row.cmax);
-    DescriptionCells(cells, row.gap);
-    cells.push_back(Optional(row.optimumShare));
-    cells.push_back(row.meanSeconds ? SecondsText(*row.meanSeconds) : std::string());
-    cells.push_back(row.best ? "yes" : "no");
-    if (row.versusBest) {
-      const WilcoxonResult& w = *row.versusBest;
-      cells.insert(cells.end(), {std::to_string(w.pairs), std::to_string(w.nonZero), NumberText(w.wPlus),
-                                 NumberText(w.pValue), w.exact ? "yes" : "no"});
-    } else {
-      cells.insert(cells.end(), 5, std::string());
+    Cells cells{std::to_string(row.configuration)};
+    for (const GaSettingRow& setting : GaSettingRows()) {
+      cells.push_back(SettingValueText(setting, setting.get(row.settings)));
     }
+    for (const SummaryColumn& column : SummaryColumns()) cells.push_back(CsvCell(column.cell(row)));
     csv += CsvLine(cells);
   }
   return csv;
@@ -112,26 +104,29 @@ json SummaryJson(const StudySummary& summary) {
   for (const ConfigurationSummary& row : summary.rows) {
     json object = json::object();
     object["configuration"] = row.configuration;
-    object["settings"] = json{{"populationSize", row.settings.populationSize},
-                              {"generationCount", row.settings.generationCount},
-                              {"parentPoolSize", row.settings.parentPoolSize},
-                              {"pmxFrom", row.settings.pmxFrom},
-                              {"pmxTo", row.settings.pmxTo},
-                              {"mutationPerMille", row.settings.mutationPerMille}};
-    object["method"] = row.method;
-    object["runs"] = row.runs;
-    object["errors"] = row.errors;
-    object["cmax"] = DescriptionJson(row.cmax);
-    object["gap"] = DescriptionJson(row.gap);
-    object["optimumShare"] = OptionalJson(row.optimumShare);
-    object["meanSeconds"] = row.meanSeconds ? json(WholeMicroseconds(*row.meanSeconds)) : json(nullptr);
-    object["best"] = row.best;
-    if (row.versusBest) {
-      const WilcoxonResult& w = *row.versusBest;
-      object["versusBest"] = json{{"pairs", w.pairs}, {"nonZero", w.nonZero}, {"wPlus", w.wPlus},
-                                  {"pValue", w.pValue}, {"exact", w.exact}};
-    } else {
-      object["versusBest"] = nullptr;
+    json settings = json::object();
+    for (const GaSettingRow& setting : GaSettingRows()) {
+      settings[std::string(setting.key)] = SettingValueJson(setting, setting.get(row.settings));
+    }
+    object["settings"] = std::move(settings);
+    // Each column in its group's object, the group in the place of its first
+    // column; a group with no value at all is null.
+    for (const SummaryColumn& column : SummaryColumns()) {
+      const SummaryCell cell = column.cell(row);
+      if (column.jsonGroup.empty()) {
+        object[std::string(column.jsonKey)] = CellJson(cell);
+        continue;
+      }
+      json& group = object[std::string(column.jsonGroup)];
+      if (!group.is_object()) group = json::object();
+      group[std::string(column.jsonKey)] = CellJson(cell);
+    }
+    for (const SummaryColumn& column : SummaryColumns()) {
+      if (column.jsonGroup.empty()) continue;
+      json& group = object[std::string(column.jsonGroup)];
+      if (group.is_object() && std::all_of(group.begin(), group.end(), [](const json& v) { return v.is_null(); })) {
+        group = nullptr;
+      }
     }
     json convergence = json::array();
     for (const ConvergencePoint& point : row.convergence) {

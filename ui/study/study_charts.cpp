@@ -3,6 +3,7 @@
 #include "app/study/box_plot_values.h"
 #include "app/study/varied_settings_label.h"
 #include "app/text_file.h"
+#include "ui/toolkit/language.h"
 #include "ui/views/chart_support.h"
 #include "ui/views/view_export.h"
 
@@ -53,7 +54,9 @@ QStringList Labels(const std::vector<const ConfigurationSummary*>& rows) {
   settings.reserve(rows.size());
   for (const ConfigurationSummary* row : rows) settings.push_back(row->settings);
   QStringList labels;
-  for (const std::string& label : VariedSettingsLabels(settings)) labels << QString::fromStdString(label);
+  for (const std::string& label : VariedSettingsLabels(settings, InstalledCaptionLanguage())) {
+    labels << QString::fromStdString(label);
+  }
   return labels;
 }
 

@@ -1,9 +1,11 @@
 #include "ui/study/study_table_model.h"
 
 #include "ui/toolkit/fonts.h"
+#include "ui/toolkit/language.h"
 
 #include "app/computing_time.h"
 #include "app/result_text.h"
+#include "app/study/summary_columns.h"
 #include "app/study/summary_tables.h"
 
 #include <QBrush>
@@ -23,39 +25,39 @@ namespace {
 const QColor kBestBackground(0xcf, 0xec, 0xcf);
 const QColor kBestText(0x10, 0x30, 0x10);
 
-std::optional<double> Number(const ConfigurationSummary& row, int column) {
-  const GaSettings& s = row.settings;
-  const auto part = [](const std::optional<Description>& d, auto member) -> std::optional<double> {
-    if (!d) return std::nullopt;
-    return member(*d);
+// The settings table's row of a settings column, or nullptr.
+const GaSettingRow* SettingOf(int column) {
+  if (column < StudyTableModel::kFirstSetting || column >= StudyTableModel::kCmaxMean) return nullptr;
+  return &GaSettingRows()[static_cast<std::size_t>(column - StudyTableModel::kFirstSetting)];
+}
+
+// The summary column (summary_columns.h) of each statistics column.
+const SummaryColumn* StatisticOf(int column) {
+  static const std::pair<int, const char*> kKeys[] = {
+      {StudyTableModel::kMethod, "method"},        {StudyTableModel::kGapMean, "gapMean"},
+      {StudyTableModel::kOptimumShare, "optimumShare"}, {StudyTableModel::kPValue, "pValue"},
+      {StudyTableModel::kBest, "best"},            {StudyTableModel::kRuns, "runs"},
+      {StudyTableModel::kCmaxMean, "cmaxMean"},    {StudyTableModel::kCmaxSd, "cmaxSd"},
+      {StudyTableModel::kCmaxMin, "cmaxMin"},      {StudyTableModel::kCmaxMedian, "cmaxMedian"},
+      {StudyTableModel::kCmaxMax, "cmaxMax"},      {StudyTableModel::kGapSd, "gapSd"},
+      {StudyTableModel::kGapMin, "gapMin"},        {StudyTableModel::kGapMedian, "gapMedian"},
+      {StudyTableModel::kGapMax, "gapMax"},        {StudyTableModel::kMeanSeconds, "meanSeconds"},
   };
-  switch (column) {
-    case StudyTableModel::kConfiguration: return static_cast<double>(row.configuration);
-    case StudyTableModel::kPopulationSize: return s.populationSize;
-    case StudyTableModel::kGenerationCount: return s.generationCount;
-    case StudyTableModel::kParentPoolSize: return s.parentPoolSize;
-    case StudyTableModel::kPmxFrom: return s.pmxFrom;
-    case StudyTableModel::kPmxTo: return s.pmxTo;
-    case StudyTableModel::kMutationPerMille: return s.mutationPerMille;
-    case StudyTableModel::kRuns: return static_cast<double>(row.runs);
-    case StudyTableModel::kCmaxMean: return part(row.cmax, [](const Description& d) { return d.mean; });
-    case StudyTableModel::kCmaxSd: return row.cmax ? row.cmax->standardDeviation : std::nullopt;
-    case StudyTableModel::kCmaxMin: return part(row.cmax, [](const Description& d) { return d.minimum; });
-    case StudyTableModel::kCmaxMedian: return part(row.cmax, [](const Description& d) { return d.median; });
-    case StudyTableModel::kCmaxMax: return part(row.cmax, [](const Description& d) { return d.maximum; });
-    case StudyTableModel::kGapMean: return part(row.gap, [](const Description& d) { return d.mean; });
-    case StudyTableModel::kGapSd: return row.gap ? row.gap->standardDeviation : std::nullopt;
-    case StudyTableModel::kGapMin: return part(row.gap, [](const Description& d) { return d.minimum; });
-    case StudyTableModel::kGapMedian: return part(row.gap, [](const Description& d) { return d.median; });
-    case StudyTableModel::kGapMax: return part(row.gap, [](const Description& d) { return d.maximum; });
-    case StudyTableModel::kOptimumShare:
-      return row.optimumShare ? std::optional<double>(100 * *row.optimumShare) : std::nullopt;
-    case StudyTableModel::kMeanSeconds: return row.meanSeconds;
-    case StudyTableModel::kPValue:
-      return row.versusBest ? std::optional<double>(row.versusBest->pValue) : std::nullopt;
-    case StudyTableModel::kBest: return row.best ? 1.0 : 0.0;
-    default: return std::nullopt;
+  for (const auto& [at, key] : kKeys) {
+    if (at == column) return SummaryColumnOf(key);
   }
+  return nullptr;
+}
+
+// The number a cell shows and sorts by: shares in percent, as summarize shows them.
+std::optional<double> Number(const ConfigurationSummary& row, int column) {
+  if (column == StudyTableModel::kConfiguration) return static_cast<double>(row.configuration);
+  if (const GaSettingRow* setting = SettingOf(column)) return setting->get(row.settings);
+  const SummaryColumn* statistic = StatisticOf(column);
+  if (statistic == nullptr || column == StudyTableModel::kMethod) return std::nullopt;
+  const std::optional<double> number = CellNumber(statistic->cell(row));
+  if (!number) return std::nullopt;
+  return statistic->textFactor * *number;
 }
 
 // A number's text with the main window's decimal separator in place of the point.
@@ -99,15 +101,7 @@ QString Text(const ConfigurationSummary& row, int column) {
   }
 }
 
-QString SettingsText(const GaSettings& s) {
-  return QCoreApplication::translate("sched::StudyTableModel", "populacja %1, pokolenia %2, pula rodzicielska %3, PMX od %4 do %5, mutacja %6‰")
-      .arg(s.populationSize)
-      .arg(s.generationCount)
-      .arg(s.parentPoolSize)
-      .arg(s.pmxFrom)
-      .arg(s.pmxTo)
-      .arg(s.mutationPerMille);
-}
+QString SettingsText(const GaSettings& s) { return Utf8(SettingsDescription(s, InstalledCaptionLanguage())); }
 
 // A cell's tooltip: the configuration's settings, the test's details, the exact value.
 QString CellTip(const ConfigurationSummary& row, int column) {
@@ -135,6 +129,7 @@ QString CellTip(const ConfigurationSummary& row, int column) {
 // What each column's numbers are, and what they are against. `reference`:
 // the configuration the tests compare with; `byGap`: the runs recorded the optimum.
 QString HeaderTip(int column, const ConfigurationSummary* reference, bool byGap) {
+  if (const GaSettingRow* setting = SettingOf(column)) return Utf8(std::string(ColumnTip(*setting, InstalledCaptionLanguage())));
   const QString over = QCoreApplication::translate("sched::StudyTableModel", " po przebiegach tej konfiguracji i metody (zadania × powtórzenia)");
   const QString gap = QCoreApplication::translate("sched::StudyTableModel", "odstępu od optimum w procentach, 100 · (Cmax − optimum) / optimum, gdzie optimum to Cmax przeszukiwania "
       "wyczerpującego na tym samym zadaniu");
@@ -168,12 +163,6 @@ QString HeaderTip(int column, const ConfigurationSummary* reference, bool byGap)
                                     "wszystkie równe najmniejszemu są oznaczone");
     case StudyTableModel::kRuns:
       return QCoreApplication::translate("sched::StudyTableModel", "Przebiegi z wynikiem tej metody (bez zakończonych błędem obliczeń)");
-    case StudyTableModel::kPopulationSize: return QCoreApplication::translate("sched::StudyTableModel", "Wielkość populacji tej konfiguracji");
-    case StudyTableModel::kGenerationCount: return QCoreApplication::translate("sched::StudyTableModel", "Liczba pokoleń tej konfiguracji");
-    case StudyTableModel::kParentPoolSize: return QCoreApplication::translate("sched::StudyTableModel", "Wielkość puli rodzicielskiej tej konfiguracji");
-    case StudyTableModel::kPmxFrom: return QCoreApplication::translate("sched::StudyTableModel", "Początek odcinka krzyżowania PMX");
-    case StudyTableModel::kPmxTo: return QCoreApplication::translate("sched::StudyTableModel", "Koniec odcinka krzyżowania PMX");
-    case StudyTableModel::kMutationPerMille: return QCoreApplication::translate("sched::StudyTableModel", "Prawdopodobieństwo mutacji w promilach");
     case StudyTableModel::kCmaxMean: return QCoreApplication::translate("sched::StudyTableModel", "Średni Cmax") + over;
     case StudyTableModel::kCmaxSd: return QCoreApplication::translate("sched::StudyTableModel", "Odchylenie standardowe (z próby) Cmax") + over;
     case StudyTableModel::kCmaxMin: return QStringLiteral("Najmniejszy Cmax") + over;
@@ -190,6 +179,11 @@ QString HeaderTip(int column, const ConfigurationSummary* reference, bool byGap)
 }
 
 }  // namespace
+
+int StudyTableModel::SettingColumn(std::string_view key) {
+  const GaSettingRow* row = GaSettingRowOf(key);
+  return row == nullptr ? -1 : kFirstSetting + static_cast<int>(GaSettingIndex(*row));
+}
 
 QString MethodCaption(const std::string& method) {
   if (method == "ga") return QStringLiteral("GA");
@@ -295,12 +289,18 @@ QVariant StudyTableModel::headerData(int section, Qt::Orientation orientation, i
     return HeaderTip(section, reference, byGap || rows_.empty());
   }
   if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
-  static const char* const kHeaders[kColumnCount] = {
+  if (const GaSettingRow* setting = SettingOf(section)) {
+    std::string header = Capitalized(ShortName(*setting, InstalledCaptionLanguage()));
+    if (!setting->unit.empty()) header.append(" ").append(setting->unit);
+    return Utf8(header);
+  }
+  static const char* const kHeaders[kColumnCount - kGaSettingCount] = {
       QT_TRANSLATE_NOOP("sched::StudyTableModel", "Konf."),        QT_TRANSLATE_NOOP("sched::StudyTableModel", "Metoda"),        QT_TRANSLATE_NOOP("sched::StudyTableModel", "Odstęp % śr."), QT_TRANSLATE_NOOP("sched::StudyTableModel", "Optimum %"),   QT_TRANSLATE_NOOP("sched::StudyTableModel", "p (Wilcoxon)"), QT_TRANSLATE_NOOP("sched::StudyTableModel", "Najlepsza"),
-      QT_TRANSLATE_NOOP("sched::StudyTableModel", "Przebiegi"),    QT_TRANSLATE_NOOP("sched::StudyTableModel", "Populacja"),     QT_TRANSLATE_NOOP("sched::StudyTableModel", "Pokolenia"),    QT_TRANSLATE_NOOP("sched::StudyTableModel", "Pula"),        QT_TRANSLATE_NOOP("sched::StudyTableModel", "PMX od"),       QT_TRANSLATE_NOOP("sched::StudyTableModel", "PMX do"),
-      QT_TRANSLATE_NOOP("sched::StudyTableModel", "Mutacja ‰"),    QT_TRANSLATE_NOOP("sched::StudyTableModel", "Cmax śr."),      QT_TRANSLATE_NOOP("sched::StudyTableModel", "Cmax odch."),   QT_TRANSLATE_NOOP("sched::StudyTableModel", "Cmax min"),    QT_TRANSLATE_NOOP("sched::StudyTableModel", "Cmax mediana"), QT_TRANSLATE_NOOP("sched::StudyTableModel", "Cmax maks."),
+      QT_TRANSLATE_NOOP("sched::StudyTableModel", "Przebiegi"),
+      QT_TRANSLATE_NOOP("sched::StudyTableModel", "Cmax śr."),      QT_TRANSLATE_NOOP("sched::StudyTableModel", "Cmax odch."),   QT_TRANSLATE_NOOP("sched::StudyTableModel", "Cmax min"),    QT_TRANSLATE_NOOP("sched::StudyTableModel", "Cmax mediana"), QT_TRANSLATE_NOOP("sched::StudyTableModel", "Cmax maks."),
       QT_TRANSLATE_NOOP("sched::StudyTableModel", "Odstęp % odch."), QT_TRANSLATE_NOOP("sched::StudyTableModel", "Odstęp % min"), QT_TRANSLATE_NOOP("sched::StudyTableModel", "Odstęp % mediana"), QT_TRANSLATE_NOOP("sched::StudyTableModel", "Odstęp % maks."), QT_TRANSLATE_NOOP("sched::StudyTableModel", "Czas śr. [s]")};
-  return QCoreApplication::translate("sched::StudyTableModel", kHeaders[section]);
+  const int header = section < kFirstSetting ? section : section - static_cast<int>(kGaSettingCount);
+  return QCoreApplication::translate("sched::StudyTableModel", kHeaders[header]);
 }
 
 }  // namespace sched

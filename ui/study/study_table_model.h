@@ -8,13 +8,17 @@
 // the number a column sorts by (none for a value that does not exist), and
 // the method's key ("ga", "hybrid") in the method column. The best rows, ties
 // included, are bold on a background of their own; every header says in its
-// tooltip what its numbers are and what they are against.
+// tooltip what its numbers are and what they are against. The settings'
+// columns, their headers and tips come from the settings table, in the
+// window's language.
 
+#include "app/ga_settings_table.h"
 #include "app/study/study_summary.h"
 
 #include <QAbstractTableModel>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sched {
@@ -33,13 +37,9 @@ class StudyTableModel : public QAbstractTableModel {
     kPValue,
     kBest,
     kRuns,
-    kPopulationSize,
-    kGenerationCount,
-    kParentPoolSize,
-    kPmxFrom,
-    kPmxTo,
-    kMutationPerMille,
-    kCmaxMean,
+    // One column per row of the settings table (ga_settings_table.h), in its order.
+    kFirstSetting,
+    kCmaxMean = kFirstSetting + static_cast<int>(kGaSettingCount),
     kCmaxSd,
     kCmaxMin,
     kCmaxMedian,
@@ -53,6 +53,9 @@ class StudyTableModel : public QAbstractTableModel {
   };
   // The columns a reader needs without scrolling.
   static constexpr Column kKeyColumns[] = {kConfiguration, kMethod, kGapMean, kOptimumShare, kPValue, kBest};
+
+  // The column of the setting named `key` (ga_settings_table.h), -1 for none.
+  static int SettingColumn(std::string_view key);
 
   using QAbstractTableModel::QAbstractTableModel;
 

@@ -65,4 +65,8 @@ bool InstallLanguage(Language language) {
 
 Language InstalledLanguage() { return installed; }
 
+CaptionLanguage InstalledCaptionLanguage() {
+  return InstalledLanguage() == Language::english ? CaptionLanguage::english : CaptionLanguage::polish;
+}
+
 }  // namespace sched

@@ -5,6 +5,8 @@
 // (shortsched --language en|pl). Qt's own dialogs and buttons follow it.
 // Numbers keep following the locale whatever the language.
 
+#include "app/caption_language.h"
+
 #include <QString>
 
 #include <optional>
@@ -31,5 +33,9 @@ bool InstallLanguage(Language language);
 
 // The language installed last (Polish before any).
 Language InstalledLanguage();
+
+// The installed language for the texts of the Qt-free layers' tables (the
+// settings table's captions).
+CaptionLanguage InstalledCaptionLanguage();
 
 }  // namespace sched

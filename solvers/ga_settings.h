@@ -24,6 +24,7 @@ struct GaSettings {
   std::int32_t pmxTo = 6;               // end of the crossover segment, exclusive
   std::int32_t mutationPerMille = 10;
   GaOperators operators{};
+  std::int32_t tournamentSize = 2;      // k of the tournament selection; other selections ignore it
 
   bool operator==(const GaSettings&) const = default;
 };

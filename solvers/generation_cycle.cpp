@@ -11,9 +11,10 @@ namespace sched {
 namespace {
 
 // The pairs of one cycle with the operators known at compile time, so that
-// each pair calls them directly.
+// each pair calls them directly. The operators come by value: copies of their
+// own that nothing else can reach stay in registers across the pair loop.
 template <ParentSelectionOperator Selection, CrossoverOperator Cross, MutationOperator Mutate>
-void RunPairs(const Selection& select, const Cross& cross, const Mutate& mutate, const JobInstance& instance,
+void RunPairs(const Selection select, const Cross cross, const Mutate mutate, const JobInstance& instance,
               Rand15& random, Population& population, RunControl* control) {
   const int n = instance.jobCount;
   const std::int64_t pairs = select.pairCount();

@@ -7,19 +7,33 @@ namespace sched {
 
 namespace {
 
-constexpr std::array<OperatorRow<ParentSelection>, 1> kSelectionRows = {{
+constexpr std::array<OperatorRow<ParentSelection>, 2> kSelectionRows = {{
     {"ranked-pairs", "zmodyfikowana ruletka dyskrymiująca", "modified discriminating roulette",
      [](const GaSettings& s) -> ParentSelection { return RankedPairSelection(s.populationSize, s.parentPoolSize); }},
+    {"tournament", "selekcja turniejowa", "k-tournament",
+     [](const GaSettings& s) -> ParentSelection {
+       return TournamentSelection(s.populationSize, s.parentPoolSize, s.tournamentSize);
+     }},
 }};
 
-constexpr std::array<OperatorRow<Crossover>, 1> kCrossoverRows = {{
+constexpr std::array<OperatorRow<Crossover>, 4> kCrossoverRows = {{
     {"pmx", "krzyżowanie PMX", "partially mapped crossover (PMX)",
      [](const GaSettings& s) -> Crossover { return PmxCrossoverOperator(s.pmxFrom, s.pmxTo); }},
+    {"pmx-drawn", "krzyżowanie PMX z losowanymi punktami cięcia", "PMX with drawn cut points",
+     [](const GaSettings&) -> Crossover { return DrawnPmxCrossover(); }},
+    {"ox", "krzyżowanie porządkowe (OX)", "order crossover (OX)",
+     [](const GaSettings&) -> Crossover { return OrderCrossover(); }},
+    {"cx", "krzyżowanie cykliczne (CX)", "cycle crossover (CX)",
+     [](const GaSettings&) -> Crossover { return CycleCrossoverOperator(); }},
 }};
 
-constexpr std::array<OperatorRow<Mutation>, 1> kMutationRows = {{
+constexpr std::array<OperatorRow<Mutation>, 3> kMutationRows = {{
     {"pair-swap", "zamiana par genów", "pair swap",
      [](const GaSettings& s) -> Mutation { return PairSwapMutation(s.mutationPerMille); }},
+    {"insertion", "mutacja przez wstawienie", "insertion",
+     [](const GaSettings& s) -> Mutation { return InsertionMutation(s.mutationPerMille); }},
+    {"inversion", "mutacja przez odwrócenie odcinka", "inversion of a segment",
+     [](const GaSettings& s) -> Mutation { return InversionMutation(s.mutationPerMille); }},
 }};
 
 template <class Operator>

@@ -6,10 +6,16 @@
 // plus its row here and its alternative in the seam's variant. Row 0 of each
 // table is the program's own scheme.
 
+#include "solvers/cycle_crossover.h"
+#include "solvers/drawn_pmx_crossover.h"
 #include "solvers/ga_settings.h"
+#include "solvers/insertion_mutation.h"
+#include "solvers/inversion_mutation.h"
+#include "solvers/order_crossover.h"
 #include "solvers/pair_swap_mutation.h"
 #include "solvers/pmx_crossover.h"
 #include "solvers/ranked_pair_selection.h"
+#include "solvers/tournament_selection.h"
 
 #include <span>
 #include <string_view>
@@ -17,9 +23,9 @@
 
 namespace sched {
 
-using ParentSelection = std::variant<RankedPairSelection>;
-using Crossover = std::variant<PmxCrossoverOperator>;
-using Mutation = std::variant<PairSwapMutation>;
+using ParentSelection = std::variant<RankedPairSelection, TournamentSelection>;
+using Crossover = std::variant<PmxCrossoverOperator, DrawnPmxCrossover, OrderCrossover, CycleCrossoverOperator>;
+using Mutation = std::variant<PairSwapMutation, InsertionMutation, InversionMutation>;
 
 template <class Operator>
 struct OperatorRow {

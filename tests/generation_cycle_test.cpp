@@ -5,6 +5,7 @@
 
 #include "model/makespan.h"
 #include "solvers/generation_record.h"
+#include "solvers/genetic_operator_table.h"
 #include "solvers/initial_population.h"
 #include "tests/generation_cycle_literal.h"
 
@@ -149,7 +150,9 @@ TEST(GenerationCycle, RefusesAnOperatorOutsideItsTableBeforeDrawing) {
   JobOrder candidate = IdentityOrder(), best = IdentityOrder();
   Population population = ObtainPopulation(settings.populationSize);
   FillInitialPopulation(instance, random, candidate, best, population);
-  for (GaOperators operators : {GaOperators{1, 0, 0}, GaOperators{0, -1, 0}, GaOperators{0, 0, 7}}) {
+  const auto selections = static_cast<std::int32_t>(ParentSelectionRows().size());
+  const auto mutations = static_cast<std::int32_t>(MutationRows().size());
+  for (GaOperators operators : {GaOperators{selections, 0, 0}, GaOperators{0, -1, 0}, GaOperators{0, 0, mutations}}) {
     settings.operators = operators;
     const Rand15 before = random;
     EXPECT_THROW(RunGenerationCycle(instance, settings, random, population), std::out_of_range);

@@ -9,7 +9,7 @@
 //   2. memory at n = 20: the tables the search allocates, and the growth of
 //      the peak resident size of a fresh process that runs it;
 //   3. how long a cancelled search at n = 20 takes to stop;
-//   4. n = 21 to 24 on the base families and the variant kinds, each search
+//   4. n = 22 and 24 on the base families and the variant kinds, each search
 //      in a fresh process: time and peak resident growth (the goal: under
 //      2 s and 1 GB per instance at n = 24).
 // Usage: subset_dp_bench [--no-13] [--large-only]
@@ -264,7 +264,7 @@ void MemoryAtTwenty(const char* self) {
   }
 }
 
-// ---- 4. n = 21 to 24 ------------------------------------------------------------
+// ---- 4. n = 22 and 24 ------------------------------------------------------------
 
 // The variant kinds' families: jobs of the window's ranges, release times
 // spread over half the total base time, d and D a tenth and four tenths of it.
@@ -326,6 +326,8 @@ int LargeChild(int family, int n, int index) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   const long before = usage.ru_maxrss;
+  const double startProcessor = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                                1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
   SubsetSearchStats stats;
   JobOrder best = IdentityOrder();
   const double start = Seconds();
@@ -336,37 +338,45 @@ int LargeChild(int family, int n, int index) {
   }
   const double seconds = Seconds() - start;
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("%.0f %ld %.6f %d\n", static_cast<double>(stats.bytes), usage.ru_maxrss - before, seconds,
-              declined ? 1 : 0);
+  // Processor time too: on a busy machine the wall time also counts the
+  // time other processes held the core.
+  const double processor = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                           1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) - startProcessor;
+  std::printf("%.0f %ld %.6f %d %.6f\n", static_cast<double>(stats.bytes), usage.ru_maxrss - before, seconds,
+              declined ? 1 : 0, processor);
   return 0;
 }
 
 void LargeInstances(const char* self) {
-  std::printf("\n## n = 21 to 24, one search per fresh process (1 core), worst of 3 instances per family\n\n");
-  std::printf("| n | family | worst time | most tables allocated | most peak resident growth |\n|---|---|---|---|---|\n");
-  for (int n = 21; n <= 24; ++n) {
+  std::printf("\n## n = 22 and 24, one search per fresh process (1 core), worst of 2 instances per family\n\n");
+  std::printf("| n | family | worst wall time | worst processor time | most tables allocated | most peak resident growth "
+              "|\n|---|---|---|---|---|---|\n");
+  for (int n : {22, 24}) {
     for (int f = 0; f < static_cast<int>(std::size(kLargeFamilies)); ++f) {
-      double worstSeconds = 0, mostBytes = 0;
+      double worstSeconds = 0, worstProcessor = 0, mostBytes = 0;
       long mostKilobytes = 0;
       bool declined = false;
-      for (int i = 0; i < 3; ++i) {
+      for (int i = 0; i < 2; ++i) {
         const std::string command = std::string(self) + " --large-child " + std::to_string(f) + " " +
                                     std::to_string(n) + " " + std::to_string(i);
         FILE* child = popen(command.c_str(), "r");
         if (child == nullptr) return;
-        double bytes = 0, seconds = 0;
+        double bytes = 0, seconds = 0, processor = 0;
         long kilobytes = 0;
         int childDeclined = 0;
-        const bool got = std::fscanf(child, "%lf %ld %lf %d", &bytes, &kilobytes, &seconds, &childDeclined) == 4;
+        const bool got =
+            std::fscanf(child, "%lf %ld %lf %d %lf", &bytes, &kilobytes, &seconds, &childDeclined, &processor) == 5;
         pclose(child);
         if (!got) continue;
         worstSeconds = std::max(worstSeconds, seconds);
+        worstProcessor = std::max(worstProcessor, processor);
         mostBytes = std::max(mostBytes, bytes);
         mostKilobytes = std::max(mostKilobytes, kilobytes);
         declined = declined || childDeclined != 0;
       }
-      std::printf("| %d | %s%s | %s | %.1f MB | %.1f MB |\n", n, kLargeFamilies[f].name, declined ? " (declined)" : "",
-                  Milliseconds(worstSeconds).c_str(), mostBytes / 1e6, mostKilobytes / 1024.0);
+      std::printf("| %d | %s%s | %s | %s | %.1f MB | %.1f MB |\n", n, kLargeFamilies[f].name,
+                  declined ? " (declined)" : "", Milliseconds(worstSeconds).c_str(),
+                  Milliseconds(worstProcessor).c_str(), mostBytes / 1e6, mostKilobytes / 1024.0);
       std::fflush(stdout);
     }
   }

@@ -61,12 +61,21 @@ using JobOrder = std::array<std::int16_t, kJobCapacity>;
 // 0, 1, ..., kJobCapacity - 1.
 JobOrder IdentityOrder();
 
+// The most jobs the genetic algorithm's record holds. Kept at 20 so that a
+// record stays 24 bytes: 30 genes make it 36 and the default run 10 % more
+// instructions and half again as many cache misses (measured by cachegrind).
+// To be raised for n up to 30 by a second record type of 32 genes (40 bytes)
+// that the population, the sort, the operators and the reports take as a
+// template parameter, chosen by n, so that n <= 20 keeps this layout.
+inline constexpr int kGaJobCapacity = 20;
+static_assert(kMaxJobs <= kGaJobCapacity && kGaJobCapacity <= kJobCapacity);
+
 // A member of the genetic algorithm's population: its order and its makespan.
 struct Individual {
-  std::array<std::int8_t, kJobCapacity> genes;
+  std::array<std::int8_t, kGaJobCapacity> genes;
   float cmax;
 };
-static_assert(sizeof(Individual) == 36);
+static_assert(sizeof(Individual) == 24);
 
 // Sets entries 0 .. jobCount-1 of both orders to the identity; the other
 // entries stay.

@@ -9,14 +9,23 @@
 
 #include "model/job_instance.h"
 #include "model/makespan_step.h"
-#include "model/variant_makespan.h"
+
+#include <cstdint>
 
 namespace sched {
+
+// The makespan of an instance of a variant kind (variant_makespan.h), out of
+// line so that the base rule's loop stays as small where it is inlined.
+float VariantMakespanOf(const JobInstance& instance, const std::int8_t* order, int n);
+float VariantMakespanOf(const JobInstance& instance, const std::int16_t* order, int n);
+float VariantMakespanOf(const JobInstance& instance, const std::int32_t* order, int n);
 
 // Makespan of the first n entries of an order of any integer type.
 template <typename Index>
 float MakespanOfSequence(const JobInstance& instance, const Index* order, int n) {
-  if (instance.kind != InstanceKind::base) return VariantMakespanOfSequence(instance, order, n);
+  if (instance.kind != InstanceKind::base) [[unlikely]] {
+    return VariantMakespanOf(instance, order, n);
+  }
   float c = instance.baseTime[order[0]];
   for (int k = 1; k < n; ++k) {
     const int j = order[k];

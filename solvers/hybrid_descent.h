@@ -5,7 +5,8 @@
 // among the individual and its neighbours, with the LAST candidate in scan
 // order reaching it (ties replace). Leaves bestOrder holding the individual's
 // order and candidateOrder the last candidate. Orders are evaluated by the
-// makespan rule of the instance's kind.
+// makespan rule of the instance's kind. Takes up to kGaJobCapacity jobs
+// (the individual's genes; std::length_error beyond).
 
 #include "model/job_instance.h"
 
@@ -16,7 +17,7 @@ namespace sched {
 
 struct HybridResult {
   float hybridCmax;
-  std::array<std::int8_t, kJobCapacity> hybridOrder;
+  std::array<std::int8_t, kGaJobCapacity> hybridOrder;
 };
 
 HybridResult HybridDescent(const JobInstance& instance, const Individual& best, JobOrder& candidateOrder,

@@ -49,8 +49,8 @@ inline void RunGenerationCycle(const JobInstance& instance, const GaSettings& se
       childV[x] = parent1[x];
       childW[x] = parent2[x];
     }
-    std::int8_t segment1[kJobCapacity];
-    std::int8_t segment2[kJobCapacity];
+    std::int8_t segment1[kMaxJobs];
+    std::int8_t segment2[kMaxJobs];
     for (int q = from; q < to; ++q) {
       segment1[q] = parent1[q];
       segment2[q] = parent2[q];

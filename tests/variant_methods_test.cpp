@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace sched {
@@ -129,6 +130,23 @@ TEST(VariantMethods, GeneticAlgorithmAndHybridEvaluateTheKind) {
   // Nothing beats the optimum of the kind.
   JobOrder optimal{};
   EXPECT_GE(report.hybrid->hybridCmax, SearchBestOrder(instance, optimal));
+}
+
+// The genetic algorithm's record holds 20 genes: a larger instance is
+// refused before anything is drawn.
+TEST(VariantMethods, GeneticAlgorithmRefusesMoreJobsThanItsRecordHolds) {
+  JobInstance instance = DefaultJobInstance();
+  instance.jobCount = kGaJobCapacity + 1;
+  GaSettings settings;
+  Rand15 source = Rand15::AtProgramStart();
+  const Rand15 before = source;
+  JobOrder candidate = IdentityOrder(), best = IdentityOrder();
+  GaReport report;
+  EXPECT_THROW(
+      RunGeneticAlgorithm({instance, settings, source, candidate, best, [] { return std::uint32_t{0}; }}, report),
+      std::length_error);
+  EXPECT_EQ(source.rand15(), Rand15(before).rand15());
+  EXPECT_FALSE(report.summary);
 }
 
 }  // namespace

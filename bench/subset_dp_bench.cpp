@@ -8,8 +8,13 @@
 //      and 13, on the same instances, and the ratio;
 //   2. memory at n = 20: the tables the search allocates, and the growth of
 //      the peak resident size of a fresh process that runs it;
-//   3. how long a cancelled search at n = 20 takes to stop.
-// Usage: subset_dp_bench [--no-13]  (skips the enumeration at n = 13, ~10 s)
+//   3. how long a cancelled search at n = 20 takes to stop;
+//   4. n = 22 and 24 on the base families and the variant kinds, each search
+//      in a fresh process: time and peak resident growth (the goal: under
+//      2 s and 1 GB per instance at n = 24).
+// Usage: subset_dp_bench [--no-13] [--large-only]
+//   --no-13       skips the enumeration at n = 13, ~10 s
+//   --large-only  runs section 4 alone
 
 #include "model/job_instance.h"
 #include "model/rand15.h"
@@ -259,6 +264,124 @@ void MemoryAtTwenty(const char* self) {
   }
 }
 
+// ---- 4. n = 22 and 24 ------------------------------------------------------------
+
+// The variant kinds' families: jobs of the window's ranges, release times
+// spread over half the total base time, d and D a tenth and four tenths of it.
+void WindowJobs(Random& r, JobInstance& in) { kFamilies[0].fill(r, in); }
+double TotalBase(const JobInstance& in) {
+  double total = 0;
+  for (int j = 0; j < in.jobCount; ++j) total += in.baseTime[j];
+  return total;
+}
+void Releases(Random& r, JobInstance& in) {
+  const double total = TotalBase(in);
+  for (int j = 0; j < in.jobCount; ++j) in.releaseTime[j] = Uniform(r, 0, 0.5 * total);
+}
+void Window(JobInstance& in) {
+  in.shorteningStart = static_cast<float>(0.1 * TotalBase(in));
+  in.shorteningEnd = static_cast<float>(0.4 * TotalBase(in));
+}
+
+const Family kLargeFamilies[] = {
+    kFamilies[0],
+    kFamilies[1],
+    {"release times",
+     [](Random& r, JobInstance& in) {
+       WindowJobs(r, in);
+       in.kind = InstanceKind::releaseTimes;
+       Releases(r, in);
+     }},
+    {"bounded shortening",
+     [](Random& r, JobInstance& in) {
+       WindowJobs(r, in);
+       in.kind = InstanceKind::boundedShortening;
+       Window(in);
+     }},
+    {"both",
+     [](Random& r, JobInstance& in) {
+       WindowJobs(r, in);
+       in.kind = InstanceKind::releaseAndBounded;
+       Releases(r, in);
+       Window(in);
+     }},
+    {"both, all jobs equal",
+     [](Random& r, JobInstance& in) {
+       kFamilies[1].fill(r, in);
+       in.kind = InstanceKind::releaseAndBounded;
+       const float release = Uniform(r, 0, 100);
+       for (int j = 0; j < in.jobCount; ++j) in.releaseTime[j] = release;
+       Window(in);
+     }},
+};
+
+// In a fresh process: one search of family F at n jobs (instance `index` of
+// the family's draws); prints the tables' bytes, the peak resident growth
+// and the time.
+int LargeChild(int family, int n, int index) {
+  Random random(static_cast<std::uint64_t>(1000 * n + 10 * family + index));
+  JobInstance instance = DefaultJobInstance();
+  instance.jobCount = n;
+  kLargeFamilies[family].fill(random, instance);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const long before = usage.ru_maxrss;
+  const double startProcessor = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                                1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+  SubsetSearchStats stats;
+  JobOrder best = IdentityOrder();
+  const double start = Seconds();
+  bool declined = false;
+  try {
+    declined = !SearchBySubsets(instance, best, nullptr, {}, &stats);
+  } catch (const FloatOverflowError&) {
+  }
+  const double seconds = Seconds() - start;
+  getrusage(RUSAGE_SELF, &usage);
+  // Processor time too: on a busy machine the wall time also counts the
+  // time other processes held the core.
+  const double processor = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                           1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) - startProcessor;
+  std::printf("%.0f %ld %.6f %d %.6f\n", static_cast<double>(stats.bytes), usage.ru_maxrss - before, seconds,
+              declined ? 1 : 0, processor);
+  return 0;
+}
+
+void LargeInstances(const char* self) {
+  std::printf("\n## n = 22 and 24, one search per fresh process (1 core), worst of 2 instances per family\n\n");
+  std::printf("| n | family | worst wall time | worst processor time | most tables allocated | most peak resident growth "
+              "|\n|---|---|---|---|---|---|\n");
+  for (int n : {22, 24}) {
+    for (int f = 0; f < static_cast<int>(std::size(kLargeFamilies)); ++f) {
+      double worstSeconds = 0, worstProcessor = 0, mostBytes = 0;
+      long mostKilobytes = 0;
+      bool declined = false;
+      for (int i = 0; i < 2; ++i) {
+        const std::string command = std::string(self) + " --large-child " + std::to_string(f) + " " +
+                                    std::to_string(n) + " " + std::to_string(i);
+        FILE* child = popen(command.c_str(), "r");
+        if (child == nullptr) return;
+        double bytes = 0, seconds = 0, processor = 0;
+        long kilobytes = 0;
+        int childDeclined = 0;
+        const bool got =
+            std::fscanf(child, "%lf %ld %lf %d %lf", &bytes, &kilobytes, &seconds, &childDeclined, &processor) == 5;
+        pclose(child);
+        if (!got) continue;
+        worstSeconds = std::max(worstSeconds, seconds);
+        worstProcessor = std::max(worstProcessor, processor);
+        mostBytes = std::max(mostBytes, bytes);
+        mostKilobytes = std::max(mostKilobytes, kilobytes);
+        declined = declined || childDeclined != 0;
+      }
+      std::printf("| %d | %s%s | %s | %s | %.1f MB | %.1f MB |\n", n, kLargeFamilies[f].name,
+                  declined ? " (declined)" : "", Milliseconds(worstSeconds).c_str(),
+                  Milliseconds(worstProcessor).c_str(), mostBytes / 1e6, mostKilobytes / 1024.0);
+      std::fflush(stdout);
+    }
+  }
+}
+
 // ---- 3. Cancellation -----------------------------------------------------------
 
 void CancelLatency() {
@@ -306,13 +429,24 @@ void CancelLatency() {
 
 int main(int argc, char** argv) {
   bool enumerateThirteen = true;
+  bool largeOnly = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--no-13") == 0) enumerateThirteen = false;
+    if (std::strcmp(argv[i], "--large-only") == 0) largeOnly = true;
+    if (std::strcmp(argv[i], "--large-child") == 0 && i + 3 < argc) {
+      return sched::LargeChild(std::atoi(argv[i + 1]), std::atoi(argv[i + 2]), std::atoi(argv[i + 3]));
+    }
     if (std::strcmp(argv[i], "--memory-child") == 0 && i + 1 < argc) return sched::MemoryChild(std::atoi(argv[i + 1]));
   }
   std::printf("# subset_dp_bench\n");
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+  if (largeOnly) {
+    sched::LargeInstances(self.c_str());
+    return 0;
+  }
   sched::MemoryAtTwenty(std::filesystem::read_symlink("/proc/self/exe").c_str());
   sched::TimePerInstance(enumerateThirteen);
   sched::CancelLatency();
+  sched::LargeInstances(self.c_str());
   return 0;
 }

@@ -5,34 +5,27 @@
 // with b_j*C exact, the subtraction and the addition rounded to the 64-bit
 // significand, and C rounded to float after every job. A C beyond the float
 // range is an error ("Floating point overflow"), never an infinity.
+// Instances of a variant kind are evaluated by variant_makespan.h instead.
 
-#include "model/errors.h"
-#include "model/extended_precision.h"
 #include "model/job_instance.h"
+#include "model/makespan_step.h"
 
-#include <cmath>
+#include <cstdint>
 
 namespace sched {
 
-// One job after a completion time c: the job's completion time, rounded to float.
-// May be infinite; callers check their final value (an infinity never turns
-// finite again, so checking once at the end catches every overflow).
-inline float MakespanStep(float c, float a, float b) {
-  const Extended t1 = static_cast<Extended>(b) * static_cast<Extended>(c);
-  const Extended t2 = static_cast<Extended>(a) - t1;
-  const Extended t3 = t2 + static_cast<Extended>(c);
-  return static_cast<float>(t3);
-}
-
-// Throws FloatOverflowError unless c is finite.
-inline float CheckedMakespan(float c) {
-  if (!std::isfinite(c)) throw FloatOverflowError();
-  return c;
-}
+// The makespan of an instance of a variant kind (variant_makespan.h), out of
+// line so that the base rule's loop stays as small where it is inlined.
+float VariantMakespanOf(const JobInstance& instance, const std::int8_t* order, int n);
+float VariantMakespanOf(const JobInstance& instance, const std::int16_t* order, int n);
+float VariantMakespanOf(const JobInstance& instance, const std::int32_t* order, int n);
 
 // Makespan of the first n entries of an order of any integer type.
 template <typename Index>
 float MakespanOfSequence(const JobInstance& instance, const Index* order, int n) {
+  if (instance.kind != InstanceKind::base) [[unlikely]] {
+    return VariantMakespanOf(instance, order, n);
+  }
   float c = instance.baseTime[order[0]];
   for (int k = 1; k < n; ++k) {
     const int j = order[k];

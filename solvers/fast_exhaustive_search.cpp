@@ -10,6 +10,7 @@
 
 #include "model/extended_precision.h"
 #include "model/makespan.h"
+#include "model/variant_makespan.h"
 #include "solvers/exhaustive_search_literal.h"
 #include "solvers/permutation_step.h"
 
@@ -45,7 +46,7 @@ std::uint64_t Arrangements(int n, int k) {
 // The k-job prefix of lexicographic rank `rank` in order[0 .. k), the other
 // jobs ascending after it.
 void PrefixOfRank(std::uint64_t rank, int n, int k, std::int16_t* order) {
-  std::int16_t pool[kMaxJobs];
+  std::int16_t pool[kJobCapacity];
   for (int j = 0; j < n; ++j) pool[j] = static_cast<std::int16_t>(j);
   int poolSize = n;
   for (int pos = 0; pos < k; ++pos) {
@@ -125,10 +126,6 @@ struct SharedSearchState {
   bool Stopped() const { return stop.load(std::memory_order_relaxed); }
 };
 
-float Step(const JobInstance& instance, float c, int job) {
-  return MakespanStep(c, instance.baseTime[job], instance.shorteningRate[job]);
-}
-
 struct ChunkResult {
   bool found = false;
   bool overflow = false;
@@ -137,29 +134,57 @@ struct ChunkResult {
 };
 
 // The last levels below a node unrolled: the orders of its remaining jobs
-// (given in a and b in ascending job order), evaluated exactly, in
+// (held by a Tail in ascending job order), evaluated exactly, in
 // lexicographic order: four levels, 24 orders.
 constexpr int kExactLevels = 4;
 constexpr int kExactOrders = 24;
 
-template <int kLevels, int kLevel, unsigned kUsed, int kJob>
-inline void ExactChildren(const float* a, const float* b, float c, float*& leaf) {
+// The remaining jobs of a node, with their steps at hand. Any kind: by job
+// number through the kind's steps.
+template <typename Steps>
+struct Tail {
+  explicit Tail(const Steps& kindSteps) : steps(kindSteps) {}
+  const Steps& steps;
+  int job[kExactLevels];
+  void Load(const std::int16_t* jobs) {
+    for (int k = 0; k < kExactLevels; ++k) job[k] = jobs[k];
+  }
+  float Step(float c, int k) const { return steps.Step(c, job[k]); }
+};
+
+// The base kind: the tail's base times and rates copied out.
+template <>
+struct Tail<KindSteps<InstanceKind::base>> {
+  explicit Tail(const KindSteps<InstanceKind::base>& kindSteps) : steps(kindSteps) {}
+  const KindSteps<InstanceKind::base>& steps;
+  float a[kExactLevels], b[kExactLevels];
+  void Load(const std::int16_t* jobs) {
+    for (int k = 0; k < kExactLevels; ++k) {
+      a[k] = steps.instance.baseTime[jobs[k]];
+      b[k] = steps.instance.shorteningRate[jobs[k]];
+    }
+  }
+  float Step(float c, int k) const { return MakespanStep(c, a[k], b[k]); }
+};
+
+template <int kLevels, int kLevel, unsigned kUsed, int kJob, typename TailJobs>
+inline void ExactChildren(const TailJobs& tail, float c, float*& leaf) {
   if constexpr (kJob < kLevels) {
     if constexpr ((kUsed & (1u << kJob)) == 0) {
-      const float next = MakespanStep(c, a[kJob], b[kJob]);
+      const float next = tail.Step(c, kJob);
       if constexpr (kLevel + 1 == kLevels) {
         *leaf++ = next;
       } else {
-        ExactChildren<kLevels, kLevel + 1, kUsed | (1u << kJob), 0>(a, b, next, leaf);
+        ExactChildren<kLevels, kLevel + 1, kUsed | (1u << kJob), 0>(tail, next, leaf);
       }
     }
-    ExactChildren<kLevels, kLevel, kUsed, kJob + 1>(a, b, c, leaf);
+    ExactChildren<kLevels, kLevel, kUsed, kJob + 1>(tail, c, leaf);
   }
 }
 
-template <int kLevels>
-void ExactLeaves(const float* a, const float* b, float c, float* leaves) {
-  ExactChildren<kLevels, 0, 0, 0>(a, b, c, leaves);
+template <int kLevels, typename TailJobs>
+void ExactLeaves(const TailJobs& tail, float c, float* leaves) {
+  ExactChildren<kLevels, 0, 0, 0>(tail, c, leaves);
 }
 
 constexpr int Factorial(int k) { return k <= 1 ? 1 : k * Factorial(k - 1); }
@@ -181,26 +206,23 @@ const std::array<std::array<std::int8_t, kLevels>, Factorial(kLevels)>& TailPerm
   return table;
 }
 
-void RunExactChunk(SharedSearchState& shared, std::uint64_t chunk, ChunkResult& result) {
-  const JobInstance& instance = shared.instance;
+template <typename Steps>
+void RunExactChunk(SharedSearchState& shared, const Steps& steps, std::uint64_t chunk, ChunkResult& result) {
   const int n = shared.n;
   const int depth = shared.depth;
   const int top = n - kExactLevels;  // jobs fixed above a node, >= depth
   JobOrder order{};
   PrefixOfRank(chunk, n, depth, order.data());
-  float c[kMaxJobs];
-  c[0] = instance.baseTime[order[0]];
-  for (int p = 1; p < top; ++p) c[p] = Step(instance, c[p - 1], order[p]);
+  float c[kJobCapacity];
+  c[0] = steps.First(order[0]);
+  for (int p = 1; p < top; ++p) c[p] = steps.Step(c[p - 1], order[p]);
 
   std::uint64_t sincePoll = 0;
   for (;;) {
-    float a[kExactLevels], b[kExactLevels], leaves[kExactOrders];
-    for (int k = 0; k < kExactLevels; ++k) {
-      a[k] = instance.baseTime[order[top + k]];
-      b[k] = instance.shorteningRate[order[top + k]];
-    }
-    float* leaf = leaves;
-    ExactLeaves<kExactLevels>(a, b, c[top - 1], leaf);
+    Tail<Steps> tail(steps);
+    tail.Load(order.data() + top);
+    float leaves[kExactOrders];
+    ExactLeaves<kExactLevels>(tail, c[top - 1], leaves);
     for (int i = 0; i < kExactOrders; ++i) {
       const float value = leaves[i];
       if (!std::isfinite(value)) {
@@ -231,19 +253,20 @@ void RunExactChunk(SharedSearchState& shared, std::uint64_t chunk, ChunkResult& 
     std::reverse(order.data() + top, order.data() + n);
     const int changed = AdvancePermutation(order.data() + depth, n - depth);
     if (changed < 0) break;
-    for (int p = depth + changed; p < top; ++p) c[p] = Step(instance, c[p - 1], order[p]);
+    for (int p = depth + changed; p < top; ++p) c[p] = steps.Step(c[p - 1], order[p]);
   }
   shared.Report(sincePoll);
 }
 
-void ExactWorker(SharedSearchState& shared, std::vector<ChunkResult>& results) {
+template <typename Steps>
+void ExactWorker(SharedSearchState& shared, const Steps& steps, std::vector<ChunkResult>& results) {
   for (;;) {
     if (shared.Stopped()) return;
     const std::uint64_t chunk = shared.nextChunk.fetch_add(1, std::memory_order_relaxed);
     if (chunk >= shared.chunks) return;
     // Chunks after one holding an overflow can no longer matter.
     if (chunk > shared.firstOverflowChunk.load(std::memory_order_relaxed)) return;
-    RunExactChunk(shared, chunk, results[chunk]);
+    RunExactChunk(shared, steps, chunk, results[chunk]);
   }
 }
 
@@ -280,6 +303,7 @@ void CopyFirst(const JobOrder& from, JobOrder& to, int n) {
 float SearchAllOrders(const JobInstance& instance, JobOrder& best, RunControl* control, const SearchOptions& options,
                       SearchStats* stats) {
   const int n = instance.jobCount;
+  if (n > kMaxEnumeratedJobs) throw std::length_error("enumeration: too many jobs");
   // Five jobs or fewer never occur in the program; the literal search serves
   // them.
   if (n <= kLiteralJobs) return SearchAllOrdersLiteral(instance, best, control);
@@ -304,7 +328,9 @@ float SearchAllOrders(const JobInstance& instance, JobOrder& best, RunControl* c
   }
 
   std::vector<ChunkResult> results(shared.chunks);
-  RunOnThreads(shared, threads, [&](int) { ExactWorker(shared, results); });
+  WithKindSteps(instance, [&](const auto& steps) {
+    RunOnThreads(shared, threads, [&](int) { ExactWorker(shared, steps, results); });
+  });
   bool found = false;
   float bestValue = 0;
   JobOrder bestFound{};

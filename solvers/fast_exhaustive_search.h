@@ -12,6 +12,7 @@
 // below a node are unrolled. Each chunk keeps its first least order; a tie
 // goes to the lower chunk, which together is the lexicographic order.
 //
+// Every kind of instance is enumerated by its own steps (variant_makespan.h).
 // The program enumerates only the instances that the search over sets of jobs
 // (subset_dp_search.h) refuses: a rate above 1, a rate of 1 whose step is not
 // shown constant, or a base time or rate that is not finite. Near and above a
@@ -36,6 +37,9 @@
 
 namespace sched {
 
+// The most jobs the enumeration takes (20! orders still count in 64 bits).
+inline constexpr int kMaxEnumeratedJobs = 20;
+
 struct SearchOptions {
   int threads = 0;  // 0: one per core of the machine
 };
@@ -45,6 +49,8 @@ struct SearchStats {
   int threads = 0;
 };
 
+// Any kind of instance (variant_makespan.h); std::length_error beyond
+// kMaxEnumeratedJobs jobs.
 float SearchAllOrders(const JobInstance& instance, JobOrder& best, RunControl* control = nullptr,
                       const SearchOptions& options = {}, SearchStats* stats = nullptr);
 

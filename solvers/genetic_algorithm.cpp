@@ -7,6 +7,7 @@
 #include "solvers/run_settings_check.h"
 
 #include <new>
+#include <stdexcept>
 
 namespace sched {
 
@@ -34,6 +35,7 @@ void RunSteps(const GaContext& context, GaReport& report) {
   EnsureExtendedPrecisionFpu();
   const GaSettings& settings = context.settings;
   CheckRunSettings(settings);
+  if (context.instance.jobCount > kGaJobCapacity) throw std::length_error("genetic algorithm: too many jobs");
   Population population = ObtainPopulation(settings.populationSize);
 
   GenerationLog* const log = context.log;

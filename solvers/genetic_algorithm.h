@@ -11,6 +11,10 @@
 // finds what completed before it (the summary stays when the hybrid fails).
 // A run given a GenerationLog appends one record for the initial population
 // and one per cycle; it reads the population for them and nothing else.
+// Takes up to kGaJobCapacity jobs (std::length_error beyond, before the
+// population is obtained). Every evaluation uses the makespan rule of the
+// instance's kind
+// (variant_makespan.h); the draws do not depend on the kind.
 
 #include "model/extended_precision.h"
 #include "model/job_instance.h"
@@ -26,7 +30,7 @@ namespace sched {
 
 struct ReportedIndividual {
   float cmax;
-  std::array<std::int8_t, kMaxJobs> genes;
+  std::array<std::int8_t, kGaJobCapacity> genes;
 };
 
 struct GaSummary {

@@ -2,6 +2,7 @@
 
 #include "model/makespan.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace sched {
@@ -9,6 +10,7 @@ namespace sched {
 HybridResult HybridDescent(const JobInstance& instance, const Individual& best, JobOrder& candidateOrder,
                            JobOrder& bestOrder) {
   const int n = instance.jobCount;
+  if (n > kGaJobCapacity) throw std::length_error("hybrid descent: too many jobs");
   HybridResult result{best.cmax, {}};
   for (int j = 0; j < n; ++j) {
     bestOrder[j] = best.genes[j];

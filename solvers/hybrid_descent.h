@@ -4,7 +4,9 @@
 // and within it position m = 0 .. n-l-1; the result is the smallest makespan
 // among the individual and its neighbours, with the LAST candidate in scan
 // order reaching it (ties replace). Leaves bestOrder holding the individual's
-// order and candidateOrder the last candidate.
+// order and candidateOrder the last candidate. Orders are evaluated by the
+// makespan rule of the instance's kind. Takes up to kGaJobCapacity jobs
+// (the individual's genes; std::length_error beyond).
 
 #include "model/job_instance.h"
 
@@ -15,7 +17,7 @@ namespace sched {
 
 struct HybridResult {
   float hybridCmax;
-  std::array<std::int8_t, kMaxJobs> hybridOrder;
+  std::array<std::int8_t, kGaJobCapacity> hybridOrder;
 };
 
 HybridResult HybridDescent(const JobInstance& instance, const Individual& best, JobOrder& candidateOrder,

@@ -7,7 +7,7 @@
 
 #include "solvers/lexicographic_walk.h"
 
-#include "model/makespan.h"
+#include "model/variant_makespan.h"
 
 #include <algorithm>
 #include <bit>
@@ -19,11 +19,13 @@ namespace {
 
 constexpr std::uint64_t kPollOrders = 1u << 14;
 
+// Steps: the KindSteps of the instance's kind.
+template <typename Steps>
 class Walker {
  public:
-  Walker(const JobInstance& instance, std::uint64_t limit, RunControl* control, double progressFrom,
+  Walker(const Steps& steps, std::uint64_t limit, RunControl* control, double progressFrom,
          double progressTo)
-      : instance_(instance), n_(instance.jobCount), limit_(limit), control_(control), progressFrom_(progressFrom),
+      : steps_(steps), n_(steps.instance.jobCount), limit_(limit), control_(control), progressFrom_(progressFrom),
         progressTo_(progressTo) {
     double orders = 1;
     for (int k = 2; k <= n_; ++k) orders *= k;
@@ -41,20 +43,16 @@ class Walker {
     if (position == n_ - 1) {
       const int job = std::countr_zero(free);
       order_[position] = static_cast<std::int16_t>(job);
-      Leaf(position == 0 ? instance_.baseTime[job] : Step(completion, job));
+      Leaf(position == 0 ? steps_.First(job) : steps_.Step(completion, job));
       return;
     }
     for (std::uint32_t rest = free; rest != 0 && !stopped_; rest &= rest - 1) {
       const int job = std::countr_zero(rest);
       order_[position] = static_cast<std::int16_t>(job);
       used_ |= 1u << job;
-      Visit(position + 1, position == 0 ? instance_.baseTime[job] : Step(completion, job));
+      Visit(position + 1, position == 0 ? steps_.First(job) : steps_.Step(completion, job));
       used_ &= ~(1u << job);
     }
-  }
-
-  float Step(float completion, int job) const {
-    return MakespanStep(completion, instance_.baseTime[job], instance_.shorteningRate[job]);
   }
 
   void Leaf(float value) {
@@ -76,7 +74,7 @@ class Walker {
     }
   }
 
-  const JobInstance& instance_;
+  const Steps steps_;
   const int n_;
   const std::uint64_t limit_;
   RunControl* const control_;
@@ -92,7 +90,9 @@ class Walker {
 
 WalkOutcome WalkFirstOrders(const JobInstance& instance, std::uint64_t limit, RunControl* control,
                             double progressFrom, double progressTo) {
-  return Walker(instance, limit, control, progressFrom, progressTo).Run();
+  return WithKindSteps(instance, [&](const auto& steps) {
+    return Walker(steps, limit, control, progressFrom, progressTo).Run();
+  });
 }
 
 }  // namespace sched

@@ -26,8 +26,8 @@ void PmxCrossover(const std::int8_t* parent1, const std::int8_t* parent2, std::i
     childV[x] = parent1[x];
     childW[x] = parent2[x];
   }
-  std::int8_t segment1[kMaxJobs];
-  std::int8_t segment2[kMaxJobs];
+  std::int8_t segment1[kJobCapacity];
+  std::int8_t segment2[kJobCapacity];
   for (int q = from; q < to; ++q) {
     segment1[q] = parent1[q];
     segment2[q] = parent2[q];

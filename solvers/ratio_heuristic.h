@@ -1,8 +1,9 @@
 #pragma once
 // Ratio heuristic: key_k = (S * b_k) / a_k with S the sum of the integer parts
 // of the base times, jobs sorted by ascending key (a stable exchange sort, ties
-// keep the lower index), the resulting order evaluated by the makespan rule.
-// Draws nothing; touches neither shared order.
+// keep the lower index), the resulting order evaluated by the makespan rule
+// of the instance's kind (variant_makespan.h; the keys read no release time,
+// d or D). Draws nothing; touches neither shared order.
 
 #include "model/job_instance.h"
 
@@ -11,8 +12,8 @@
 
 namespace sched {
 
-using HeuristicKeys = std::array<float, kMaxJobs>;
-using HeuristicOrder = std::array<std::int32_t, kMaxJobs>;
+using HeuristicKeys = std::array<float, kJobCapacity>;
+using HeuristicOrder = std::array<std::int32_t, kJobCapacity>;
 
 // S: the base times of jobs 0..n-1 added one by one, the running sum truncated
 // to an integer after every addition. A sum outside the 32-bit range is an

@@ -42,6 +42,40 @@
 // the rounding of this double arithmetic. X_k grows with k. Rate-1 jobs are
 // checked against X_(n-1), the largest completion time a step starts from;
 // no order can overflow when X_n <= FLT_MAX.
+//
+// The variant kinds. A release kind's step is g(max(C, r)) with g the step
+// from the start time S; max(C, r) is non-decreasing in C, so the step is
+// wherever g is non-decreasing over the start times met.
+// Claim 3: release times alone: g is the base step of S, so Claims 1 and 2
+//   hold with S for C; every start time meets |S| <= max(X, R), R = max |r|.
+// Claim 4: the bounded step, 0 <= d <= D, is non-decreasing on all finite S
+//   when b <= 0, and when 0 < b < 1 with d = 0 or d >= 2^-14 |a|. The step
+//   is fl32(t), t = fl(h + S), h = fl(a - q), q = fl(b*e), e the computed
+//   value of e* = min(max(S, d), D) - d (0 for S <= d, else rounded once).
+//   e* is non-decreasing in S, 1-Lipschitz, 0 <= e* <= max(S, 0).
+//   - b <= 0: e non-decreasing, so q non-increasing, h non-decreasing and
+//     h + S increasing: t and the step are non-decreasing.
+//   - S1 < S2 consecutive floats, gap D', both <= d: h = a, t = fl(a + S).
+//   - d = 0: for S > 0, e = S and q = b*S exactly (D - 0 = D too), so the
+//     step is the base step of S up to D, and constant h from D on; Claim 1
+//     orders consecutive floats on each side and across D. For S <= 0 the
+//     step is fl32(fl(a + S)) <= a, the base step of 0, itself <= the base
+//     step of any S > 0 by Claim 1.
+//   - 0 < b < 1, d >= 2^-14 |a|, S2 > d: |e_i - e*_i| <= 2^-64 e*_i,
+//     |q_i - b e_i| <= 2^-64 b e_i, |h_i - (a - q_i)| <= 2^-64 |a - q_i|, so
+//     with E = e*_2 <= S2:  h1 - h2 <= b*D' + 2^-61 b E + 2^-63 |a|. Then
+//     h1 + S1 <= h2 + S2 as soon as (1 - b) D' >= 2^-61 E + 2^-63 |a|; with
+//     1 - b >= 2^-24 and D' >= 2^-24 S2 (subnormals too) it is enough that
+//     S2 (2^-48 - 2^-61) >= 2^-63 |a|, which S2 > d >= 2^-14 |a| gives.
+//     (Below that ratio the rounding of h can outweigh the slope and put
+//     the two values on either side of a float rounding boundary; such
+//     instances go to the enumeration.)
+//   Release and bounded together: Claim 4 for g, with max(C, r) before it.
+// The bound for the variant kinds: a step starts from |S| <= max(X_k, R)
+// (R = 0 without release times) and the first job from max(0, R); the
+// bounded step adds at most (1 + |b|)|S| to |a|, since e* <= |S|. So
+// X_1 = step bound of max(0, R), X_(k+1) = (A + K max(X_k, R))(1 + 2^-20)
+// + 2^-148 with K = max (1 + |b_j|(1 + 2^-62)) for the bounded kinds.
 
 #include "solvers/step_monotonicity.h"
 
@@ -51,11 +85,45 @@
 
 namespace sched {
 
+namespace {
+
+// The variant data the proof assumes: finite release times, 0 <= d <= D with
+// d finite (D may be +infinity).
+bool VariantDataExpected(const JobInstance& instance) {
+  if (HasReleaseTimes(instance.kind)) {
+    for (int j = 0; j < instance.jobCount; ++j) {
+      if (!std::isfinite(instance.releaseTime[j])) return false;
+    }
+  }
+  if (HasBoundedShortening(instance.kind)) {
+    const float d = instance.shorteningStart;
+    const float dEnd = instance.shorteningEnd;
+    if (!std::isfinite(d) || !(d >= 0) || !(dEnd >= d)) return false;
+  }
+  return true;
+}
+
+// Claim 4's condition for one job of a bounded kind.
+bool BoundedStepMonotone(double a, double b, double d) {
+  if (b <= 0) return true;
+  if (!(b < 1)) return false;
+  return d == 0 || d >= 0x1p-14 * std::fabs(a);
+}
+
+}  // namespace
+
 StepMonotonicity CheckStepMonotonicity(const JobInstance& instance) {
   const int n = instance.jobCount;
+  const InstanceKind kind = instance.kind;
+  const bool bounded = HasBoundedShortening(kind);
   StepMonotonicity result;
-  double largestBase = 0;   // A
-  double largestGrowth = 0; // K
+  if (!VariantDataExpected(instance)) {
+    result.completionBound = std::numeric_limits<double>::infinity();
+    return result;
+  }
+  double largestBase = 0;     // A
+  double largestGrowth = 0;   // K
+  double largestRelease = 0;  // R
   for (int j = 0; j < n; ++j) {
     const double a = instance.baseTime[j];
     const double b = instance.shorteningRate[j];
@@ -64,22 +132,36 @@ StepMonotonicity CheckStepMonotonicity(const JobInstance& instance) {
       return result;
     }
     largestBase = std::fmax(largestBase, std::fabs(a));
-    largestGrowth = std::fmax(largestGrowth, std::fabs(1.0 - b) + 0x1p-63 * std::fabs(b));
+    const double growth =
+        bounded ? 1.0 + std::fabs(b) * (1.0 + 0x1p-62) : std::fabs(1.0 - b) + 0x1p-63 * std::fabs(b);
+    largestGrowth = std::fmax(largestGrowth, growth);
+    if (HasReleaseTimes(kind)) largestRelease = std::fmax(largestRelease, std::fabs(instance.releaseTime[j]));
   }
 
   constexpr double kMargin = 1.0 + 0x1p-20;
-  double startBound = largestBase;  // X_k for k = 1 .. n-1: what a step starts from
-  for (int k = 1; k < n - 1; ++k) startBound = (largestBase + largestGrowth * startBound) * kMargin + 0x1p-148;
-  const double bound = n > 1 ? (largestBase + largestGrowth * startBound) * kMargin + 0x1p-148 : largestBase;
-  result.completionBound = bound;
+  const auto next = [&](double x) {
+    return (largestBase + largestGrowth * std::fmax(x, largestRelease)) * kMargin + 0x1p-148;
+  };
+  // X_1: the first job's completion time.
+  const double first = kind == InstanceKind::base ? largestBase : next(0);
+  double startBound = first;  // X_k for k = 1 .. n-1: what a step starts from
+  for (int k = 1; k < n - 1; ++k) startBound = next(startBound);
+  const double bound = n > 1 ? next(startBound) : first;
+  // Every start time: at most max(X_(n-1), R).
+  const double largestStart = std::fmax(startBound, largestRelease);
+  result.completionBound = std::fmax(bound, largestStart);
   result.overflowExcluded = bound <= FLT_MAX;
 
   for (int j = 0; j < n; ++j) {
     const double b = instance.shorteningRate[j];
+    if (bounded) {
+      if (!BoundedStepMonotone(instance.baseTime[j], b, instance.shorteningStart)) return result;
+      continue;
+    }
     if (b < 1) continue;
     const double a = std::fabs(static_cast<double>(instance.baseTime[j]));
     // The margin covers the rounding of the product.
-    const bool constant = b == 1 && a > 0 && startBound * (1.0 + 0x1p-40) <= 0x1p37 * a;
+    const bool constant = b == 1 && a > 0 && largestStart * (1.0 + 0x1p-40) <= 0x1p37 * a;
     if (!constant) return result;
     result.constantStep[j] = true;
   }

@@ -20,6 +20,7 @@
 #include "model/errors.h"
 #include "model/extended_precision.h"
 #include "model/makespan.h"
+#include "model/variant_makespan.h"
 #include "solvers/fast_exhaustive_search.h"
 #include "solvers/lexicographic_walk.h"
 #include "solvers/step_monotonicity.h"
@@ -58,12 +59,14 @@ constexpr std::uint32_t kHighestKey = KeyOf(FLT_MAX);
 constexpr double kPassesEnd = 0.9;
 constexpr double kThresholdsEnd = 0.99;
 
+// Steps: the KindSteps of the instance's kind (variant_makespan.h).
+template <typename Steps>
 class SubsetSearch {
  public:
-  SubsetSearch(const JobInstance& instance, const StepMonotonicity& proof, RunControl* control,
-               SubsetSearchStats& stats)
-      : n_(instance.jobCount), full_((std::uint32_t{1} << instance.jobCount) - 1), control_(control),
-        stats_(stats) {
+  SubsetSearch(const Steps& steps, const StepMonotonicity& proof, RunControl* control, SubsetSearchStats& stats)
+      : steps_(steps), n_(steps.instance.jobCount), full_((std::uint32_t{1} << steps.instance.jobCount) - 1),
+        control_(control), stats_(stats) {
+    const JobInstance& instance = steps.instance;
     for (int j = 0; j < n_; ++j) {
       a_[j] = instance.baseTime[j];
       b_[j] = instance.shorteningRate[j];
@@ -81,14 +84,14 @@ class SubsetSearch {
   bool Pass(double progressFrom, double progressTo) {
     float* const value = value_.get();
     value[0] = 0;
-    for (int j = 0; j < n_; ++j) value[std::uint32_t{1} << j] = a_[j];
+    for (int j = 0; j < n_; ++j) value[std::uint32_t{1} << j] = steps_.First(j);
     const double progressPerSet = (progressTo - progressFrom) / static_cast<double>(full_);
     for (std::uint32_t set = 3; set <= full_; ++set) {
-      if ((set & (set - 1)) == 0) continue;  // a single job: its base time
+      if ((set & (set - 1)) == 0) continue;  // a single job: its first step
       float extreme = kLeast ? kInfinity : -kInfinity;
       for (std::uint32_t rest = set; rest != 0; rest &= rest - 1) {
         const int job = std::countr_zero(rest);
-        const float next = MakespanStep(value[set ^ (std::uint32_t{1} << job)], a_[job], b_[job]);
+        const float next = steps_.Step(value[set ^ (std::uint32_t{1} << job)], job);
         if constexpr (kLeast) {
           extreme = next < extreme ? next : extreme;
         } else {
@@ -156,7 +159,7 @@ class SubsetSearch {
       for (int job = 0; job < n_ && !placed; ++job) {
         const std::uint32_t set = prefix | (std::uint32_t{1} << job);
         if (set == prefix || !Reached(set)) continue;
-        const float next = position == 0 ? a_[job] : MakespanStep(completion, a_[job], b_[job]);
+        const float next = position == 0 ? steps_.First(job) : steps_.Step(completion, job);
         if (next <= value[set]) {
           order[position] = static_cast<std::int16_t>(job);
           prefix = set;
@@ -190,13 +193,14 @@ class SubsetSearch {
   }
 
   // Rate below 1: the step is non-decreasing on all floats. The search starts
-  // at the real-number solution of a + (1 - b) c = limit, gallops outward to
-  // bracket the answer and halves the bracket, all on float keys.
+  // at the real-number solution of a + (1 - b) c = limit (the base step's;
+  // for the other kinds only a first guess), gallops outward to bracket the
+  // answer and halves the bracket, all on float keys.
   float Bisect(int job, float limit) {
     const float a = a_[job], b = b_[job];
     auto fits = [&](std::uint32_t key) {
       ++stats_.inverseSteps;
-      return MakespanStep(FloatOfKey(key), a, b) <= limit;
+      return steps_.Step(FloatOfKey(key), job) <= limit;
     };
     const Extended guess = (static_cast<Extended>(limit) - a) / (1 - static_cast<Extended>(b));
     const std::uint32_t start = guess >= FLT_MAX    ? kHighestKey
@@ -244,14 +248,15 @@ class SubsetSearch {
     float start = 0;
   };
 
+  const Steps steps_;
   const int n_;
   const std::uint32_t full_;
   RunControl* const control_;
   SubsetSearchStats& stats_;
-  float a_[kMaxJobs]{};
-  float b_[kMaxJobs]{};
-  bool constant_[kMaxJobs]{};
-  Memo memo_[kMaxJobs]{};
+  float a_[kJobCapacity]{};
+  float b_[kJobCapacity]{};
+  bool constant_[kJobCapacity]{};
+  Memo memo_[kJobCapacity]{};
   std::unique_ptr<float[]> value_;
   std::vector<std::uint64_t> reached_;
 };
@@ -275,6 +280,7 @@ void CopyFirst(const JobOrder& from, JobOrder& to, int n) {
 
 std::optional<float> SearchBySubsets(const JobInstance& instance, JobOrder& best, RunControl* control,
                                      const SubsetSearchOptions& options, SubsetSearchStats* stats) {
+  if (instance.jobCount > kMaxSubsetSearchJobs) throw std::length_error("subset search: too many jobs");
   const StepMonotonicity proof = CheckStepMonotonicity(instance);
   if (!proof.holds) return std::nullopt;
   EnsureExtendedPrecisionFpu();
@@ -285,24 +291,28 @@ std::optional<float> SearchBySubsets(const JobInstance& instance, JobOrder& best
   const int n = instance.jobCount;
 
   try {
-    SubsetSearch search(instance, proof, control, figures);
-    double passFrom = 0;
-    if (!proof.overflowExcluded) {
-      figures.maximumPass = true;
-      passFrom = kPassesEnd / 2;
-      if (!search.Pass<false>(0, passFrom)) FailWithOverflow(instance, best, control, options, figures, passFrom);
-    }
-    if (!search.Pass<true>(passFrom, kPassesEnd)) {
-      FailWithOverflow(instance, best, control, options, figures, kPassesEnd);
-    }
-    search.Thresholds(kPassesEnd, kThresholdsEnd);
-    const JobOrder order = search.FirstOptimalOrder();
-    const float value = MakespanOfSequence(instance, order.data(), n);
-    if (!(value == search.Optimum())) throw std::logic_error("subset search: the order misses the optimum");
-    CheckPoint(control, kThresholdsEnd);
-    CopyFirst(order, best, n);
-    if (control != nullptr) control->SetProgress(1.0);
-    return value;
+    return WithKindSteps(instance, [&](const auto& steps) -> float {
+      SubsetSearch search(steps, proof, control, figures);
+      double passFrom = 0;
+      if (!proof.overflowExcluded) {
+        figures.maximumPass = true;
+        passFrom = kPassesEnd / 2;
+        if (!search.template Pass<false>(0, passFrom)) {
+          FailWithOverflow(instance, best, control, options, figures, passFrom);
+        }
+      }
+      if (!search.template Pass<true>(passFrom, kPassesEnd)) {
+        FailWithOverflow(instance, best, control, options, figures, kPassesEnd);
+      }
+      search.Thresholds(kPassesEnd, kThresholdsEnd);
+      const JobOrder order = search.FirstOptimalOrder();
+      const float value = MakespanOfSequence(instance, order.data(), n);
+      if (!(value == search.Optimum())) throw std::logic_error("subset search: the order misses the optimum");
+      CheckPoint(control, kThresholdsEnd);
+      CopyFirst(order, best, n);
+      if (control != nullptr) control->SetProgress(1.0);
+      return value;
+    });
   } catch (const std::bad_alloc&) {
     throw OutOfMemoryError();
   }

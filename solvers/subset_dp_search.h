@@ -49,6 +49,9 @@
 
 namespace sched {
 
+// The most jobs the search takes: 2^24 sets, 64 MB of tables.
+inline constexpr int kMaxSubsetSearchJobs = 24;
+
 // 2^24 orders: every order up to n = 10, a small fraction of a second.
 inline constexpr std::uint64_t kOverflowWalkOrders = std::uint64_t{1} << 24;
 
@@ -65,7 +68,9 @@ struct SubsetSearchStats {
   std::uint64_t bytes = 0;             // memory allocated for the tables, at its peak
 };
 
-// The search over sets of jobs. Returns nothing, and changes nothing, when
+// The search over sets of jobs, for an instance of any kind (the steps are
+// those of variant_makespan.h). Throws std::length_error beyond
+// kMaxSubsetSearchJobs jobs. Returns nothing, and changes nothing, when
 // the steps are not shown monotone for this instance. Otherwise writes the
 // first n entries of `best` and returns the optimum, or throws as described
 // above (FloatOverflowError, RunCancelled, OutOfMemoryError).
@@ -73,7 +78,8 @@ std::optional<float> SearchBySubsets(const JobInstance& instance, JobOrder& best
                                      const SubsetSearchOptions& options = {}, SubsetSearchStats* stats = nullptr);
 
 // The program's exhaustive search: SearchBySubsets where it applies, the
-// enumeration of all orders (SearchAllOrders) elsewhere. Same result, same
+// enumeration of all orders (SearchAllOrders) elsewhere, which takes at most
+// kMaxEnumeratedJobs jobs (std::length_error beyond). Same result, same
 // error and the same guarantees on cancel and progress either way.
 float SearchBestOrder(const JobInstance& instance, JobOrder& best, RunControl* control = nullptr);
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -346,8 +347,10 @@ TEST(FastExhaustiveSearch, TimedSearchOfTheProgramUsesIt) {
   JobOrder best = FreshBest();
   const ExhaustiveResult result = RunExhaustiveSearch(DefaultJobInstance(), best, clock);
   EXPECT_EQ(result.searchCmax, 3519.37646484375f);
-  EXPECT_EQ(best, (JobOrder{7, 3, 1, 4, 9, 2, 5, 8, 0, 6, kUntouched, kUntouched, kUntouched, kUntouched, kUntouched,
-                            kUntouched, kUntouched, kUntouched, kUntouched, kUntouched}));
+  JobOrder expected = FreshBest();
+  const std::int16_t optimal[] = {7, 3, 1, 4, 9, 2, 5, 8, 0, 6};
+  std::copy(std::begin(optimal), std::end(optimal), expected.begin());
+  EXPECT_EQ(best, expected);
   EXPECT_EQ(reading, 123456u + 500u);  // one start and one end reading
   EXPECT_NEAR(static_cast<double>(result.searchElapsedSeconds), 0.25, 1e-5);
 }

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cfloat>
@@ -398,7 +399,9 @@ TEST(SubsetDpSearch, EqualJobsAtTwentyGiveTheIdentity) {
   SubsetSearchStats stats;
   const std::optional<float> value = SearchBySubsets(instance, best, nullptr, {}, &stats);
   ASSERT_TRUE(value);
-  EXPECT_EQ(best, IdentityOrder());
+  JobOrder expected = IdentityOrder();
+  std::fill(expected.begin() + 20, expected.end(), kUntouched);
+  EXPECT_EQ(best, expected);
   EXPECT_EQ(std::bit_cast<std::uint32_t>(*value), std::bit_cast<std::uint32_t>(MakespanOfOrder(instance, best)));
   EXPECT_EQ(stats.pathSets, (std::uint64_t{1} << 20) - 1);
 }

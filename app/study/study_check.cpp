@@ -10,6 +10,18 @@
 
 namespace sched {
 
+void CheckJobCounts(const IntegerValues& jobCounts, const std::string& what) {
+  for (const std::int32_t n : ExpandValues(jobCounts, what)) {
+    if (n < kMinJobs || n > kMaxJobs) {
+      throw StudyError({.kind = ContentRefusal::Kind::jobCountOutside,
+                        .at = what,
+                        .value = std::to_string(n),
+                        .low = kMinJobs,
+                        .high = kMaxJobs});
+    }
+  }
+}
+
 namespace {
 
 std::string Entry(const std::string& what, std::size_t i) { return what + "[" + std::to_string(i) + "]"; }
@@ -36,23 +48,11 @@ void CheckConfigurations(const ConfigurationSpace& configurations) {
   }
   const auto& grid = std::get<ConfigurationGrid>(configurations);
   const std::string in = what + ".grid.";
-  ExpandValues(grid.populationSize, in + "populationSize");
-  ExpandValues(grid.generationCount, in + "generationCount");
-  ExpandValues(grid.parentPoolSize, in + "parentPoolSize");
-  ExpandValues(grid.pmxFrom, in + "pmxFrom");
-  ExpandValues(grid.mutationPerMille, in + "mutationPerMille");
+  for (const GridMember& member : kGridMembers) ExpandValues(grid.*member.values, in + std::string(member.key));
 }
 
 void CheckRandom(const RandomInstances& random, const std::string& what) {
-  for (const std::int32_t n : ExpandValues(random.jobCounts, what + ".jobCounts")) {
-    if (n < kMinJobs || n > kMaxJobs) {
-      throw StudyError({.kind = ContentRefusal::Kind::jobCountOutside,
-                        .at = what + ".jobCounts",
-                        .value = std::to_string(n),
-                        .low = kMinJobs,
-                        .high = kMaxJobs});
-    }
-  }
+  CheckJobCounts(random.jobCounts, what + ".jobCounts");
   CheckRange(random.count, what + ".count", 1, 100000);
   if (random.preset) {
     CheckRange(*random.preset, what + ".preset", 1, static_cast<std::int64_t>(kInstancePresets.size()));

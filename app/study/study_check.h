@@ -16,7 +16,13 @@
 
 #include "app/study/study_definition.h"
 
+#include <string>
+
 namespace sched {
+
+// Throws StudyError unless every job count of `jobCounts` (a random entry's
+// "jobCounts", named `what`) is one the window takes.
+void CheckJobCounts(const IntegerValues& jobCounts, const std::string& what);
 
 // Throws StudyError for the first value the study file would refuse.
 void CheckStudyValues(const StudyDefinition& study);

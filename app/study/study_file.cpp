@@ -6,6 +6,7 @@
 #include "app/instance_object.h"
 #include "app/instance_ranges.h"
 #include "app/study/instance_json.h"
+#include "app/study/study_check.h"
 #include "app/study/strict_json.h"
 #include "app/study/study_error.h"
 #include "app/text_file.h"
@@ -290,15 +291,7 @@ RandomInstances ReadRandom(const json& object, const std::string& what, const St
     RandomInstances random;
     if (!object.contains("jobCounts")) throw StudyError({.kind = ContentRefusal::Kind::jobCountsMissing, .at = what});
     random.jobCounts = ReadValues(object["jobCounts"], what + ".jobCounts");
-    for (const std::int32_t n : ExpandValues(random.jobCounts, what + ".jobCounts")) {
-      if (n < kMinJobs || n > kMaxJobs) {
-        throw StudyError({.kind = ContentRefusal::Kind::jobCountOutside,
-                          .at = what + ".jobCounts",
-                          .value = std::to_string(n),
-                          .low = kMinJobs,
-                          .high = kMaxJobs});
-      }
-    }
+    CheckJobCounts(random.jobCounts, what + ".jobCounts");
     if (object.contains("count")) {
       random.count = static_cast<std::int32_t>(ReadInteger(object["count"], what + ".count", 1, 100000));
     }

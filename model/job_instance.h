@@ -18,11 +18,12 @@ namespace sched {
 
 // How many jobs the model and the solvers can hold.
 inline constexpr int kJobCapacity = 30;
-// The job counts the main window offers. Files, the command line and studies
-// apply the same bounds for now; they are to move to kJobCapacity.
+// The job counts the main window offers.
 inline constexpr int kMinJobs = 6;
 inline constexpr int kMaxJobs = 20;
-static_assert(kMaxJobs <= kJobCapacity);
+// The most jobs an instance file, the command line or a study takes.
+inline constexpr int kMaxInstanceJobs = kJobCapacity;
+static_assert(kMaxJobs <= kMaxInstanceJobs && kMaxInstanceJobs <= kJobCapacity);
 
 enum class InstanceKind : std::uint8_t {
   base,               // S = C_prev (0 for the first job), p = a - b*S

@@ -38,7 +38,7 @@ constexpr std::array kTemplates{
     Template{Kind::tableTooFewJobs, "the table lists {v jobs}; an instance has {lo} to {hi}"},
     Template{Kind::belowZero, "{s} {v} must not be negative"},
     Template{Kind::shorteningStartAboveEnd, "\"shorteningStart\" must not lie above \"shorteningEnd\""},
-    Template{Kind::windowJobCount, "the window takes {lo} to {hi} jobs; this instance has {v} (shortsched-cli takes it)"},
+    Template{Kind::windowJobCount, "the window takes {lo} to {hi} jobs, this instance has {v}; shortsched-cli takes it"},
     Template{Kind::emptyInstanceFile, "the file is empty: no jobs"},
     Template{Kind::binaryData, "binary data (byte {v}), not an instance file"},
     Template{Kind::fileTooLarge, "the file has {lo} bytes, more than the {hi} an instance file may have"},

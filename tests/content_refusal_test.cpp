@@ -136,10 +136,10 @@ TEST(WindowJobCount, AFileOfMoreJobsThanTheWindowTakesIsRefusedByTheWindowOnly) 
     CheckWindowJobCount(file, "many.json");
     FAIL() << "25 jobs taken by the window";
   } catch (const InstanceFileError& error) {
-    EXPECT_STREQ(error.what(), "many.json: the window takes 6 to 20 jobs; this instance has 25 (shortsched-cli takes it)");
+    EXPECT_STREQ(error.what(), "many.json: the window takes 6 to 20 jobs, this instance has 25; shortsched-cli takes it");
     ASSERT_TRUE(error.Problem() && error.Problem()->refusal);
     EXPECT_EQ(PolishText(*error.Problem()->refusal),
-              "okno przyjmuje od 6 do 20 zadań; ta instancja ma 25 zadań (przyjmie ją shortsched-cli)");
+              "okno przyjmuje od 6 do 20 zadań, a ta instancja ma 25 zadań; przyjmie ją shortsched-cli");
   }
   EXPECT_NO_THROW(CheckWindowJobCount(ParseInstanceText("{\"jobCount\": 20, \"jobs\": " + Jobs(20) + "}", "x"), "x"));
 }

@@ -544,7 +544,7 @@ TEST(InstanceFile, BadFilesNameTheFileTheLineAndWhatIsWrong) {
       {" \n\t\n", ": the file is empty: no jobs"},
       {"{\n\"jobs\": [" + six + "]\n}", ":1: the field \"jobCount\" is missing from an instance file"},
       {"{\"jobCount\": 6}", ":1: the field \"jobs\" is missing from an instance file"},
-      {Json("5", Jobs(5)), ":2: \"jobCount\" 5 lies outside 6..20"},
+      {Json("5", Jobs(5)), ":2: \"jobCount\" 5 lies outside 6..30"},
       {Json("31", Jobs(31)), ":2: \"jobCount\" 31 lies outside 6..30"},
       {Json("10.5", six), ":2: \"jobCount\" must be a whole number, not 10.5"},
       {Json("\"6\"", six), ":2: \"jobCount\" must be a whole number, not a text"},

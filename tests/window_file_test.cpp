@@ -377,7 +377,7 @@ class WindowFileTest : public QObject {
     QTest::addColumn<int>("line");            // the line the box names, 0 for none
     QTest::addColumn<QString>("detail");      // what the box says is wrong, or how that starts
     QTest::newRow("job count outside 6..20") << "n5.json" << QByteArray("{\n  \"jobCount\": 5,\n  \"jobs\": []\n}\n")
-                                             << "n5.json:2: " << 2 << "liczba zadań 5 poza zakresem 6–20.";
+                                             << "n5.json:2: " << 2 << "liczba zadań 5 poza zakresem 6–30.";
     QTest::newRow("a text that is no number") << "abc.txt" << QByteArray("380 0.06\n320 abc\n") << "abc.txt:2: " << 2
                                               << "współczynnik b „abc” nie jest liczbą.";
     QTest::newRow("truncated")

@@ -195,8 +195,10 @@ class WindowPolishTest : public QObject {
     // What a file holds, refused, is told in Polish too.
     QTest::newRow("open: a rate that is no number")
         << false << "zle.txt" << "Nie można użyć pliku „%1” (wiersz 2): współczynnik b „abc” nie jest liczbą.";
-    QTest::newRow("open: 25 jobs") << false << "n25.json"
-                                   << "Nie można użyć pliku „%1” (wiersz 2): liczba zadań 25 poza zakresem 6–20.";
+    QTest::newRow("open: 25 jobs, more than the window takes")
+        << false << "n25.json"
+        << "Nie można użyć pliku „%1”: okno przyjmuje od 6 do 20 zadań, a ta instancja ma 25 zadań; przyjmie ją "
+           "shortsched-cli.";
   }
   void refusedFileIsToldInPolishUnderTheProgramsTitle() {
     QFETCH(bool, save);
@@ -206,7 +208,9 @@ class WindowPolishTest : public QObject {
     QVERIFY(Write(PathOf("duzy.json"), QByteArray((1 << 20) + 1, ' ')));
     QVERIFY(Write(PathOf("tylko-do-odczytu.json"), "{}"));
     QVERIFY(Write(PathOf("zle.txt"), "380 0.06\n320 abc\n"));
-    QVERIFY(Write(PathOf("n25.json"), "{\n  \"jobCount\": 25,\n  \"jobs\": []\n}\n"));
+    std::string jobs;
+    for (int i = 0; i < 25; ++i) jobs += std::string(i == 0 ? "" : ", ") + "{\"a\": 1, \"b\": 0.1}";
+    QVERIFY(Write(PathOf("n25.json"), QByteArray::fromStdString("{\n  \"jobCount\": 25,\n  \"jobs\": [" + jobs + "]\n}\n")));
     QVERIFY(QFile::setPermissions(PathOf("tylko-do-odczytu.json"), QFile::ReadOwner | QFile::ReadGroup));
     const QString path = PathOf(name);
 

@@ -34,7 +34,7 @@ constexpr std::array kTemplates{
     QT_TRANSLATE_NOOP("sched::RefusalText", "tabela ma {v jobs}; instancja ma od {lo} do {hi} zadań"),  // tableTooFewJobs
     QT_TRANSLATE_NOOP("sched::RefusalText", "{s} {v} nie może być ujemny"),  // belowZero
     QT_TRANSLATE_NOOP("sched::RefusalText", "początek skracania d nie może leżeć za końcem skracania D"),  // shorteningStartAboveEnd
-    QT_TRANSLATE_NOOP("sched::RefusalText", "okno przyjmuje od {lo} do {hi} zadań; ta instancja ma {v jobs} (przyjmie ją shortsched-cli)"),  // windowJobCount
+    QT_TRANSLATE_NOOP("sched::RefusalText", "okno przyjmuje od {lo} do {hi} zadań, a ta instancja ma {v jobs}; przyjmie ją shortsched-cli"),  // windowJobCount
     QT_TRANSLATE_NOOP("sched::RefusalText", "plik jest pusty: brak zadań"),  // emptyInstanceFile
     QT_TRANSLATE_NOOP("sched::RefusalText", "dane binarne (bajt {v}), to nie jest plik instancji"),  // binaryData
     QT_TRANSLATE_NOOP("sched::RefusalText", "plik ma {lo} bajtów, a plik instancji może mieć najwyżej {hi}"),  // fileTooLarge

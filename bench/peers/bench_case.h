@@ -72,6 +72,17 @@ inline BenchCase ReadBenchCase(const std::string& path) {
   return bench;
 }
 
+inline void WriteBenchCase(const std::string& path, const BenchCase& bench) {
+  std::ofstream file(path);
+  file << "jobs " << bench.jobs << "\n";
+  file << "pmx " << bench.pmxFrom << " " << bench.pmxTo << "\n";
+  file << "mutation " << bench.mutationPerMille << "\n";
+  for (int j = 0; j < bench.jobs; ++j) {
+    file << "job " << HexFloat(bench.baseTime[j]) << " " << HexFloat(bench.shorteningRate[j]) << "\n";
+  }
+  if (!file) throw std::runtime_error("cannot write " + path);
+}
+
 // The value after `name` on the command line, or `fallback`.
 inline std::string Option(int argc, char** argv, const char* name, const std::string& fallback) {
   for (int i = 1; i + 1 < argc; ++i) {

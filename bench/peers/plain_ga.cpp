@@ -18,10 +18,9 @@
 // Usage: plain_ga --case FILE --population N --generations G --pool M [--seed S]
 
 #include "bench/peers/bench_case.h"
+#include "bench/peers/plain_ga_operators.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <random>
@@ -29,60 +28,24 @@
 
 namespace {
 
-constexpr int kMaxGenes = 20;
+using peers::PlainIndividual;
+using peers::PlainOrder;
+using peers::PlainMakespan;
+using peers::PlainPmx;
 
-struct Individual {
-  std::array<std::int8_t, kMaxGenes> genes;
-  float cmax;
-};
-
-using Order = std::array<std::int8_t, kMaxGenes>;
-
-float Makespan(const peers::BenchCase& bench, const Order& order) {
-  float c = bench.baseTime[order[0]];
-  for (int k = 1; k < bench.jobs; ++k) {
-    const int j = order[k];
-    const long double b = bench.shorteningRate[j];
-    c = static_cast<float>((bench.baseTime[j] - b * c) + c);
-  }
-  if (!std::isfinite(c)) throw std::overflow_error("makespan overflows float");
-  return c;
-}
-
-// Textbook PMX: the child is `first` with `second`'s segment [from, to); a
-// gene outside the segment that the segment already holds is replaced by
-// following the mapping second[q] -> first[q] until it leaves the segment.
-Order Pmx(const Order& first, const Order& second, int from, int to, int n) {
-  std::array<int, kMaxGenes> segmentPosition;
-  segmentPosition.fill(-1);
-  Order child = first;
-  for (int q = from; q < to; ++q) {
-    child[q] = second[q];
-    segmentPosition[second[q]] = q;
-  }
-  for (int x = 0; x < n; ++x) {
-    if (x == from) x = to;
-    if (x >= n) break;
-    int gene = child[x];
-    while (segmentPosition[gene] >= 0) gene = first[segmentPosition[gene]];
-    child[x] = static_cast<std::int8_t>(gene);
-  }
-  return child;
-}
-
-void SortByMakespan(std::vector<Individual>& population) {
+void SortByMakespan(std::vector<PlainIndividual>& population) {
   std::sort(population.begin(), population.end(),
-            [](const Individual& x, const Individual& y) { return x.cmax < y.cmax; });
+            [](const PlainIndividual& x, const PlainIndividual& y) { return x.cmax < y.cmax; });
 }
 
-std::vector<Individual> InitialPopulation(const peers::BenchCase& bench, int size, std::mt19937& random) {
+std::vector<PlainIndividual> InitialPopulation(const peers::BenchCase& bench, int size, std::mt19937& random) {
   const int n = bench.jobs;
   std::uniform_int_distribution<int> step(1, n - 1);
-  Order best{};
+  PlainOrder best{};
   for (int j = 0; j < n; ++j) best[j] = static_cast<std::int8_t>(j);
-  Order candidate = best;
-  std::vector<Individual> population(static_cast<std::size_t>(size));
-  for (Individual& record : population) {
+  PlainOrder candidate = best;
+  std::vector<PlainIndividual> population(static_cast<std::size_t>(size));
+  for (PlainIndividual& record : population) {
     for (int k = 1; k <= n - 1; ++k) {
       for (int m = 0; m + k < n; ++m) {
         candidate = best;
@@ -91,13 +54,14 @@ std::vector<Individual> InitialPopulation(const peers::BenchCase& bench, int siz
       }
     }
     record.genes = candidate;
-    record.cmax = Makespan(bench, candidate);
+    record.cmax = PlainMakespan(bench, candidate);
   }
   SortByMakespan(population);
   return population;
 }
 
-void Generation(const peers::BenchCase& bench, int pool, std::vector<Individual>& population, std::mt19937& random) {
+void Generation(const peers::BenchCase& bench, int pool, std::vector<PlainIndividual>& population,
+                std::mt19937& random) {
   const int n = bench.jobs;
   const int pairs = pool / 2;
   const int size = static_cast<int>(population.size());
@@ -108,16 +72,16 @@ void Generation(const peers::BenchCase& bench, int pool, std::vector<Individual>
     const int second = 2 * c + 1 + partner(random);
     const int v = slot(random);
     const int w = slot(random);
-    const Order& parent1 = population[c].genes;
-    const Order& parent2 = population[second].genes;
-    Individual childV{Pmx(parent1, parent2, bench.pmxFrom, bench.pmxTo, n), 0};
-    Individual childW{Pmx(parent2, parent1, bench.pmxFrom, bench.pmxTo, n), 0};
+    const PlainOrder& parent1 = population[c].genes;
+    const PlainOrder& parent2 = population[second].genes;
+    PlainIndividual childV{PlainPmx(parent1, parent2, bench.pmxFrom, bench.pmxTo, n), 0};
+    PlainIndividual childW{PlainPmx(parent2, parent1, bench.pmxFrom, bench.pmxTo, n), 0};
     if (perMille(random) < bench.mutationPerMille) {
       std::swap(childV.genes[1], childV.genes[2]);
       std::swap(childW.genes[n - 2], childW.genes[n - 1]);
     }
-    childV.cmax = Makespan(bench, childV.genes);
-    childW.cmax = Makespan(bench, childW.genes);
+    childV.cmax = PlainMakespan(bench, childV.genes);
+    childW.cmax = PlainMakespan(bench, childW.genes);
     population[v] = childV;
     population[w] = childW;
   }
@@ -129,7 +93,7 @@ void Generation(const peers::BenchCase& bench, int pool, std::vector<Individual>
 int main(int argc, char** argv) {
   try {
     const peers::BenchCase bench = peers::ReadBenchCase(peers::Option(argc, argv, "--case", ""));
-    if (bench.jobs > kMaxGenes) throw std::runtime_error("at most 20 jobs");
+    if (bench.jobs > peers::kPlainMaxGenes) throw std::runtime_error("at most 20 jobs");
     const int size = static_cast<int>(peers::IntegerOption(argc, argv, "--population", 5000));
     const int generations = static_cast<int>(peers::IntegerOption(argc, argv, "--generations", 20));
     const int pool = static_cast<int>(peers::IntegerOption(argc, argv, "--pool", 1000));
@@ -137,7 +101,7 @@ int main(int argc, char** argv) {
     std::mt19937 random(static_cast<std::uint32_t>(peers::IntegerOption(argc, argv, "--seed", 1)));
 
     const double start = peers::ProcessCpuSeconds();
-    std::vector<Individual> population = InitialPopulation(bench, size, random);
+    std::vector<PlainIndividual> population = InitialPopulation(bench, size, random);
     for (int g = 0; g < generations; ++g) Generation(bench, pool, population, random);
     const double cpuSeconds = peers::ProcessCpuSeconds() - start;
     peers::PrintResult(static_cast<long long>(size) + static_cast<long long>(generations) * (pool / 2) * 2,

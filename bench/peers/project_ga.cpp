@@ -21,7 +21,6 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 
 namespace {
 
@@ -31,19 +30,20 @@ std::uint32_t Milliseconds() {
           .count());
 }
 
-void WriteCase(const std::string& path, int jobs) {
-  const sched::JobInstance instance = sched::DefaultJobInstance();
+// The first `jobs` jobs of the compiled-in instance with the default
+// crossover segment and mutation rate.
+peers::BenchCase DefaultCase(int jobs) {
   if (jobs < 2 || jobs > sched::kMaxJobs) throw std::runtime_error("--jobs must lie in 2 .. 20");
+  const sched::JobInstance instance = sched::DefaultJobInstance();
   const sched::GaSettings defaults;
-  std::ofstream file(path);
-  file << "jobs " << jobs << "\n";
-  file << "pmx " << defaults.pmxFrom << " " << defaults.pmxTo << "\n";
-  file << "mutation " << defaults.mutationPerMille << "\n";
-  for (int j = 0; j < jobs; ++j) {
-    file << "job " << peers::HexFloat(instance.baseTime[j]) << " " << peers::HexFloat(instance.shorteningRate[j])
-         << "\n";
-  }
-  if (!file) throw std::runtime_error("cannot write " + path);
+  peers::BenchCase bench;
+  bench.jobs = jobs;
+  bench.pmxFrom = defaults.pmxFrom;
+  bench.pmxTo = defaults.pmxTo;
+  bench.mutationPerMille = defaults.mutationPerMille;
+  bench.baseTime.assign(instance.baseTime.begin(), instance.baseTime.begin() + jobs);
+  bench.shorteningRate.assign(instance.shorteningRate.begin(), instance.shorteningRate.begin() + jobs);
+  return bench;
 }
 
 void Run(const peers::BenchCase& bench, const sched::GaSettings& settings, std::uint32_t seed) {
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     }
     const std::string casePath = peers::Option(argc, argv, "--write-case", "");
     if (!casePath.empty()) {
-      WriteCase(casePath, static_cast<int>(peers::IntegerOption(argc, argv, "--jobs", 10)));
+      peers::WriteBenchCase(casePath, DefaultCase(static_cast<int>(peers::IntegerOption(argc, argv, "--jobs", 10))));
       return 0;
     }
     const peers::BenchCase bench = peers::ReadBenchCase(peers::Option(argc, argv, "--case", ""));

@@ -82,9 +82,12 @@ int main(int argc, char** argv) {
     }
     const peers::BenchCase bench = peers::ReadBenchCase(peers::Option(argc, argv, "--case", ""));
     sched::GaSettings settings;
-    settings.populationSize = static_cast<std::int32_t>(peers::IntegerOption(argc, argv, "--population", defaults.populationSize));
-    settings.generationCount = static_cast<std::int32_t>(peers::IntegerOption(argc, argv, "--generations", defaults.generationCount));
-    settings.parentPoolSize = static_cast<std::int32_t>(peers::IntegerOption(argc, argv, "--pool", defaults.parentPoolSize));
+    const auto setting = [&](const char* name, std::int32_t fallback) {
+      return static_cast<std::int32_t>(peers::IntegerOption(argc, argv, name, fallback));
+    };
+    settings.populationSize = setting("--population", defaults.populationSize);
+    settings.generationCount = setting("--generations", defaults.generationCount);
+    settings.parentPoolSize = setting("--pool", defaults.parentPoolSize);
     settings.pmxFrom = bench.pmxFrom;
     settings.pmxTo = bench.pmxTo;
     settings.mutationPerMille = bench.mutationPerMille;

@@ -60,6 +60,18 @@ figures() {
   sed -n 's/^evaluations=\([0-9]*\) cpu_seconds=\([0-9.]*\) best_cmax=\(.*\)$/\1 \2 \3/p'
 }
 
+# measure <program> <arguments>...: its figures; stops the bench when it
+# prints none (a failed run).
+measure() {
+  local result
+  result=$("$@" | figures)
+  if [[ -z "$result" ]]; then
+    echo "run.sh: no result from $*" >&2
+    exit 1
+  fi
+  echo "$result"
+}
+
 # rate <evaluations> <seconds>: evaluations per second as "1.25 M" or "23.8 k".
 rate() {
   awk -v e="$1" -v s="$2" 'BEGIN {
@@ -93,16 +105,16 @@ for row in "${rows[@]}"; do
   label="$size/$generations/$pool, n = $jobs"
   echo "Running $label" >&2
 
-  read -r pe ps pc < <("$bin/peers_project" "${budget[@]}" | figures)
+  read -r pe ps pc <<<"$(measure "$bin/peers_project" "${budget[@]}")"
   line="| $label | $(rate "$pe" "$ps")"
   printf '| %s | this project | %s | %.3f | %s |\n' "$label" "$pe" "$ps" "$pc" >>"$details"
 
-  read -r qe qs qc < <("$bin/peers_plain" "${budget[@]}" | figures)
+  read -r qe qs qc <<<"$(measure "$bin/peers_plain" "${budget[@]}")"
   line+=" | $(rate "$qe" "$qs") ($(ratio "$pe" "$ps" "$qe" "$qs"))"
   printf '| %s | plain C++ | %s | %.3f | %s |\n' "$label" "$qe" "$qs" "$qc" >>"$details"
 
   if [[ $havePagmo -eq 1 ]]; then
-    read -r qe qs qc < <("$bin/peers_pagmo" "${budget[@]}" | figures)
+    read -r qe qs qc <<<"$(measure "$bin/peers_pagmo" "${budget[@]}")"
     line+=" | $(rate "$qe" "$qs") ($(ratio "$pe" "$ps" "$qe" "$qs"))"
     printf '| %s | pagmo2 sga | %s | %.3f | %s |\n' "$label" "$qe" "$qs" "$qc" >>"$details"
   else
@@ -113,7 +125,7 @@ for row in "${rows[@]}"; do
     scale=1
     [[ $size -gt $defaultSize ]] && scale=$deapScale
     deapBudget=(--case "$caseFile" --population $((size / scale)) --generations "$generations" --pool $((pool / scale)))
-    read -r qe qs qc < <(/usr/bin/python3 "$root/bench/peers/deap_ga.py" "${deapBudget[@]}" | figures)
+    read -r qe qs qc <<<"$(measure /usr/bin/python3 "$root/bench/peers/deap_ga.py" "${deapBudget[@]}")"
     note=""
     [[ $scale -ne 1 ]] && note=", at 1/$scale of the budget"
     line+=" | $(rate "$qe" "$qs") ($(ratio "$pe" "$ps" "$qe" "$qs")$note)"

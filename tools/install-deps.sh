@@ -24,6 +24,9 @@ packages=(
   xvfb xauth x11-apps x11-utils imagemagick python3-xlib
   fonts-dejavu-core fonts-liberation fonts-wine
   locales
+  # The peers bench (bench/peers/run.sh): DEAP for Debian's own Python and
+  # pagmo2; the bench skips either when it is missing.
+  python3-deap libpagmo-dev
 )
 
 missing=()

@@ -5,6 +5,8 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -37,10 +39,24 @@ std::int64_t PartitionKeys(float* keys, std::int32_t* origins, std::int64_t left
     const std::int64_t blockEnd = std::min(right, block + kPartitionBlock - 1);
     std::int64_t i = block;
     for (; i + 3 <= blockEnd; i += 4) {
-      unsigned mask = static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(_mm_loadu_ps(keys + i), pivots)));
-      while (mask != 0) {
-        take(i + __builtin_ctz(mask));
-        mask &= mask - 1;
+      const unsigned mask = static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(_mm_loadu_ps(keys + i), pivots)));
+      if (mask == 0) continue;
+      // Each of the four places in turn, without a branch: a smaller key
+      // changes places with the one after `last`, any other key stays (it
+      // is written back where it was).
+      for (int lane = 0; lane < 4; ++lane) {
+        const std::int64_t at = i + lane;
+        const std::int64_t to = last + 1;
+        const bool smaller = ((mask >> lane) & 1u) != 0;
+        const std::uint32_t key = std::bit_cast<std::uint32_t>(keys[at]);
+        const std::uint32_t front = std::bit_cast<std::uint32_t>(keys[to]);
+        const std::int32_t origin = origins[at];
+        const std::int32_t frontOrigin = origins[to];
+        keys[at] = std::bit_cast<float>(smaller ? front : key);
+        keys[to] = std::bit_cast<float>(smaller ? key : front);
+        origins[at] = smaller ? frontOrigin : origin;
+        origins[to] = smaller ? origin : frontOrigin;
+        last += smaller ? 1 : 0;
       }
     }
     for (; i <= blockEnd; ++i) {

@@ -22,8 +22,7 @@ std::uint64_t PopulationBytes(std::int64_t size, int jobCount) {
 
 SortScratchStore ObtainSortScratch(std::int64_t size) {
   const auto count = static_cast<std::size_t>(std::max<std::int64_t>(size, 0));
-  return SortScratchStore(std::unique_ptr<float[]>(new (std::nothrow) float[count]),
-                          std::unique_ptr<std::int32_t[]>(new (std::nothrow) std::int32_t[count]),
+  return SortScratchStore(std::unique_ptr<std::uint64_t[]>(new (std::nothrow) std::uint64_t[count]),
                           std::unique_ptr<float[]>(new (std::nothrow) float[count]));
 }
 
@@ -65,8 +64,7 @@ void ReleaseInBackground(PopulationOf<Record>&& population) {
       const auto size = static_cast<std::size_t>(released.size());
       const SortScratch scratch = released.sortScratch();
       DropPages(released.data(), size * sizeof(Record));
-      DropPages(scratch.keys, size * sizeof(float));
-      DropPages(scratch.origins, size * sizeof(std::int32_t));
+      DropPages(scratch.pairs, size * sizeof(std::uint64_t));
       DropPages(scratch.minima, size * sizeof(float));
     }).detach();
   } catch (const std::system_error&) {

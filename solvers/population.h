@@ -13,11 +13,11 @@
 
 namespace sched {
 
-// The sort's scratch, one entry of each array per record: the makespans it
-// sorts, the record each key came from, and suffix minima.
+// The sort's scratch, one entry of each array per record: the makespan it
+// sorts paired with the record it came from (the makespan's bits in the low
+// half, the record's index in the high half), and suffix minima.
 struct SortScratch {
-  float* keys;
-  std::int32_t* origins;
+  std::uint64_t* pairs;
   float* minima;
 };
 
@@ -25,20 +25,18 @@ struct SortScratch {
 class SortScratchStore {
  public:
   SortScratchStore() = default;
-  SortScratchStore(std::unique_ptr<float[]> keys, std::unique_ptr<std::int32_t[]> origins,
-                   std::unique_ptr<float[]> minima)
-      : keys_(std::move(keys)), origins_(std::move(origins)), minima_(std::move(minima)) {}
-  SortScratch View() { return {keys_.get(), origins_.get(), minima_.get()}; }
-  bool Complete() const { return keys_ && origins_ && minima_; }
+  SortScratchStore(std::unique_ptr<std::uint64_t[]> pairs, std::unique_ptr<float[]> minima)
+      : pairs_(std::move(pairs)), minima_(std::move(minima)) {}
+  SortScratch View() { return {pairs_.get(), minima_.get()}; }
+  bool Complete() const { return pairs_ && minima_; }
 
  private:
-  std::unique_ptr<float[]> keys_;
-  std::unique_ptr<std::int32_t[]> origins_;
+  std::unique_ptr<std::uint64_t[]> pairs_;
   std::unique_ptr<float[]> minima_;
 };
 
 // Scratch bytes the sort needs per record.
-inline constexpr std::uint64_t kSortScratchBytesPerRecord = 2 * sizeof(float) + sizeof(std::int32_t);
+inline constexpr std::uint64_t kSortScratchBytesPerRecord = sizeof(std::uint64_t) + sizeof(float);
 
 // Obtains scratch for `size` records (uncleared); empty members when an
 // allocation failed.

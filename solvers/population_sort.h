@@ -15,7 +15,7 @@ namespace sched {
 // the one this scheme produces, and later steps depend on it.
 //
 // The scheme runs on the makespans alone, each paired with the index of its
-// record (12 bytes of scratch per record, three arrays), and the records are
+// record (one 8-byte pair per record, and 4 bytes of suffix minima), and the records are
 // moved once, to their final places, at the end. Every decision of the scheme
 // depends on makespans only, so the records end where the scheme run on the
 // records themselves puts them (SortPopulationLiteral).

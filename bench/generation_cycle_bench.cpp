@@ -1,78 +1,185 @@
-// Speed of the generation cycle alone (mating, crossover, mutation, evaluation
-// and the sort), after one initial fill that is not timed. Each figure is the
-// least time over several repeats of the same cycles from the same filled
-// population, so runs of the program on one machine compare as ratios.
+// Speed of the genetic algorithm, every figure in CPU time and side by side in
+// one run, so that runs on one machine compare as ratios:
+//   1. the children loop of a cycle (selection, crossover, mutation and both
+//      makespans of every pair) against its floor: the same draws, the same
+//      PMX and pair swap and the same extended-precision makespan on the same
+//      parents, with nothing else (no operator seam, children written to two
+//      records of the loop's own instead of their drawn slots);
+//   2. the sort that ends a cycle, per cycle;
+//   3. whole runs (RunGeneticAlgorithm: fill, cycles, hybrid), as evaluations
+//      per second (N + generations * M makespans).
+// Each figure is the least over several repeats of the same work.
 // Usage: generation_cycle_bench [repeats]
 
 #include "model/job_instance.h"
+#include "model/makespan_step.h"
 #include "model/rand15.h"
 #include "solvers/generation_cycle.h"
+#include "solvers/genetic_algorithm.h"
 #include "solvers/initial_population.h"
+#include "solvers/pmx_crossover.h"
 #include "solvers/population.h"
+#include "solvers/population_sort.h"
+
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 namespace sched {
 namespace {
 
-double Seconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-struct Shape {
+double LeastOf(int repeats, const std::function<void()>& work) {
+  double least = 1e300;
+  for (int r = 0; r < repeats; ++r) {
+    const double start = CpuSeconds();
+    work();
+    least = std::min(least, CpuSeconds() - start);
+  }
+  return least;
+}
+
+JobInstance WithJobs(int n) {
+  JobInstance instance = DefaultJobInstance();
+  instance.jobCount = n;
+  return instance;
+}
+
+// The floor of one cycle's children: the default operators' draws and work
+// written out in one loop, children kept in two local records.
+float FloorPairs(const JobInstance& instance, const GaSettings& settings, Rand15& random,
+                 const Population& population) {
+  const int n = instance.jobCount;
+  const std::int64_t pairs = settings.parentPoolSize / 2;
+  const std::int64_t childBase = 3 * static_cast<std::int64_t>(settings.parentPoolSize);
+  const std::int64_t childSpan = settings.populationSize - childBase;
+  Individual v{}, w{};
+  float sink = 0;
+  for (std::int64_t c = 0; c < pairs; ++c) {
+    const std::int64_t p2 = ScaleInteger(random.rand15(), pairs, 2 * c + 1);
+    sink += static_cast<float>(ScaleInteger(random.rand15(), childSpan, childBase) +
+                               ScaleInteger(random.rand15(), childSpan, childBase));
+    PmxCrossover(population[c].genes.data(), population[p2].genes.data(), v.genes.data(), w.genes.data(),
+                 settings.pmxFrom, settings.pmxTo, n);
+    if (ScaleInteger(random.rand15(), 1000, 0) < settings.mutationPerMille) {
+      std::swap(v.genes[1], v.genes[2]);
+      std::swap(w.genes[n - 2], w.genes[n - 1]);
+    }
+    for (Individual* child : {&v, &w}) {
+      float cmax = instance.baseTime[child->genes[0]];
+      for (int k = 1; k < n; ++k) {
+        const int j = child->genes[k];
+        cmax = MakespanStep(cmax, instance.baseTime[j], instance.shorteningRate[j]);
+      }
+      child->cmax = CheckedMakespan(cmax);
+    }
+    sink += v.cmax + w.cmax;
+  }
+  return sink;
+}
+
+void ChildrenLoop(int repeats) {
+  std::printf("## Children loop against its floor (default instance, N 5000, M 1000, 20 cycles' pairs)\n\n");
+  std::printf("| n | children loop | floor | loop / floor | sort per cycle |\n|---|---|---|---|---|\n");
+  for (const int n : {10, 20}) {
+    const JobInstance instance = WithJobs(n);
+    const GaSettings settings;
+    constexpr int kCycles = 20;
+    Rand15 start = Rand15::AtProgramStart();
+    JobOrder candidate = IdentityOrder(), best = IdentityOrder();
+    Population filled = ObtainPopulation(settings.populationSize);
+    FillInitialPopulation(instance, start, candidate, best, filled);
+    Population work = ObtainPopulation(settings.populationSize);
+    const auto reset = [&] {
+      std::memcpy(work.data(), filled.data(), sizeof(Individual) * static_cast<std::size_t>(settings.populationSize));
+    };
+    const double children = static_cast<double>(kCycles) * (settings.parentPoolSize / 2) * 2;
+    double loop = 1e300, sort = 1e300;
+    for (int r = 0; r < repeats; ++r) {
+      reset();
+      Rand15 random = start;
+      double pairsTime = 0, sortTime = 0;
+      for (int g = 0; g < kCycles; ++g) {
+        const double t0 = CpuSeconds();
+        RunGenerationPairs(instance, settings, random, work);
+        const double t1 = CpuSeconds();
+        SortPopulation(work);
+        sortTime += CpuSeconds() - t1;
+        pairsTime += t1 - t0;
+      }
+      loop = std::min(loop, pairsTime);
+      sort = std::min(sort, sortTime);
+    }
+    // The floor reads the parents of each cycle from the cycles run above's
+    // starting population; its draws are the same in number and kind.
+    volatile float sink = 0;
+    const double floor = LeastOf(repeats, [&] {
+      Rand15 random = start;
+      for (int g = 0; g < kCycles; ++g) sink = sink + FloorPairs(instance, settings, random, filled);
+    });
+    std::printf("| %d | %.1f ns/child | %.1f ns/child | %.2f | %.3f ms |\n", n, loop / children * 1e9,
+                floor / children * 1e9, loop / floor, sort / kCycles * 1e3);
+  }
+}
+
+struct RunShape {
   const char* name;
   int jobs;
   std::int32_t populationSize;
+  std::int32_t generationCount;
   std::int32_t parentPoolSize;
-  int cycles;
+  int repeats;
 };
 
-// Least seconds per cycle; every repeat starts from a copy of the same filled
-// population and the same random state, so every repeat does the same work.
-double CycleSeconds(const Shape& shape, int repeats, float& checkCmax) {
-  JobInstance instance = DefaultJobInstance();
-  instance.jobCount = shape.jobs;
-  GaSettings settings;
-  settings.populationSize = shape.populationSize;
-  settings.parentPoolSize = shape.parentPoolSize;
-  Rand15 start = Rand15::AtProgramStart();
-  JobOrder candidate = IdentityOrder(), best = IdentityOrder();
-  Population filled = ObtainPopulation(settings.populationSize);
-  FillInitialPopulation(instance, start, candidate, best, filled);
-  Population work = ObtainPopulation(settings.populationSize);
-  double fastest = 1e300;
-  for (int r = 0; r < repeats; ++r) {
-    std::memcpy(work.data(), filled.data(), sizeof(Individual) * static_cast<std::size_t>(settings.populationSize));
-    Rand15 random = start;
-    const double begin = Seconds();
-    for (int g = 0; g < shape.cycles; ++g) RunGenerationCycle(instance, settings, random, work);
-    fastest = std::min(fastest, (Seconds() - begin) / shape.cycles);
-    checkCmax = work[0].cmax;
+void WholeRuns(int repeats) {
+  std::printf("\n## Whole runs (RunGeneticAlgorithm, default instance, seed 1)\n\n");
+  std::printf("| settings (population/generations/pool) | n | run | evaluations/s | best Cmax |\n"
+              "|---|---|---|---|---|\n");
+  const RunShape shapes[] = {
+      {"default 5000/20/1000", 10, 5000, 20, 1000, repeats},
+      {"default 5000/20/1000", 20, 5000, 20, 1000, repeats},
+      {"100000/100/1000", 10, 100000, 100, 1000, std::max(1, repeats / 3)},
+      {"100000/20/20000", 10, 100000, 20, 20000, std::max(1, repeats / 3)},
+      {"default 5000/20/1000", 30, 5000, 20, 1000, repeats},
+  };
+  for (const RunShape& shape : shapes) {
+    const JobInstance instance = WithJobs(shape.jobs);
+    GaSettings settings;
+    settings.populationSize = shape.populationSize;
+    settings.generationCount = shape.generationCount;
+    settings.parentPoolSize = shape.parentPoolSize;
+    GaReport report;
+    const double seconds = LeastOf(shape.repeats, [&] {
+      Rand15 random = Rand15::Seeded(1);
+      JobOrder candidate = IdentityOrder(), best = IdentityOrder();
+      report = {};
+      RunGeneticAlgorithm({instance, settings, random, candidate, best, [] { return std::uint32_t{0}; }}, report);
+    });
+    const double evaluations =
+        static_cast<double>(shape.populationSize) +
+        static_cast<double>(shape.generationCount) * (shape.parentPoolSize / 2) * 2;
+    std::printf("| %s | %d | %.2f ms | %.0f k | %.6f |\n", shape.name, shape.jobs, seconds * 1e3,
+                evaluations / seconds / 1e3, static_cast<double>(report.summary->best.cmax));
   }
-  return fastest;
 }
 
 }  // namespace
 }  // namespace sched
 
 int main(int argc, char** argv) {
-  const int repeats = argc > 1 ? std::atoi(argv[1]) : 15;
-  const sched::Shape shapes[] = {
-      {"default: N 5000, M 1000, n 10", 10, 5000, 1000, 20},
-      {"pairs-heavy: N 5000, M 1666, n 20", 20, 5000, 1666, 20},
-      {"large: N 1000000, M 200000, n 10", 10, 1000000, 200000, 3},
-  };
-  std::printf("# generation_cycle_bench (least time per cycle over %d repeats)\n\n", repeats);
-  std::printf("| shape | per cycle | per pair | best cmax after |\n|---|---|---|---|\n");
-  for (const sched::Shape& shape : shapes) {
-    float cmax = 0;
-    const double seconds = sched::CycleSeconds(shape, shape.populationSize > 100000 ? 3 : repeats, cmax);
-    std::printf("| %s | %.3f ms | %.1f ns | %.6f |\n", shape.name, seconds * 1e3,
-                seconds / (shape.parentPoolSize / 2) * 1e9, static_cast<double>(cmax));
-  }
+  const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+  std::printf("# generation_cycle_bench (CPU time, least of %d repeats)\n\n", repeats);
+  sched::ChildrenLoop(repeats);
+  sched::WholeRuns(repeats);
   return 0;
 }

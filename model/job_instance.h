@@ -62,21 +62,32 @@ using JobOrder = std::array<std::int16_t, kJobCapacity>;
 // 0, 1, ..., kJobCapacity - 1.
 JobOrder IdentityOrder();
 
-// The most jobs the genetic algorithm's record holds. Kept at 20 so that a
-// record stays 24 bytes: 30 genes make it 36 and the default run 10 % more
-// instructions and half again as many cache misses (measured by cachegrind).
-// To be raised for n up to 30 by a second record type of 32 genes (40 bytes)
-// that the population, the sort, the operators and the reports take as a
-// template parameter, chosen by n, so that n <= 20 keeps this layout.
-inline constexpr int kGaJobCapacity = 20;
-static_assert(kMaxJobs <= kGaJobCapacity && kGaJobCapacity <= kJobCapacity);
-
-// A member of the genetic algorithm's population: its order and its makespan.
-struct Individual {
-  std::array<std::int8_t, kGaJobCapacity> genes;
+// A member of the genetic algorithm's population: its order (the first n
+// genes) and its makespan. Two layouts, chosen by n: Individual holds up to 20
+// genes in 24 bytes, WideIndividual up to 32 in 36 bytes. The population, its
+// sort, the operators and the reports take the record type as a template
+// parameter, so a run of n <= 20 keeps the small record: 30 genes in every
+// record would make the default run 10 % more instructions and half again as
+// many cache misses (measured by cachegrind).
+template <int Capacity>
+struct GaRecord {
+  static constexpr int kCapacity = Capacity;
+  std::array<std::int8_t, Capacity> genes;
   float cmax;
 };
+
+// The most jobs each record holds.
+inline constexpr int kGaJobCapacity = 20;
+inline constexpr int kWideGaJobCapacity = 32;
+static_assert(kMaxJobs <= kGaJobCapacity && kJobCapacity <= kWideGaJobCapacity);
+
+using Individual = GaRecord<kGaJobCapacity>;
+using WideIndividual = GaRecord<kWideGaJobCapacity>;
 static_assert(sizeof(Individual) == 24);
+static_assert(sizeof(WideIndividual) == 36);
+
+// The most jobs a genetic algorithm run takes (the wide record beyond 20).
+inline constexpr int kGaMaxJobs = kJobCapacity;
 
 // Sets entries 0 .. jobCount-1 of both orders to the identity; the other
 // entries stay.

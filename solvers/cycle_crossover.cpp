@@ -4,11 +4,11 @@ namespace sched {
 
 void CycleCrossover(const std::int8_t* parent1, const std::int8_t* parent2, std::int8_t* childV, std::int8_t* childW,
                     int n) {
-  int placeInFirst[kMaxJobs];
+  int placeInFirst[kJobCapacity];
   for (int x = 0; x < n; ++x) placeInFirst[parent1[x]] = x;
   // fromFirst[x]: child v takes position x from the first parent.
-  bool fromFirst[kMaxJobs];
-  bool assigned[kMaxJobs] = {};
+  bool fromFirst[kJobCapacity];
+  bool assigned[kJobCapacity] = {};
   bool evenCycle = true;
   for (int start = 0; start < n; ++start) {
     if (assigned[start]) continue;

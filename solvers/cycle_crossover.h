@@ -21,7 +21,8 @@ void CycleCrossover(const std::int8_t* parent1, const std::int8_t* parent2, std:
 
 class CycleCrossoverOperator {
  public:
-  void operator()(const Individual& parent1, const Individual& parent2, Individual& childV, Individual& childW, int n,
+  template <class Record>
+  void operator()(const Record& parent1, const Record& parent2, Record& childV, Record& childW, int n,
                   Rand15& /*random*/) const {
     CycleCrossover(parent1.genes.data(), parent2.genes.data(), childV.genes.data(), childW.genes.data(), n);
   }

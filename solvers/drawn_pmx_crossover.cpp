@@ -4,7 +4,7 @@ namespace sched {
 
 void PmxChild(const std::int8_t* base, const std::int8_t* donor, std::int8_t* child, int from, int to, int n) {
   // segmentPlace[g]: where gene g stands in the donor's segment, -1 outside it.
-  int segmentPlace[kMaxJobs];
+  int segmentPlace[kJobCapacity];
   for (int g = 0; g < n; ++g) segmentPlace[g] = -1;
   for (int q = from; q < to; ++q) {
     child[q] = donor[q];

@@ -24,7 +24,8 @@ void PmxChild(const std::int8_t* base, const std::int8_t* donor, std::int8_t* ch
 
 class DrawnPmxCrossover {
  public:
-  void operator()(const Individual& parent1, const Individual& parent2, Individual& childV, Individual& childW, int n,
+  template <class Record>
+  void operator()(const Record& parent1, const Record& parent2, Record& childV, Record& childW, int n,
                   Rand15& random) const {
     const Segment segment = DrawSegment(random, n);
     PmxChild(parent1.genes.data(), parent2.genes.data(), childV.genes.data(), segment.from, segment.to, n);

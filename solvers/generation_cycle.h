@@ -15,6 +15,8 @@
 // (solvers/pair_swap_mutation.h). Other operators from
 // solvers/genetic_operator_table.h take their places in the same order:
 // selection, crossover, mutation, evaluation of v then w.
+// The record type is either of model/job_instance.h; the draws and results
+// do not depend on it.
 
 #include "model/job_instance.h"
 #include "model/rand15.h"
@@ -28,7 +30,14 @@ namespace sched {
 
 // Runs one cycle; 4*H draws with the default operators. Throws
 // std::out_of_range when settings.operators names no operator.
+template <class Record>
 void RunGenerationCycle(const JobInstance& instance, const GaSettings& settings, Rand15& random,
-                        Population& population, RunControl* control = nullptr);
+                        PopulationOf<Record>& population, RunControl* control = nullptr);
+
+// The pairs of one cycle alone, without the sort that ends it: RunGenerationCycle
+// is this followed by SortPopulation. For measuring the two apart.
+template <class Record>
+void RunGenerationPairs(const JobInstance& instance, const GaSettings& settings, Rand15& random,
+                        PopulationOf<Record>& population, RunControl* control = nullptr);
 
 }  // namespace sched

@@ -25,7 +25,8 @@ struct GenerationRecord {
 using GenerationLog = std::vector<GenerationRecord>;
 
 // The record of a sorted, non-empty population.
-GenerationRecord RecordGeneration(const Population& population, std::int32_t generation,
+template <class Record>
+GenerationRecord RecordGeneration(const PopulationOf<Record>& population, std::int32_t generation,
                                   std::uint32_t milliseconds);
 
 }  // namespace sched

@@ -13,7 +13,12 @@ namespace sched {
 
 namespace {
 
-ReportedIndividual Report(const Individual& record) { return {record.cmax, record.genes}; }
+template <class Record>
+ReportedIndividual Report(const Record& record, int n) {
+  ReportedIndividual reported{record.cmax, {}};
+  for (int x = 0; x < n; ++x) reported.genes[x] = record.genes[x];
+  return reported;
+}
 
 // Share of the run's work done, with the initial fill weighted by its draws
 // against one sort-dominated cycle.
@@ -31,12 +36,10 @@ class ProgressScale {
   double fill_, cycle_, total_;
 };
 
+template <class Record>
 void RunSteps(const GaContext& context, GaReport& report) {
-  EnsureExtendedPrecisionFpu();
   const GaSettings& settings = context.settings;
-  CheckRunSettings(settings);
-  if (context.instance.jobCount > kGaJobCapacity) throw std::length_error("genetic algorithm: too many jobs");
-  Population population = ObtainPopulation(settings.populationSize);
+  PopulationOf<Record> population = ObtainPopulationOf<Record>(settings.populationSize);
 
   GenerationLog* const log = context.log;
   if (log != nullptr) {
@@ -65,9 +68,10 @@ void RunSteps(const GaContext& context, GaReport& report) {
   }
   const Extended gaElapsedSeconds = ElapsedSeconds(gaStartSeconds, context.clock());
 
-  report.summary = GaSummary{gaElapsedSeconds, Report(population[0]), Report(population[1]),
-                             Report(population[settings.parentPoolSize]),
-                             Report(population[settings.populationSize - 1])};
+  const int n = context.instance.jobCount;
+  report.summary = GaSummary{gaElapsedSeconds, Report(population[0], n), Report(population[1], n),
+                             Report(population[settings.parentPoolSize], n),
+                             Report(population[settings.populationSize - 1], n)};
   report.hybrid = HybridDescent(context.instance, population[0], context.candidateOrder, context.bestOrder);
 }
 
@@ -75,7 +79,15 @@ void RunSteps(const GaContext& context, GaReport& report) {
 
 void RunGeneticAlgorithm(const GaContext& context, GaReport& report) {
   try {
-    RunSteps(context, report);
+    EnsureExtendedPrecisionFpu();
+    CheckRunSettings(context.settings);
+    const int n = context.instance.jobCount;
+    if (n > kGaMaxJobs) throw std::length_error("genetic algorithm: too many jobs");
+    if (n <= kGaJobCapacity) {
+      RunSteps<Individual>(context, report);
+    } else {
+      RunSteps<WideIndividual>(context, report);
+    }
   } catch (const std::bad_alloc&) {
     // The population and the sort's scratch are obtained before the first
     // draw; an allocation failing elsewhere is reported the same way.

@@ -11,8 +11,9 @@
 // finds what completed before it (the summary stays when the hybrid fails).
 // A run given a GenerationLog appends one record for the initial population
 // and one per cycle; it reads the population for them and nothing else.
-// Takes up to kGaJobCapacity jobs (std::length_error beyond, before the
-// population is obtained). Every evaluation uses the makespan rule of the
+// Takes up to kGaMaxJobs (30) jobs (std::length_error beyond, before the
+// population is obtained): records of 20 genes (Individual) for n <= 20, of
+// 32 (WideIndividual) beyond, with the same draws and results either way. Every evaluation uses the makespan rule of the
 // instance's kind
 // (variant_makespan.h); the draws do not depend on the kind.
 
@@ -30,7 +31,7 @@ namespace sched {
 
 struct ReportedIndividual {
   float cmax;
-  std::array<std::int8_t, kGaJobCapacity> genes;
+  std::array<std::int8_t, kJobCapacity> genes;  // the first n entries; the rest 0
 };
 
 struct GaSummary {

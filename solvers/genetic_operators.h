@@ -36,15 +36,20 @@ concept ParentSelectionOperator = requires(const T op, std::int64_t pair, Rand15
 // Writes the first n genes of both children from the first n genes of both
 // parents. The children may be the same record (the second child then
 // stands); they are never parents.
+// Both record types (model/job_instance.h) are taken.
 template <class T>
-concept CrossoverOperator = requires(const T op, const Individual& parent, Individual& child, int n, Rand15& random) {
+concept CrossoverOperator = requires(const T op, const Individual& parent, Individual& child,
+                                     const WideIndividual& wideParent, WideIndividual& wideChild, int n,
+                                     Rand15& random) {
   { op(parent, parent, child, child, n, random) } -> std::same_as<void>;
+  { op(wideParent, wideParent, wideChild, wideChild, n, random) } -> std::same_as<void>;
 };
 
 // Changes the first n genes of the children of one pair (possibly one record).
 template <class T>
-concept MutationOperator = requires(const T op, Individual& child, int n, Rand15& random) {
+concept MutationOperator = requires(const T op, Individual& child, WideIndividual& wideChild, int n, Rand15& random) {
   { op(child, child, n, random) } -> std::same_as<void>;
+  { op(wideChild, wideChild, n, random) } -> std::same_as<void>;
 };
 
 }  // namespace sched

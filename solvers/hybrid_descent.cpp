@@ -7,10 +7,11 @@
 
 namespace sched {
 
-HybridResult HybridDescent(const JobInstance& instance, const Individual& best, JobOrder& candidateOrder,
+template <class Record>
+HybridResult HybridDescent(const JobInstance& instance, const Record& best, JobOrder& candidateOrder,
                            JobOrder& bestOrder) {
   const int n = instance.jobCount;
-  if (n > kGaJobCapacity) throw std::length_error("hybrid descent: too many jobs");
+  if (n > kJobCapacity || n > Record::kCapacity) throw std::length_error("hybrid descent: too many jobs");
   HybridResult result{best.cmax, {}};
   for (int j = 0; j < n; ++j) {
     bestOrder[j] = best.genes[j];
@@ -30,5 +31,8 @@ HybridResult HybridDescent(const JobInstance& instance, const Individual& best, 
   }
   return result;
 }
+
+template HybridResult HybridDescent<Individual>(const JobInstance&, const Individual&, JobOrder&, JobOrder&);
+template HybridResult HybridDescent<WideIndividual>(const JobInstance&, const WideIndividual&, JobOrder&, JobOrder&);
 
 }  // namespace sched

@@ -5,8 +5,8 @@
 // among the individual and its neighbours, with the LAST candidate in scan
 // order reaching it (ties replace). Leaves bestOrder holding the individual's
 // order and candidateOrder the last candidate. Orders are evaluated by the
-// makespan rule of the instance's kind. Takes up to kGaJobCapacity jobs
-// (the individual's genes; std::length_error beyond).
+// makespan rule of the instance's kind. Takes up to kJobCapacity jobs and no
+// more than the record holds (std::length_error beyond).
 
 #include "model/job_instance.h"
 
@@ -17,10 +17,11 @@ namespace sched {
 
 struct HybridResult {
   float hybridCmax;
-  std::array<std::int8_t, kGaJobCapacity> hybridOrder;
+  std::array<std::int8_t, kJobCapacity> hybridOrder;  // the first n entries
 };
 
-HybridResult HybridDescent(const JobInstance& instance, const Individual& best, JobOrder& candidateOrder,
+template <class Record>
+HybridResult HybridDescent(const JobInstance& instance, const Record& best, JobOrder& candidateOrder,
                            JobOrder& bestOrder);
 
 }  // namespace sched

@@ -7,25 +7,47 @@
 
 namespace sched {
 
+// The walk keeps no candidate of its own: each candidate is `best` with one
+// exchange, so taking it is that exchange made on `best`. The last candidate
+// of a walk (k = n-1, m = 0) is `best` as it was before the last step with
+// entries 0 and n-1 exchanged: `best` itself when the last draw took it,
+// else `best` with that exchange undone.
+template <class Record>
 void FillInitialPopulation(const JobInstance& instance, Rand15& random, JobOrder& candidate, JobOrder& best,
-                           Population& population, RunControl* control) {
+                           PopulationOf<Record>& population, RunControl* control) {
   const int n = instance.jobCount;
   const std::int32_t size = population.size();
+  // a > n/2 with a = 1 + floor(r*(n-1)/32768) is r*(n-1) >= (n/2)*32768.
+  const std::int64_t takeFrom = static_cast<std::int64_t>(n / 2) * 32768;
+  const std::int64_t span = n - 1;
+  bool lastTaken = true;
   for (std::int32_t l = 0; l < size; ++l) {
     if ((l & 0x3FF) == 0) CheckPoint(control, static_cast<double>(l) / size);
     for (int k = 1; k <= n - 1; ++k) {
       for (int m = 0; m <= n - k - 1; ++m) {
-        candidate = best;
-        std::swap(candidate[m], candidate[m + k]);
-        const std::int64_t a = DrawInteger(random, n - 1, 1);
-        if (a > n / 2) best = candidate;
+        lastTaken = static_cast<std::int64_t>(random.rand15()) * span >= takeFrom;
+        if (lastTaken) std::swap(best[m], best[m + k]);
       }
     }
-    Individual& record = population[l];
-    for (int x = 0; x < n; ++x) record.genes[x] = static_cast<std::int8_t>(candidate[x]);
-    record.cmax = MakespanOfIndividual(instance, record);
+    Record& record = population[l];
+    if (n >= 2) {
+      for (int x = 0; x < n; ++x) record.genes[x] = static_cast<std::int8_t>(best[x]);
+      if (!lastTaken) std::swap(record.genes[0], record.genes[n - 1]);
+    } else {
+      for (int x = 0; x < n; ++x) record.genes[x] = static_cast<std::int8_t>(candidate[x]);
+    }
+    record.cmax = MakespanOfSequence(instance, record.genes.data(), n);
+  }
+  if (size > 0 && n >= 2) {
+    candidate = best;
+    if (!lastTaken) std::swap(candidate[0], candidate[n - 1]);
   }
   SortPopulation(population, control);
 }
+
+template void FillInitialPopulation<Individual>(const JobInstance&, Rand15&, JobOrder&, JobOrder&, Population&,
+                                                RunControl*);
+template void FillInitialPopulation<WideIndividual>(const JobInstance&, Rand15&, JobOrder&, JobOrder&,
+                                                    WidePopulation&, RunControl*);
 
 }  // namespace sched

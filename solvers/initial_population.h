@@ -11,8 +11,14 @@ namespace sched {
 
 // Fills every record by a random exchange walk from `best` (which carries over
 // from one record to the next), evaluates it, and sorts the population.
-// Draws populationSize * n(n-1)/2 values.
+// Draws populationSize * n(n-1)/2 values. The walk, for each record: for
+// exchange distance k = 1 .. n-1 and position m = 0 .. n-k-1, the candidate
+// is `best` with entries m and m+k exchanged; a draw a = 1 + floor(r*(n-1)/32768)
+// above n/2 makes the candidate the new best. The record takes the last
+// candidate's first n entries; `candidate` and `best` are left as the walk of
+// the last record leaves them.
+template <class Record>
 void FillInitialPopulation(const JobInstance& instance, Rand15& random, JobOrder& candidate, JobOrder& best,
-                           Population& population, RunControl* control = nullptr);
+                           PopulationOf<Record>& population, RunControl* control = nullptr);
 
 }  // namespace sched

@@ -30,7 +30,8 @@ class InsertionMutation {
  public:
   explicit InsertionMutation(std::int32_t perMille) : perMille_(perMille) {}
 
-  void operator()(Individual& childV, Individual& childW, int n, Rand15& random) const {
+  template <class Record>
+  void operator()(Record& childV, Record& childW, int n, Rand15& random) const {
     if (DrawInteger(random, 1000, 0) < perMille_ && n >= 2) {
       const PositionPair v = DrawTwoPositions(random, n);
       MoveGene(childV.genes.data(), v.first, v.second);

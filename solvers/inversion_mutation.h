@@ -24,7 +24,8 @@ class InversionMutation {
  public:
   explicit InversionMutation(std::int32_t perMille) : perMille_(perMille) {}
 
-  void operator()(Individual& childV, Individual& childW, int n, Rand15& random) const {
+  template <class Record>
+  void operator()(Record& childV, Record& childW, int n, Rand15& random) const {
     if (DrawInteger(random, 1000, 0) < perMille_ && n >= 2) {
       Invert(childV, DrawTwoPositions(random, n));
       Invert(childW, DrawTwoPositions(random, n));
@@ -32,7 +33,8 @@ class InversionMutation {
   }
 
  private:
-  static void Invert(Individual& child, PositionPair ends) {
+  template <class Record>
+  static void Invert(Record& child, PositionPair ends) {
     const int low = std::min(ends.first, ends.second);
     const int high = std::max(ends.first, ends.second);
     std::reverse(child.genes.begin() + low, child.genes.begin() + high + 1);

@@ -3,7 +3,7 @@
 namespace sched {
 
 void OrderChild(const std::int8_t* keeper, const std::int8_t* orderer, std::int8_t* child, int from, int to, int n) {
-  bool inSegment[kMaxJobs] = {};
+  bool inSegment[kJobCapacity] = {};
   for (int q = from; q < to; ++q) {
     child[q] = keeper[q];
     inSegment[keeper[q]] = true;

@@ -21,7 +21,8 @@ void OrderChild(const std::int8_t* keeper, const std::int8_t* orderer, std::int8
 
 class OrderCrossover {
  public:
-  void operator()(const Individual& parent1, const Individual& parent2, Individual& childV, Individual& childW, int n,
+  template <class Record>
+  void operator()(const Record& parent1, const Record& parent2, Record& childV, Record& childW, int n,
                   Rand15& random) const {
     const Segment segment = DrawSegment(random, n);
     OrderChild(parent1.genes.data(), parent2.genes.data(), childV.genes.data(), segment.from, segment.to, n);

@@ -16,7 +16,8 @@ class PairSwapMutation {
  public:
   explicit PairSwapMutation(std::int32_t perMille) : perMille_(perMille) {}
 
-  void operator()(Individual& childV, Individual& childW, int n, Rand15& random) const {
+  template <class Record>
+  void operator()(Record& childV, Record& childW, int n, Rand15& random) const {
     if (DrawInteger(random, 1000, 0) < perMille_) {
       std::swap(childV.genes[1], childV.genes[2]);
       std::swap(childW.genes[n - 2], childW.genes[n - 1]);

@@ -14,19 +14,28 @@
 
 namespace sched {
 
-std::uint64_t PopulationBytes(std::int64_t size) {
+std::uint64_t PopulationBytes(std::int64_t size, int jobCount) {
   if (size <= 0) return 0;
-  // The records, plus one float per record for the sort's suffix minima.
-  return static_cast<std::uint64_t>(size) * (sizeof(Individual) + sizeof(float));
+  const std::uint64_t record = jobCount <= kGaJobCapacity ? sizeof(Individual) : sizeof(WideIndividual);
+  return static_cast<std::uint64_t>(size) * (record + kSortScratchBytesPerRecord);
 }
 
-Population ObtainPopulation(std::int32_t size, std::uint64_t availableBytes) {
-  if (size < 0 || PopulationBytes(size) > availableBytes) throw OutOfMemoryError();
+SortScratchStore ObtainSortScratch(std::int64_t size) {
+  const auto count = static_cast<std::size_t>(std::max<std::int64_t>(size, 0));
+  return SortScratchStore(std::unique_ptr<std::uint64_t[]>(new (std::nothrow) std::uint64_t[count]),
+                          std::unique_ptr<float[]>(new (std::nothrow) float[count]));
+}
+
+template <class Record>
+PopulationOf<Record> ObtainPopulationOf(std::int32_t size, std::uint64_t availableBytes) {
+  const std::uint64_t needed =
+      size <= 0 ? 0 : static_cast<std::uint64_t>(size) * (sizeof(Record) + kSortScratchBytesPerRecord);
+  if (size < 0 || needed > availableBytes) throw OutOfMemoryError();
   // Not value-initialised: the initial fill writes every record before anything reads it.
-  std::unique_ptr<Individual[]> records(new (std::nothrow) Individual[static_cast<std::size_t>(size)]);
-  std::unique_ptr<float[]> sortScratch(new (std::nothrow) float[static_cast<std::size_t>(size)]);
-  if ((!records || !sortScratch) && size > 0) throw OutOfMemoryError();
-  return Population(std::move(records), std::move(sortScratch), size);
+  std::unique_ptr<Record[]> records(new (std::nothrow) Record[static_cast<std::size_t>(size)]);
+  SortScratchStore scratch = ObtainSortScratch(size);
+  if ((!records || !scratch.Complete()) && size > 0) throw OutOfMemoryError();
+  return PopulationOf<Record>(std::move(records), std::move(scratch), size);
 }
 
 namespace {
@@ -48,16 +57,24 @@ void DropPages(void* start, std::size_t bytes) {
 
 }  // namespace
 
-void ReleaseInBackground(Population&& population) {
+template <class Record>
+void ReleaseInBackground(PopulationOf<Record>&& population) {
   try {
     std::thread([released = std::move(population)]() mutable {
       const auto size = static_cast<std::size_t>(released.size());
-      DropPages(released.data(), size * sizeof(Individual));
-      DropPages(released.sortScratch(), size * sizeof(float));
+      const SortScratch scratch = released.sortScratch();
+      DropPages(released.data(), size * sizeof(Record));
+      DropPages(scratch.pairs, size * sizeof(std::uint64_t));
+      DropPages(scratch.minima, size * sizeof(float));
     }).detach();
   } catch (const std::system_error&) {
     // No thread to be had: the population is released here when it goes.
   }
 }
+
+template Population ObtainPopulationOf<Individual>(std::int32_t, std::uint64_t);
+template WidePopulation ObtainPopulationOf<WideIndividual>(std::int32_t, std::uint64_t);
+template void ReleaseInBackground<Individual>(Population&&);
+template void ReleaseInBackground<WideIndividual>(WidePopulation&&);
 
 }  // namespace sched

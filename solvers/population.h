@@ -1,8 +1,9 @@
 #pragma once
-// The genetic algorithm's population: populationSize Individual records in one
-// array, obtained at the start of a run and released at its end, together
-// with the scratch space its sort needs, so that a run asks for no memory
-// after its first draw.
+// The genetic algorithm's population: populationSize records in one array,
+// obtained at the start of a run and released at its end, together with the
+// scratch space its sort needs, so that a run asks for no memory after its
+// first draw. The record type is Individual for n <= 20 and WideIndividual
+// beyond (model/job_instance.h).
 
 #include "model/job_instance.h"
 #include "solvers/memory_probe.h"
@@ -12,35 +13,74 @@
 
 namespace sched {
 
-class Population {
+// The sort's scratch, one entry of each array per record: the makespan it
+// sorts paired with the record it came from (the makespan's bits in the low
+// half, the record's index in the high half), and suffix minima.
+struct SortScratch {
+  std::uint64_t* pairs;
+  float* minima;
+};
+
+// The memory behind a SortScratch.
+class SortScratchStore {
  public:
-  Population(std::unique_ptr<Individual[]> records, std::unique_ptr<float[]> sortScratch, std::int32_t size)
-      : records_(std::move(records)), sortScratch_(std::move(sortScratch)), size_(size) {}
-  Individual& operator[](std::int64_t i) { return records_[i]; }
-  const Individual& operator[](std::int64_t i) const { return records_[i]; }
-  Individual* data() { return records_.get(); }
-  std::int32_t size() const { return size_; }
-  // One float per record, for the sort.
-  float* sortScratch() { return sortScratch_.get(); }
+  SortScratchStore() = default;
+  SortScratchStore(std::unique_ptr<std::uint64_t[]> pairs, std::unique_ptr<float[]> minima)
+      : pairs_(std::move(pairs)), minima_(std::move(minima)) {}
+  SortScratch View() { return {pairs_.get(), minima_.get()}; }
+  bool Complete() const { return pairs_ && minima_; }
 
  private:
-  std::unique_ptr<Individual[]> records_;
-  std::unique_ptr<float[]> sortScratch_;
+  std::unique_ptr<std::uint64_t[]> pairs_;
+  std::unique_ptr<float[]> minima_;
+};
+
+// Scratch bytes the sort needs per record.
+inline constexpr std::uint64_t kSortScratchBytesPerRecord = sizeof(std::uint64_t) + sizeof(float);
+
+// Obtains scratch for `size` records (uncleared); empty members when an
+// allocation failed.
+SortScratchStore ObtainSortScratch(std::int64_t size);
+
+template <class Record>
+class PopulationOf {
+ public:
+  using RecordType = Record;
+  PopulationOf(std::unique_ptr<Record[]> records, SortScratchStore sortScratch, std::int32_t size)
+      : records_(std::move(records)), sortScratch_(std::move(sortScratch)), size_(size) {}
+  Record& operator[](std::int64_t i) { return records_[i]; }
+  const Record& operator[](std::int64_t i) const { return records_[i]; }
+  Record* data() { return records_.get(); }
+  std::int32_t size() const { return size_; }
+  SortScratch sortScratch() { return sortScratch_.View(); }
+
+ private:
+  std::unique_ptr<Record[]> records_;
+  SortScratchStore sortScratch_;
   std::int32_t size_;
 };
 
+using Population = PopulationOf<Individual>;
+using WidePopulation = PopulationOf<WideIndividual>;
+
 // Bytes a run needs for a population of the given size (records and the
-// sort's scratch).
-std::uint64_t PopulationBytes(std::int64_t size);
+// sort's scratch), with the record a run of `jobCount` jobs uses.
+std::uint64_t PopulationBytes(std::int64_t size, int jobCount = kGaJobCapacity);
 
 // Obtains an uncleared array of `size` records and the sort's scratch. Throws
 // OutOfMemoryError, before allocating anything, when they would not fit in
 // `availableBytes`, and when an allocation fails.
-Population ObtainPopulation(std::int32_t size, std::uint64_t availableBytes = AvailablePhysicalMemory());
+template <class Record>
+PopulationOf<Record> ObtainPopulationOf(std::int32_t size, std::uint64_t availableBytes = AvailablePhysicalMemory());
+
+inline Population ObtainPopulation(std::int32_t size, std::uint64_t availableBytes = AvailablePhysicalMemory()) {
+  return ObtainPopulationOf<Individual>(size, availableBytes);
+}
 
 // Gives the population's memory back on a thread of its own, so that the
 // caller goes on at once: returning hundreds of megabytes of touched pages to
 // the system takes a noticeable fraction of a second.
-void ReleaseInBackground(Population&& population);
+template <class Record>
+void ReleaseInBackground(PopulationOf<Record>&& population);
 
 }  // namespace sched

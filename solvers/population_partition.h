@@ -1,6 +1,6 @@
 #pragma once
-// The partition step of the population sort, shared by SortPopulation and its
-// literal reference: records[left] is the pivot; every later record strictly
+// The partition step of the population sort, as its literal reference runs it
+// on the records (SortPopulation runs the same step on the makespans alone): records[left] is the pivot; every later record strictly
 // smaller than it is swapped, in index order, into the next place after the
 // pivot's range; finally the pivot is swapped with the last such record.
 
@@ -18,8 +18,8 @@ constexpr std::int64_t kPartitionBlock = std::int64_t{1} << 16;
 // Partitions [left, right] (left <= right); returns the pivot's final index.
 // Calls `betweenBlocks` after every kPartitionBlock records examined: a long
 // partition's chance to stop (by throwing).
-template <typename BetweenBlocks>
-inline std::int64_t PartitionAroundFirst(Individual* records, std::int64_t left, std::int64_t right,
+template <typename Record, typename BetweenBlocks>
+inline std::int64_t PartitionAroundFirst(Record* records, std::int64_t left, std::int64_t right,
                                          BetweenBlocks betweenBlocks) {
   const float pivot = records[left].cmax;
   std::int64_t last = left;
@@ -37,7 +37,8 @@ inline std::int64_t PartitionAroundFirst(Individual* records, std::int64_t left,
   return last;
 }
 
-inline std::int64_t PartitionAroundFirst(Individual* records, std::int64_t left, std::int64_t right) {
+template <typename Record>
+inline std::int64_t PartitionAroundFirst(Record* records, std::int64_t left, std::int64_t right) {
   return PartitionAroundFirst(records, left, right, [] {});
 }
 

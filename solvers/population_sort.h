@@ -13,13 +13,25 @@ namespace sched {
 // Quicksort with the first record of each range as pivot, records moved only
 // when strictly smaller than the pivot; the order among equal makespans is
 // the one this scheme produces, and later steps depend on it.
+//
+// The scheme runs on the makespans alone, each paired with the index of its
+// record (one 8-byte pair per record, and 4 bytes of suffix minima), and the records are
+// moved once, to their final places, at the end. Every decision of the scheme
+// depends on makespans only, so the records end where the scheme run on the
+// records themselves puts them (SortPopulationLiteral).
 
 // The whole population, with the scratch obtained with it: this sort asks for
 // no memory.
-void SortPopulation(Population& population, RunControl* control = nullptr);
+template <class Record>
+void SortPopulation(PopulationOf<Record>& population, RunControl* control = nullptr);
 
 // Records left to right inclusive, not held in a Population, with scratch of
 // its own; nothing happens when left >= right.
-void SortPopulation(Individual* records, std::int64_t left, std::int64_t right, RunControl* control = nullptr);
+template <class Record>
+void SortPopulation(Record* records, std::int64_t left, std::int64_t right, RunControl* control = nullptr);
+
+// The sort on records 0 .. count-1 with the given scratch (count entries each).
+template <class Record>
+void SortRecords(Record* records, std::int64_t count, SortScratch scratch, RunControl* control = nullptr);
 
 }  // namespace sched

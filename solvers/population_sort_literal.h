@@ -12,6 +12,7 @@
 
 namespace sched {
 
-void SortPopulationLiteral(Individual* records, std::int64_t left, std::int64_t right);
+template <class Record>
+void SortPopulationLiteral(Record* records, std::int64_t left, std::int64_t right);
 
 }  // namespace sched

@@ -16,7 +16,8 @@
 namespace sched {
 namespace {
 
-std::vector<int> Genes(const std::array<std::int8_t, kMaxJobs>& genes, int n) { return {genes.begin(), genes.begin() + n}; }
+template <std::size_t Size>
+std::vector<int> Genes(const std::array<std::int8_t, Size>& genes, int n) { return {genes.begin(), genes.begin() + n}; }
 
 std::uint32_t clockNow = 0;
 std::uint32_t SteppingClock() {

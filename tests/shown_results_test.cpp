@@ -27,7 +27,7 @@ MainRunResult MainRun(int jobCount, float cmax, Reached through) {
   MainRunResult result;
   result.jobCount = jobCount;
   result.instance = InstanceOf(jobCount);
-  std::array<std::int8_t, kMaxJobs> genes{};
+  std::array<std::int8_t, kJobCapacity> genes{};
   HeuristicOrder order{};
   for (int i = 0; i < kMaxJobs; ++i) genes[i] = order[i] = static_cast<std::int8_t>(i);
   if (through >= Reached::heuristic) result.heuristic = HeuristicResult{cmax, order};

@@ -132,11 +132,11 @@ TEST(VariantMethods, GeneticAlgorithmAndHybridEvaluateTheKind) {
   EXPECT_GE(report.hybrid->hybridCmax, SearchBestOrder(instance, optimal));
 }
 
-// The genetic algorithm's record holds 20 genes: a larger instance is
-// refused before anything is drawn.
+// The genetic algorithm takes up to 30 jobs: a larger instance is refused
+// before anything is drawn.
 TEST(VariantMethods, GeneticAlgorithmRefusesMoreJobsThanItsRecordHolds) {
   JobInstance instance = DefaultJobInstance();
-  instance.jobCount = kGaJobCapacity + 1;
+  instance.jobCount = kGaMaxJobs + 1;
   GaSettings settings;
   Rand15 source = Rand15::AtProgramStart();
   const Rand15 before = source;

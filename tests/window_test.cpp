@@ -283,7 +283,7 @@ class WindowTest : public QObject {
     MainRunResult result;
     result.jobCount = 6;
     result.heuristic = HeuristicResult{3456.0f, {2, 0, 5, 1, 4, 3}};
-    const std::array<std::int8_t, kMaxJobs> genes = {2, 0, 5, 1, 4, 3};
+    const std::array<std::int8_t, kJobCapacity> genes = {2, 0, 5, 1, 4, 3};
     result.geneticAlgorithm.summary =
         GaSummary{12.25L, {1563.211181640625f, genes}, {1600.0f, genes}, {1700.5f, genes}, {1800.0f, genes}};
     result.error = std::make_exception_ptr(FloatOverflowError());

@@ -24,6 +24,7 @@ cat >s.json <<'STUDY'
   "seed": 5,
   "replicates": 2,
   "methods": ["ga", "optimum"],
+  "recordGenerations": true,
   "configurations": {"grid": {
     "populationSize": 50,
     "generationCount": [2, 6, 30],
@@ -31,7 +32,7 @@ cat >s.json <<'STUDY'
     "mutationPerMille": [0, 20, 100]
   }},
   "instances": [
-    {"random": {"jobCounts": [14], "count": 12, "preset": 1, "seed": 3}}
+    {"random": {"jobCounts": [14], "count": 24, "preset": 1, "seed": 3}}
   ]
 }
 STUDY
@@ -43,7 +44,7 @@ if [[ $part == latex ]]; then
   grep -q '\\usepackage{booktabs}' table.tex || fail "no booktabs"
   grep -q '\\toprule' table.tex && grep -q '\\bottomrule' table.tex || fail "no booktabs rules"
   grep -q '\\caption{Study generations \\& mutation\\_3x3, genetic algorithm' table.tex || fail "the caption names no study"
-  grep -q '12 instances (' table.tex && grep -q 'study seed 5' table.tex && grep -q '2 replicates' table.tex ||
+  grep -q '24 instances (' table.tex && grep -q 'study seed 5' table.tex && grep -q '2 replicates' table.tex ||
     fail "the caption names no instances or seed"
   grep -q '\\textbf{' table.tex || fail "no best in bold"
   grep -q '\$\\pm\$' table.tex || fail "no mean ± sd"
@@ -94,7 +95,9 @@ study = re.search(r'<pre class="study">(.*?)</pre>', text, re.S).group(1)
 open("again.json", "w", encoding="utf-8").write(html.unescape(study))
 PY
 "$cli" study again.json --threads 1 --results again.jsonl 2>/dev/null
-runs() { tail -q -n +2 "$@" | sed -E 's/,"seconds":[^,}]*//' | sort; }
+# Run lines up to their measured time (the seconds, then the generations' ms).
+runs() { tail -q -n +2 "$@" | sed -E 's/,"seconds":.*//' | sort; }
+[[ "$(head -n 1 results.jsonl)" == "$(head -n 1 again.jsonl)" ]] || fail "the report's study has another header"
 diff <(runs results.jsonl) <(runs again.jsonl) >/dev/null || fail "the report's study gives other runs"
 grep -q 'shortsched-cli study --results results.jsonl study.json' report.html || fail "no commands"
 # Text, CSV and JSON take no effect of --alpha.

@@ -148,7 +148,7 @@ std::string ComparisonHtml(const ResolvedStudy& study, const ComparedValues& com
       if (r.second == i) p = PText(r.adjustedPValue);
     }
     html += "<tr><td>" + name(i) + "</td><td class=\"n\">" + FixedText(f.meanRanks[i], 3) + "</td><td class=\"n\">" +
-            p + "</td><td>" + MarkText(c.marks[i]) + "</td></tr>\n";
+            p + "</td><td>" + (i == c.bestRanked ? "" : MarkText(c.marks[i])) + "</td></tr>\n";
   }
   html += "</table>\n<h4>Pairs that differ significantly after Holm's correction (α = " + Significant(alpha, 3) +
           ")</h4>\n<ul class=\"significant-pairs\">\n";

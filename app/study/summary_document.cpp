@@ -38,7 +38,7 @@ std::string MethodName(const std::string& method) {
   return method == "ga" ? "genetic algorithm" : method == "hybrid" ? "hybrid (GA with descent)" : method;
 }
 
-std::string ValueName(bool byGap) { return byGap ? "gap to the reference in %" : "Cmax"; }
+std::string ValueName(bool byGap) { return byGap ? "gap to the optimum in %" : "Cmax"; }
 
 std::string InstanceList(const SummaryDocument& d, std::size_t shown) {
   std::string list;

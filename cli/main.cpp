@@ -6,6 +6,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/generate_command.h"
+#include "cli/report_command.h"
 #include "cli/solve_command.h"
 #include "cli/study_command.h"
 #include "cli/sub_command.h"
@@ -20,7 +21,7 @@ namespace sched::cli {
 
 namespace {
 
-const char* const kUsageLine = "Usage: shortsched-cli solve|generate|study|summarize [OPTIONS] ...";
+const char* const kUsageLine = "Usage: shortsched-cli solve|generate|study|summarize|report [OPTIONS] ...";
 
 int Main(int argc, char** argv) {
   CLI::App app{"Schedules jobs whose processing times shrink with their start time (p = a - b*S) on one "
@@ -34,7 +35,7 @@ int Main(int argc, char** argv) {
              "complete but with runs that ended in an error (recorded in its results file); 128 + the signal's "
              "number after a study cancelled by SIGINT or SIGTERM.\nSee shortsched-cli(1).");
   const std::vector<SubCommand> commands{AddSolveCommand(app), AddGenerateCommand(app), AddStudyCommand(app),
-                                         AddSummarizeCommand(app)};
+                                         AddSummarizeCommand(app), AddReportCommand(app)};
 
   try {
     app.parse(argc, argv);

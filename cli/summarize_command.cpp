@@ -2,10 +2,12 @@
 
 #include "app/computing_time.h"
 #include "app/study/study_error.h"
+#include "app/study/setting_columns.h"
 #include "app/study/summarize_results.h"
+#include "app/study/summary_document.h"
 #include "app/study/summary_columns.h"
 #include "app/study/summary_tables.h"
-#include "app/study/varied_settings_label.h"
+#include "cli/alpha_option.h"
 #include "cli/exit_status.h"
 
 #include <algorithm>
@@ -33,30 +35,6 @@ std::string Fixed(double value, int decimals) {
 std::string Significant(double value, int digits) {
   char text[64];
   return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits).ptr);
-}
-
-// The settings that differ between configurations, as columns: each leading
-// row with a text header whose value, or a follower's, differs; a cell holds
-// the leader's value and its followers' ("4-6").
-std::vector<const GaSettingRow*> SettingColumns(const StudySummary& summary) {
-  std::vector<GaSettings> configurations;
-  for (const ConfigurationSummary& row : summary.rows) configurations.push_back(row.settings);
-  const std::vector<const GaSettingRow*> varied = VariedSettings(configurations);
-  std::vector<const GaSettingRow*> columns;
-  for (const GaSettingRow* row : varied) {
-    const GaSettingRow* leader = &LeaderOf(*row);
-    if (leader->textHeader.empty()) continue;
-    if (std::find(columns.begin(), columns.end(), leader) == columns.end()) columns.push_back(leader);
-  }
-  return columns;
-}
-
-std::string SettingCell(const GaSettingRow& leader, const GaSettings& settings) {
-  std::string cell = SettingValueText(leader, leader.get(settings));
-  for (const GaSettingRow* follower : FollowersOf(leader)) {
-    cell.append("-").append(SettingValueText(*follower, follower->get(settings)));
-  }
-  return cell;
 }
 
 // A cell of the text: numbers with the column's decimals (or significant
@@ -88,7 +66,7 @@ std::string TextCell(const SummaryColumn& column, const ConfigurationSummary& ro
 // One row per configuration and method, columns aligned: settings and the
 // method left, numbers right. Cmax and gap as mean, sd, min, median, max.
 std::string SummaryText(const StudySummary& summary) {
-  const std::vector<const GaSettingRow*> settings = SettingColumns(summary);
+  const std::vector<const GaSettingRow*> settings = SummarySettingColumns(summary);
   std::vector<std::string> head{"config"};
   for (const GaSettingRow* setting : settings) head.emplace_back(setting->textHeader);
   const std::size_t leftColumns = head.size() + 1;
@@ -101,7 +79,7 @@ std::string SummaryText(const StudySummary& summary) {
   std::vector<std::vector<std::string>> table{head};
   for (const ConfigurationSummary& row : summary.rows) {
     std::vector<std::string> cells{std::to_string(row.configuration)};
-    for (const GaSettingRow* setting : settings) cells.push_back(SettingCell(*setting, row.settings));
+    for (const GaSettingRow* setting : settings) cells.push_back(SummarySettingCell(*setting, row.settings));
     for (const SummaryColumn* column : columns) cells.push_back(TextCell(*column, row));
     table.push_back(std::move(cells));
   }
@@ -143,6 +121,10 @@ int RunSummarize(const SummarizeOptions& options) {
     std::cout << SummaryCsv(merged.summary);
   } else if (options.format == "json") {
     std::cout << SummaryJsonText(merged.summary);
+  } else if (options.format == "latex") {
+    std::cout << SummaryLatex(SummaryDocumentOf(merged, options.alpha));
+  } else if (options.format == "markdown") {
+    std::cout << SummaryMarkdown(SummaryDocumentOf(merged, options.alpha));
   } else {
     std::cout << SummaryText(merged.summary);
   }
@@ -155,9 +137,11 @@ SubCommand AddSummarizeCommand(CLI::App& app) {
   CLI::App* command = app.add_subcommand(
       "summarize", "Merge results files (a whole study or its shards) into the per-configuration tables");
   command->add_option("RESULTS", summarize->files, "Results files of one study")->required()->type_name("FILE");
-  command->add_option("-f,--format", summarize->format, "Output: text, csv or json [text]")
-      ->check(CLI::IsMember({"text", "csv", "json"}));
-  return {command, "Usage: shortsched-cli summarize [--format text|csv|json] RESULTS...",
+  command->add_option("-f,--format", summarize->format, "Output: text, csv, json, latex or markdown [text]")
+      ->check(CLI::IsMember({"text", "csv", "json", "latex", "markdown"}));
+  AddAlphaOption(*command, std::shared_ptr<double>(summarize, &summarize->alpha),
+                 "Level of the +/-/~ marks in latex and markdown (Holm-corrected Wilcoxon against the best) [0.05]");
+  return {command, "Usage: shortsched-cli summarize [--format text|csv|json|latex|markdown] [--alpha A] RESULTS...",
           [summarize] { return RunSummarize(*summarize); }};
 }
 

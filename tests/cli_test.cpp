@@ -595,7 +595,7 @@ TEST_F(CliTest, StudyAndSummarizeExitStatusesAndMessages) {
        "shortsched-cli: " + notes + ": is no results file of this study (its first line is not this study's "
        "header); it is left as it was\n"},
       {{"summarize"}, 2, "shortsched-cli: RESULTS is required\nUsage: shortsched-cli summarize"},
-      {{"summarize", "-f", "xml", other}, 2, "shortsched-cli: --format: xml not in {text,csv,json}"},
+      {{"summarize", "-f", "xml", other}, 2, "shortsched-cli: --format: xml not in {text,csv,json,latex,markdown}"},
       {{"summarize", notResults}, 2, "shortsched-cli: " + notResults + ":1: "},
       {{"summarize", File("none.jsonl").string()}, 2, "shortsched-cli: " + File("none.jsonl").string()},
   };

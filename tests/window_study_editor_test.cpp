@@ -444,7 +444,7 @@ void WindowStudyEditorTest::TheWindowFitsTheScreenAndEveryButtonIsReached() {
   // Each button shows once scrolled to, and a click there reaches it.
   for (QWidget* button : std::initializer_list<QWidget*>{window.loadStudy, window.saveStudy, window.runStudy,
                                                          window.cancelStudy, window.threads, window.exportCsv,
-                                                         window.exportPng, window.exportSvg}) {
+                                                         window.exportPng, window.exportSvg, window.exportReport}) {
     QVERIFY2(ScrollTo(button), qPrintable(button->objectName()));
     const QPoint centre = button->mapTo(&window, button->rect().center());
     QWidget* there = window.childAt(centre);

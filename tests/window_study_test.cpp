@@ -13,6 +13,7 @@
 
 #include "app/conversions.h"
 #include "app/result_text.h"
+#include "app/study/html_report.h"
 #include "app/study/results_file.h"
 #include "app/study/run_record.h"
 #include "app/study/run_seed.h"
@@ -362,6 +363,15 @@ void WindowStudyTest::GridRunFillsTheTablesAsTheLibrarySummarisesTheResults() {
   answers_ = {csv};
   Click(window.exportCsv);
   QCOMPARE(FileText(csv), QString::fromStdString(SummaryCsv(summary)));
+  // The report: the command line's HTML of the window's results file.
+  const QString report = folder_.filePath(QStringLiteral("report.html"));
+  answers_ = {report};
+  QVERIFY(window.exportReport->isEnabled());
+  Click(window.exportReport);
+  QCOMPARE(FileText(report),
+           QString::fromStdString(HtmlReport(library, {.resultFiles = {QFileInfo(results).fileName().toStdString()},
+                                                       .output = "report.html"})));
+  QVERIFY(FileText(report).contains(QStringLiteral("The setting that matters most")));
 
   QTabBar* tabs = window.resultTabs->tabBar();
   QVERIFY(!window.exportPng->isEnabled());

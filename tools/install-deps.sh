@@ -21,6 +21,8 @@ packages=(
   # The Slurm example's test (a one-node Slurm started by the test) and the
   # check that the critical-difference diagram is well-formed XML.
   slurm-wlm munge libxml2-utils
+  # summarize's LaTeX tables, compiled by pdflatex in a test (booktabs, textcomp).
+  texlive-latex-recommended
   xvfb xauth x11-apps x11-utils imagemagick python3-xlib
   fonts-dejavu-core fonts-liberation fonts-wine
   locales

@@ -1117,6 +1117,18 @@ Replace it?</translation>
         <source> · pozostało ok. %1</source>
         <translation> · about %1 left</translation>
     </message>
+    <message>
+        <source>Zapisz raport</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Raport…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>Raport HTML z wyników: tabele z testami, wykresy, wpływ ustawień, badanie i polecenia</source>
+        <translation>HTML report of the results: tables with tests, plots, effects of the settings, the study and the commands</translation>
+    </message>
 </context>
 <context>
     <name>sched::TForm1</name>

@@ -29,6 +29,7 @@ MergedResults SummarizeResultFiles(const std::vector<std::filesystem::path>& fil
     if (scan.headerLine.empty()) throw StudyError(file.string() + ": has no study results header");
   }
   merged.summary = accumulator->Summarize();
+  merged.compared = accumulator->Compared();
   if (merged.summary.name.empty()) merged.summary.name = files.front().filename().string();
   return merged;
 }

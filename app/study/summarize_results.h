@@ -19,6 +19,7 @@ namespace sched {
 struct MergedResults {
   ResolvedStudy study;
   StudySummary summary;
+  std::vector<ComparedValues> compared;  // SummaryAccumulator::Compared
 };
 
 // Throws StudyError naming the file for a file of another study, a run found

@@ -1,6 +1,8 @@
 #include "ui/study/study_window.h"
 
+#include "app/study/html_report.h"
 #include "app/study/study_file.h"
+#include "app/study/summarize_results.h"
 #include "app/study/summary_tables.h"
 #include "app/text_file.h"
 #include "ui/study/study_charts.h"
@@ -335,6 +337,7 @@ void StudyWindow::SetRunning(bool running) {
   }
   cancelStudy->setEnabled(running);
   exportCsv->setEnabled(tableModel->rowCount() > 0);
+  exportReport->setEnabled(tableModel->rowCount() > 0 && !resultsPath_.isEmpty());
   const bool chart = ShowsStudyChart(resultTabs->currentWidget());
   exportPng->setEnabled(chart);
   exportSvg->setEnabled(chart);
@@ -369,6 +372,26 @@ void StudyWindow::ExportChartClicked(bool svg) {
   } catch (const std::exception& error) {
     ShowStatus(ErrorTextOf(error), true);
   }
+}
+
+// The report of the results file the window runs into, as the command
+// line's `report` writes it.
+void StudyWindow::ReportClicked() {
+  if (resultsPath_.isEmpty()) return;
+  const QString path = chooseFile(QCoreApplication::translate("sched::StudyWindow", "Zapisz raport"),
+                                  QStringLiteral("HTML (*.html)"), true);
+  if (path.isEmpty()) return;
+  try {
+    const MergedResults merged = SummarizeResultFiles({PathOf(resultsPath_)});
+    const std::string html = HtmlReport(
+        merged, {.resultFiles = {QFileInfo(resultsPath_).fileName().toStdString()},
+                 .output = QFileInfo(path).fileName().toStdString()});
+    WriteExportFile(path, html);
+  } catch (const std::exception& error) {
+    ShowStatus(ErrorTextOf(error), true);
+    return;
+  }
+  ShowStatus(QCoreApplication::translate("sched::StudyWindow", "Zapisano %1").arg(path));
 }
 
 void StudyWindow::showEvent(QShowEvent* event) {

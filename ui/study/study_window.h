@@ -103,6 +103,7 @@ class StudyWindow : public QWidget {
   QPushButton* exportCsv;
   QPushButton* exportPng;
   QPushButton* exportSvg;
+  QPushButton* exportReport;
 
   // The runs the editor's study will make, "9 × 5 × 10 = 450 przebiegów".
   QLabel* plannedRuns;
@@ -156,6 +157,7 @@ class StudyWindow : public QWidget {
   void CancelClicked();
   void ExportCsvClicked();
   void ExportChartClicked(bool svg);
+  void ReportClicked();
 
   void Start(const ResolvedStudy& study, const QString& resultsPath);
   void RunsTaken(const std::vector<RunRecord>& records);

@@ -142,6 +142,10 @@ void StudyWindow::BuildControls() {
   connect(exportCsv, &QPushButton::clicked, this, [this] { ExportCsvClicked(); });
   connect(exportPng, &QPushButton::clicked, this, [this] { ExportChartClicked(false); });
   connect(exportSvg, &QPushButton::clicked, this, [this] { ExportChartClicked(true); });
+  exportReport = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Raport…")), "exportReport");
+  exportReport->setToolTip(QCoreApplication::translate(
+      "sched::StudyWindow", "Raport HTML z wyników: tabele z testami, wykresy, wpływ ustawień, badanie i polecenia"));
+  connect(exportReport, &QPushButton::clicked, this, [this] { ReportClicked(); });
 
   auto* fileButtons = new QHBoxLayout;
   fileButtons->addWidget(loadStudy);
@@ -198,6 +202,7 @@ void StudyWindow::BuildControls() {
   exports->addWidget(exportCsv);
   exports->addWidget(exportPng);
   exports->addWidget(exportSvg);
+  exports->addWidget(exportReport);
   exports->addStretch(1);
 
   auto* results = new QVBoxLayout;

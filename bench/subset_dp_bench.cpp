@@ -342,6 +342,11 @@ int LargeChild(int family, int n, int index) {
   // time other processes held the core.
   const double processor = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                            1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) - startProcessor;
+  if (std::getenv("SUBSET_STATS") != nullptr) {
+    std::fprintf(stderr, "max pass %d, path sets %llu, inverse steps %llu, walked %llu\n", stats.maximumPass ? 1 : 0,
+                 static_cast<unsigned long long>(stats.pathSets), static_cast<unsigned long long>(stats.inverseSteps),
+                 static_cast<unsigned long long>(stats.walkedOrders));
+  }
   std::printf("%.0f %ld %.6f %d %.6f\n", static_cast<double>(stats.bytes), usage.ru_maxrss - before, seconds,
               declined ? 1 : 0, processor);
   return 0;

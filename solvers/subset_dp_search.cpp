@@ -59,6 +59,57 @@ constexpr std::uint32_t kHighestKey = KeyOf(FLT_MAX);
 constexpr double kPassesEnd = 0.9;
 constexpr double kThresholdsEnd = 0.99;
 
+// The kind's step from a finite completion time, as KindSteps::Step gives
+// it bit for bit, written without branches that depend on the data: the
+// passes take it some 10^8 times at 24 jobs, and the start time's place
+// against r, d and D changes from set to set. The choices become selects:
+//  - the start max(c, r) is `c < r ? r : c`, std::max's own expression;
+//  - the shortened span e: with m = min(s, D) (`s < D ? s : D`) and
+//    x = m - d in extended, s > d exactly when x > 0 (two different floats
+//    never differ by 0 in extended; s >= D = d gives x = +0 and the
+//    original e = D - d = +0 alike), and then x is the original e (s - d
+//    below D, D - d from D on); else e = +0, as the original's 0.
+template <typename Steps>
+struct FiniteSteps {
+  explicit FiniteSteps(const Steps& steps) : steps(steps) {}
+  const Steps& steps;
+
+  float Step(float c, int j) const { return steps.Step(c, j); }
+};
+
+template <InstanceKind K>
+struct FiniteSteps<KindSteps<K>> {
+  explicit FiniteSteps(const KindSteps<K>& steps) : instance(steps.instance) {}
+  const JobInstance& instance;
+
+  float Step(float c, int j) const {
+    const float a = instance.baseTime[j];
+    const float b = instance.shorteningRate[j];
+    float s = c;
+    if constexpr (HasReleaseTimes(K)) s = std::max(c, instance.releaseTime[j]);
+    if constexpr (!HasBoundedShortening(K)) {
+      return MakespanStep(s, a, b);
+    } else {
+      const float dEnd = instance.shorteningEnd;
+      const float m = s < dEnd ? s : dEnd;
+      const Extended x = static_cast<Extended>(m) - static_cast<Extended>(instance.shorteningStart);
+      const Extended e = x > 0 ? x : Extended{0};
+      const Extended t1 = static_cast<Extended>(b) * e;
+      const Extended t2 = static_cast<Extended>(a) - t1;
+      const Extended t3 = t2 + static_cast<Extended>(s);
+      return static_cast<float>(t3);
+    }
+  }
+};
+
+// The kind of a KindSteps.
+template <typename Steps>
+struct KindOfSteps;
+template <InstanceKind K>
+struct KindOfSteps<KindSteps<K>> {
+  static constexpr InstanceKind kKind = K;
+};
+
 // Steps: the KindSteps of the instance's kind (variant_makespan.h).
 template <typename Steps>
 class SubsetSearch {
@@ -86,12 +137,13 @@ class SubsetSearch {
     value[0] = 0;
     for (int j = 0; j < n_; ++j) value[std::uint32_t{1} << j] = steps_.First(j);
     const double progressPerSet = (progressTo - progressFrom) / static_cast<double>(full_);
+    const FiniteSteps<Steps> finite(steps_);  // every value[] read here is finite
     for (std::uint32_t set = 3; set <= full_; ++set) {
       if ((set & (set - 1)) == 0) continue;  // a single job: its first step
       float extreme = kLeast ? kInfinity : -kInfinity;
       for (std::uint32_t rest = set; rest != 0; rest &= rest - 1) {
         const int job = std::countr_zero(rest);
-        const float next = steps_.Step(value[set ^ (std::uint32_t{1} << job)], job);
+        const float next = finite.Step(value[set ^ (std::uint32_t{1} << job)], job);
         if constexpr (kLeast) {
           extreme = next < extreme ? next : extreme;
         } else {
@@ -192,17 +244,39 @@ class SubsetSearch {
     return start;
   }
 
-  // Rate below 1: the step is non-decreasing on all floats. The search starts
-  // at the real-number solution of a + (1 - b) c = limit (the base step's;
-  // for the other kinds only a first guess), gallops outward to bracket the
-  // answer and halves the bracket, all on float keys.
+  // The real-number solution S of step(S) = limit for the job's step from
+  // its start time: a + (1 - b) S for the base step; for the bounded step
+  // the piece of S + a - b (clamp(S, d, D) - d) that holds it.
+  Extended RealStart(int job, float limit) const {
+    const Extended a = a_[job], b = b_[job], l = limit;
+    if constexpr (HasBoundedShortening(KindOfSteps<Steps>::kKind)) {
+      const Extended d = steps_.instance.shorteningStart, dEnd = steps_.instance.shorteningEnd;
+      if (const Extended before = l - a; before <= d) return before;
+      if (const Extended between = (l - a - b * d) / (1 - b); between < dEnd) return between;
+      return l - a + b * (dEnd - d);
+    } else {
+      return (l - a) / (1 - b);
+    }
+  }
+
+  // Rate below 1 (and d = 0 or d >= 2^-14 |a| for the bounded kinds): the
+  // step is non-decreasing on all floats, so the answer is the one boundary
+  // between the floats that fit and those that do not, whichever way it is
+  // searched. The search starts at the real-number solution, gallops outward
+  // to bracket the answer and halves the bracket, all on float keys. With
+  // release times, a start below r is r: when r itself does not fit, no
+  // completion time does.
   float Bisect(int job, float limit) {
-    const float a = a_[job], b = b_[job];
     auto fits = [&](std::uint32_t key) {
       ++stats_.inverseSteps;
       return steps_.Step(FloatOfKey(key), job) <= limit;
     };
-    const Extended guess = (static_cast<Extended>(limit) - a) / (1 - static_cast<Extended>(b));
+    Extended guess = RealStart(job, limit);
+    if constexpr (HasReleaseTimes(KindOfSteps<Steps>::kKind)) {
+      const float release = steps_.instance.releaseTime[job];
+      if (!fits(KeyOf(release))) return -kInfinity;
+      guess = std::max(guess, static_cast<Extended>(release));
+    }
     const std::uint32_t start = guess >= FLT_MAX    ? kHighestKey
                                 : guess <= -FLT_MAX ? kLowestKey
                                                     : KeyOf(static_cast<float>(guess));

@@ -123,33 +123,62 @@ class SubsetSearch {
       b_[j] = instance.shorteningRate[j];
       constant_[j] = proof.constantStep[j];
     }
+    FindGroups();
     const std::size_t sets = std::size_t{full_} + 1;
     value_.reset(new (std::nothrow) float[sets]);
     if (!value_) throw OutOfMemoryError();
     stats_.bytes = sets * sizeof(float);
   }
 
-  // The least (kLeast) or largest completion time of every set; false as soon
-  // as one leaves the float range, which some order then does too.
+  // The least (kLeast) or largest completion time of every set (of every
+  // canonical set when jobs are grouped); false as soon as one leaves the
+  // float range, which some order then does too.
   template <bool kLeast>
   bool Pass(double progressFrom, double progressTo) {
     float* const value = value_.get();
     value[0] = 0;
     for (int j = 0; j < n_; ++j) value[std::uint32_t{1} << j] = steps_.First(j);
-    const double progressPerSet = (progressTo - progressFrom) / static_cast<double>(full_);
     const FiniteSteps<Steps> finite(steps_);  // every value[] read here is finite
-    for (std::uint32_t set = 3; set <= full_; ++set) {
-      if ((set & (set - 1)) == 0) continue;  // a single job: its first step
+    // The extreme over the last jobs of `set`, each after the rest of it.
+    auto extremeOf = [&](std::uint32_t set) {
       float extreme = kLeast ? kInfinity : -kInfinity;
-      for (std::uint32_t rest = set; rest != 0; rest &= rest - 1) {
-        const int job = std::countr_zero(rest);
+      ForEachLastJob(set, [&](int job) {
         const float next = finite.Step(value[set ^ (std::uint32_t{1} << job)], job);
         if constexpr (kLeast) {
           extreme = next < extreme ? next : extreme;
         } else {
           extreme = next > extreme ? next : extreme;
         }
+      });
+      return extreme;
+    };
+    if (grouped_) {
+      // The canonical sets, counting the members taken from each group like
+      // an odometer: a set comes after the sets one job smaller.
+      const double progressPerSet = (progressTo - progressFrom) / static_cast<double>(canonicalSets_);
+      int taken[kJobCapacity]{};
+      std::uint32_t set = 0;
+      for (std::uint64_t index = 1;; ++index) {
+        int group = 0;
+        while (group < groupCount_ && taken[group] == groupSize_[group]) {
+          set &= ~groupMask_[group];
+          taken[group] = 0;
+          ++group;
+        }
+        if (group == groupCount_) break;
+        set |= std::uint32_t{1} << groupMember_[group][taken[group]++];
+        if ((set & (set - 1)) == 0) continue;  // a single job: its first step
+        const float extreme = extremeOf(set);
+        value[set] = extreme;
+        if (!(std::fabs(extreme) <= FLT_MAX)) return false;
+        if ((index & (kPollSets - 1)) == 0) CheckPoint(control_, progressFrom + progressPerSet * index);
       }
+      return true;
+    }
+    const double progressPerSet = (progressTo - progressFrom) / static_cast<double>(full_);
+    for (std::uint32_t set = 3; set <= full_; ++set) {
+      if ((set & (set - 1)) == 0) continue;  // a single job: its first step
+      const float extreme = extremeOf(set);
       value[set] = extreme;
       if (!(std::fabs(extreme) <= FLT_MAX)) return false;
       if ((set & (kPollSets - 1)) == 0) CheckPoint(control_, progressFrom + progressPerSet * set);
@@ -172,11 +201,10 @@ class SubsetSearch {
       next.clear();
       for (const std::uint32_t set : path) {
         const float limit = value[set];
-        for (std::uint32_t rest = set; rest != 0; rest &= rest - 1) {
-          const int job = std::countr_zero(rest);
+        ForEachLastJob(set, [&](int job) {
           const std::uint32_t smaller = set ^ (std::uint32_t{1} << job);
           const float start = LargestStartWithin(job, limit);
-          if (start == -kInfinity) continue;  // no completion time is early enough
+          if (start == -kInfinity) return;  // no completion time is early enough
           if (!Reached(smaller)) {
             Mark(smaller);
             next.emplace_back(smaller, value[smaller]);
@@ -184,7 +212,7 @@ class SubsetSearch {
           } else if (start > value[smaller]) {
             value[smaller] = start;
           }
-        }
+        });
         if (++expansions % kPollExpansions == 0) {
           CheckPoint(control_, progressFrom + (progressTo - progressFrom) * static_cast<double>(n_ - level) / n_);
         }
@@ -227,6 +255,55 @@ class SubsetSearch {
   float Optimum() const { return value_[full_]; }
 
  private:
+  // Jobs whose steps are the same function (equal bits of a, b and, with
+  // release times, r) are interchangeable: swapping two of them changes no
+  // completion time. Every table entry of a set then equals that of the
+  // canonical set with as many members of each group, its lowest-numbered
+  // ones, and only canonical sets are computed: n + 1 of them when all jobs
+  // are equal. The grouping is used only when every base time is above 0:
+  // then every completion time is too (rates below 1 or constant steps), so
+  // no two entries compare equal with different bits (+0 and -0) and the
+  // extremes do not depend on the order their candidates are met in.
+  void FindGroups() {
+    bool positive = true;
+    for (int j = 0; j < n_ && positive; ++j) positive = a_[j] > 0 && a_[j] <= FLT_MAX;
+    auto sameSteps = [&](int i, int j) {
+      const JobInstance& instance = steps_.instance;
+      const bool release = HasReleaseTimes(KindOfSteps<Steps>::kKind);
+      return std::bit_cast<std::uint32_t>(a_[i]) == std::bit_cast<std::uint32_t>(a_[j]) &&
+             std::bit_cast<std::uint32_t>(b_[i]) == std::bit_cast<std::uint32_t>(b_[j]) &&
+             constant_[i] == constant_[j] &&
+             (!release || std::bit_cast<std::uint32_t>(instance.releaseTime[i]) ==
+                              std::bit_cast<std::uint32_t>(instance.releaseTime[j]));
+    };
+    groupCount_ = 0;
+    canonicalSets_ = 1;
+    for (int j = 0; j < n_; ++j) {
+      int group = 0;
+      while (group < groupCount_ && !(positive && sameSteps(groupMember_[group][0], j))) ++group;
+      if (group == groupCount_) ++groupCount_;
+      groupMember_[group][groupSize_[group]++] = j;
+      groupMask_[group] |= std::uint32_t{1} << j;
+    }
+    for (int group = 0; group < groupCount_; ++group) canonicalSets_ *= static_cast<std::uint64_t>(groupSize_[group] + 1);
+    grouped_ = groupCount_ < n_;
+  }
+
+  // Calls visit(job) for each job of `set` that can come last in it: every
+  // job, or with groups the highest-numbered member of each group in the
+  // set (the set without it is canonical when the set is).
+  template <typename Visit>
+  void ForEachLastJob(std::uint32_t set, Visit&& visit) const {
+    if (!grouped_) {
+      for (std::uint32_t rest = set; rest != 0; rest &= rest - 1) visit(std::countr_zero(rest));
+      return;
+    }
+    for (int group = 0; group < groupCount_; ++group) {
+      const std::uint32_t members = set & groupMask_[group];
+      if (members != 0) visit(31 - std::countl_zero(members));
+    }
+  }
+
   bool Reached(std::uint32_t set) const { return (reached_[set >> 6] >> (set & 63)) & 1u; }
   void Mark(std::uint32_t set) { reached_[set >> 6] |= std::uint64_t{1} << (set & 63); }
 
@@ -331,6 +408,12 @@ class SubsetSearch {
   float b_[kJobCapacity]{};
   bool constant_[kJobCapacity]{};
   Memo memo_[kJobCapacity]{};
+  bool grouped_ = false;  // some jobs are interchangeable (FindGroups)
+  int groupCount_ = 0;
+  int groupSize_[kJobCapacity]{};
+  std::uint32_t groupMask_[kJobCapacity]{};
+  int groupMember_[kJobCapacity][kJobCapacity]{};  // ascending
+  std::uint64_t canonicalSets_ = 0;
   std::unique_ptr<float[]> value_;
   std::vector<std::uint64_t> reached_;
 };

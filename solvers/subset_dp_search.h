@@ -62,7 +62,8 @@ struct SubsetSearchOptions {
 // What a search did, for tests and benchmarks.
 struct SubsetSearchStats {
   bool maximumPass = false;            // overflow could not be ruled out beforehand
-  std::uint64_t pathSets = 0;          // sets some optimal order passes through
+  std::uint64_t pathSets = 0;          // sets some optimal order passes through (canonical sets only,
+                                       // where interchangeable jobs are grouped)
   std::uint64_t inverseSteps = 0;      // steps evaluated to find thresholds
   std::uint64_t walkedOrders = 0;      // orders walked after an overflow was found
   std::uint64_t bytes = 0;             // memory allocated for the tables, at its peak

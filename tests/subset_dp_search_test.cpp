@@ -105,6 +105,31 @@ std::vector<Family> Families() {
            in.shorteningRate[j] = b;
          }
        }},
+      // Groups of equal jobs, some of rate 1, some negative: interchangeable
+      // jobs taken together, the others one by one.
+      {"groups of equal jobs, rates of one among them", Applies::kAlways,
+       [](Random& r, JobInstance& in) {
+         const float a[3] = {Uniform(r, 1, 100), Uniform(r, 1, 100), Uniform(r, 1, 100)};
+         const float b[3] = {1.0f, Uniform(r, -0.3, 0.5), Uniform(r, 0, 0.2)};
+         for (int j = 0; j < in.jobCount; ++j) {
+           const int k = UniformInt(r, 0, 3);
+           in.baseTime[j] = k < 3 ? a[k] : Uniform(r, 1, 100);
+           in.shorteningRate[j] = k < 3 ? b[k] : Uniform(r, 0, 0.2);
+         }
+       }},
+      // Equal jobs whose total lies near FLT_MAX, and one that differs: some
+      // orders overflow.
+      {"equal jobs near the float limit", Applies::kAlways,
+       [](Random& r, JobInstance& in) {
+         const double scale = FLT_MAX / in.jobCount;
+         const float a = Uniform(r, 0.8 * scale, 1.1 * scale), b = Uniform(r, -0.05, 0.1);
+         for (int j = 0; j < in.jobCount; ++j) {
+           in.baseTime[j] = a;
+           in.shorteningRate[j] = b;
+         }
+         const int odd = UniformInt(r, 0, in.jobCount - 1);
+         in.shorteningRate[odd] = -0.5f;
+       }},
       // Whole base times and rate 0: every order adds up exactly the same.
       {"exact ties", Applies::kAlways,
        [](Random& r, JobInstance& in) {
@@ -387,7 +412,9 @@ TEST(SubsetDpSearch, KnownResultsOfTheDefaultInstance) {
 
 // At n = 20 no enumeration can check the result; equal jobs make every
 // order optimal and every set lie on an optimal path, so the identity must
-// come out, with the identity's makespan.
+// come out, with the identity's makespan. The jobs being interchangeable,
+// the sets the search computes are one per size (the path sets counted
+// from 1 job to all 20).
 TEST(SubsetDpSearch, EqualJobsAtTwentyGiveTheIdentity) {
   JobInstance instance = DefaultJobInstance();
   instance.jobCount = 20;
@@ -403,7 +430,7 @@ TEST(SubsetDpSearch, EqualJobsAtTwentyGiveTheIdentity) {
   std::fill(expected.begin() + 20, expected.end(), kUntouched);
   EXPECT_EQ(best, expected);
   EXPECT_EQ(std::bit_cast<std::uint32_t>(*value), std::bit_cast<std::uint32_t>(MakespanOfOrder(instance, best)));
-  EXPECT_EQ(stats.pathSets, (std::uint64_t{1} << 20) - 1);
+  EXPECT_EQ(stats.pathSets, 20u);
 }
 
 // The default instance at n = 20: the order found reaches the value returned,
@@ -540,8 +567,8 @@ TEST(SubsetDpSearch, TakesEveryInstanceWithRatesBelowOne) {
 TEST(SubsetDpSearch, CancelStopsTheSearchAndLeavesBestUntouched) {
   JobInstance instance = DefaultJobInstance();
   instance.jobCount = 20;
-  for (int j = 0; j < 20; ++j) {  // equal jobs: every set is on an optimal path, the longest search
-    instance.baseTime[j] = 300;
+  for (int j = 0; j < 20; ++j) {  // different jobs: a pass over all 2^20 sets
+    instance.baseTime[j] = 300 + static_cast<float>(j);
     instance.shorteningRate[j] = 0.05f;
   }
   bool cancelled = false;

@@ -114,9 +114,12 @@ struct KindOfSteps<KindSteps<K>> {
 template <typename Steps>
 class SubsetSearch {
  public:
-  SubsetSearch(const Steps& steps, const StepMonotonicity& proof, RunControl* control, SubsetSearchStats& stats)
+  // `start`: the completion time the jobs follow, or nothing when they open
+  // the order (the first job's step is then First).
+  SubsetSearch(const Steps& steps, const StepMonotonicity& proof, RunControl* control, SubsetSearchStats& stats,
+               std::optional<float> start = std::nullopt)
       : steps_(steps), n_(steps.instance.jobCount), full_((std::uint32_t{1} << steps.instance.jobCount) - 1),
-        control_(control), stats_(stats) {
+        control_(control), stats_(stats), start_(start) {
     const JobInstance& instance = steps.instance;
     for (int j = 0; j < n_; ++j) {
       a_[j] = instance.baseTime[j];
@@ -137,7 +140,10 @@ class SubsetSearch {
   bool Pass(double progressFrom, double progressTo) {
     float* const value = value_.get();
     value[0] = 0;
-    for (int j = 0; j < n_; ++j) value[std::uint32_t{1} << j] = steps_.First(j);
+    for (int j = 0; j < n_; ++j) {
+      value[std::uint32_t{1} << j] = First(j);
+      if (!(std::fabs(value[std::uint32_t{1} << j]) <= FLT_MAX)) return false;
+    }
     const FiniteSteps<Steps> finite(steps_);  // every value[] read here is finite
     // The extreme over the last jobs of `set`, each after the rest of it.
     auto extremeOf = [&](std::uint32_t set) {
@@ -239,7 +245,7 @@ class SubsetSearch {
       for (int job = 0; job < n_ && !placed; ++job) {
         const std::uint32_t set = prefix | (std::uint32_t{1} << job);
         if (set == prefix || !Reached(set)) continue;
-        const float next = position == 0 ? steps_.First(job) : steps_.Step(completion, job);
+        const float next = position == 0 ? First(job) : steps_.Step(completion, job);
         if (next <= value[set]) {
           order[position] = static_cast<std::int16_t>(job);
           prefix = set;
@@ -253,6 +259,9 @@ class SubsetSearch {
   }
 
   float Optimum() const { return value_[full_]; }
+
+  // The completion time of job j when it comes first.
+  float First(int j) const { return start_ ? steps_.Step(*start_, j) : steps_.First(j); }
 
  private:
   // Jobs whose steps are the same function (equal bits of a, b and, with
@@ -414,6 +423,7 @@ class SubsetSearch {
   std::uint32_t groupMask_[kJobCapacity]{};
   int groupMember_[kJobCapacity][kJobCapacity]{};  // ascending
   std::uint64_t canonicalSets_ = 0;
+  const std::optional<float> start_;
   std::unique_ptr<float[]> value_;
   std::vector<std::uint64_t> reached_;
 };
@@ -422,13 +432,156 @@ void CopyFirst(const JobOrder& from, JobOrder& to, int n) {
   for (int i = 0; i < n; ++i) to[i] = from[i];
 }
 
-// Some order overflows: walk the first orders as the literal search does,
-// leave what it leaves and fail as it fails.
-[[noreturn]] void FailWithOverflow(const JobInstance& instance, JobOrder& best, RunControl* control,
-                                   const SubsetSearchOptions& options, SubsetSearchStats& stats, double progress) {
-  const WalkOutcome walk = WalkFirstOrders(instance, options.overflowWalkOrders, control, progress, 1.0);
+std::uint64_t SaturatedFactorial(int m) {
+  std::uint64_t product = 1;
+  for (int k = 2; k <= m; ++k) {
+    if (product > std::numeric_limits<std::uint64_t>::max() / static_cast<std::uint64_t>(k)) {
+      return std::numeric_limits<std::uint64_t>::max();
+    }
+    product *= static_cast<std::uint64_t>(k);
+  }
+  return product;
+}
+
+// The first `limit` orders in lexicographic order, as WalkFirstOrders
+// (lexicographic_walk.h) evaluates them one by one, derived over sets of
+// jobs instead. The orders sharing a prefix form a block: every order of the
+// free jobs after the prefix's completion time. The first `limit` orders are
+// a run of whole blocks, taken in order, and a block holds an overflowing
+// order exactly when the maximum or the minimum pass over its free jobs
+// (from that completion time) leaves the float range. So:
+//  - a whole block within the limit and without overflow counts all its
+//    orders at once, and its first least order is the first order reaching
+//    the block's optimum, found by the search over sets started at the
+//    prefix's completion time; the walk keeps it exactly when it is strictly
+//    better than what it holds, the walk's own rule, so the blocks combine
+//    in order as the walk's orders do;
+//  - any other block (it crosses the limit or overflows) is split into the
+//    blocks one job longer, in order; a single order is evaluated as the
+//    walk evaluates it.
+// A block taken whole has at most `limit` orders, so at most 10 free jobs at
+// the default limit: a few thousand sets. At most one block per position is
+// split, so a few hundred blocks at the most.
+template <typename Steps>
+class RangeWalk {
+ public:
+  RangeWalk(const Steps& steps, const StepMonotonicity& proof, std::uint64_t limit, RunControl* control,
+            double progressFrom, double progressTo)
+      : steps_(steps), proof_(proof), n_(steps.instance.jobCount), limit_(limit), control_(control),
+        progressFrom_(progressFrom), progressTo_(progressTo),
+        share_(static_cast<double>(std::min(limit, SaturatedFactorial(steps.instance.jobCount)))) {}
+
+  WalkOutcome Run() {
+    if (limit_ > 0) Block(0, 0, 0);
+    return outcome_;
+  }
+
+ private:
+  // The orders after prefix_[0 .. position) (the jobs in `used`), whose
+  // completion time is `completion`; true once the walk stops.
+  bool Block(int position, std::uint32_t used, float completion) {
+    const int free = n_ - position;
+    if (free == 1) {
+      const int job = std::countr_zero(~used);
+      prefix_[position] = static_cast<std::int16_t>(job);
+      return Leaf(position == 0 ? steps_.First(job) : steps_.Step(completion, job));
+    }
+    const std::uint64_t orders = SaturatedFactorial(free);
+    if (position > 0 && orders <= limit_ - outcome_.orders && std::isfinite(completion)) {
+      if (WholeBlock(position, used, completion, orders)) return outcome_.orders >= limit_;
+    }
+    for (int job = 0; job < n_; ++job) {
+      if ((used >> job) & 1u) continue;
+      prefix_[position] = static_cast<std::int16_t>(job);
+      const float next = position == 0 ? steps_.First(job) : steps_.Step(completion, job);
+      if (Block(position + 1, used | (std::uint32_t{1} << job), next)) return true;
+    }
+    return false;
+  }
+
+  // The block's orders at once, unless one of them overflows (false).
+  bool WholeBlock(int position, std::uint32_t used, float completion, std::uint64_t orders) {
+    // The free jobs in ascending order as a smaller instance: its orders
+    // in lexicographic order are the block's.
+    JobInstance jobs = steps_.instance;
+    StepMonotonicity proof = proof_;
+    int local[kJobCapacity];
+    int m = 0;
+    for (int job = 0; job < n_; ++job) {
+      if ((used >> job) & 1u) continue;
+      jobs.baseTime[m] = steps_.instance.baseTime[job];
+      jobs.shorteningRate[m] = steps_.instance.shorteningRate[job];
+      jobs.releaseTime[m] = steps_.instance.releaseTime[job];
+      proof.constantStep[m] = proof_.constantStep[job];
+      local[m++] = job;
+    }
+    jobs.jobCount = m;
+    const Steps blockSteps{jobs};
+    SubsetSearchStats ignored;
+    SubsetSearch search(blockSteps, proof, nullptr, ignored, completion);
+    if (!search.template Pass<false>(0, 0) || !search.template Pass<true>(0, 0)) return false;
+    search.Thresholds(0, 0);
+    const JobOrder order = search.FirstOptimalOrder();
+    float value = completion;
+    for (int k = 0; k < m; ++k) {
+      prefix_[position + k] = static_cast<std::int16_t>(local[order[k]]);
+      value = steps_.Step(value, local[order[k]]);
+    }
+    if (!(value == search.Optimum())) throw std::logic_error("subset search: the order misses the block's optimum");
+    outcome_.orders += orders;
+    Keep(value);
+    CheckPoint(control_, Progress());
+    return true;
+  }
+
+  // One order, prefix_ complete, of makespan `value`.
+  bool Leaf(float value) {
+    ++outcome_.orders;
+    if (!std::isfinite(value)) {
+      outcome_.overflowFound = true;
+      return true;
+    }
+    Keep(value);
+    if (outcome_.orders % 4096 == 0) CheckPoint(control_, Progress());
+    return outcome_.orders >= limit_;
+  }
+
+  void Keep(float value) {
+    if (!outcome_.foundAny || value < outcome_.bestValue) {
+      outcome_.foundAny = true;
+      outcome_.bestValue = value;
+      outcome_.bestOrder = prefix_;
+    }
+  }
+
+  double Progress() const {
+    return progressFrom_ +
+           (progressTo_ - progressFrom_) * std::min(1.0, static_cast<double>(outcome_.orders) / share_);
+  }
+
+  const Steps& steps_;
+  const StepMonotonicity& proof_;
+  const int n_;
+  const std::uint64_t limit_;
+  RunControl* const control_;
+  const double progressFrom_, progressTo_;
+  const double share_;
+  JobOrder prefix_{};
+  WalkOutcome outcome_;
+};
+
+// Some order overflows: leave in `best` what the literal search leaves
+// within the first orders and fail as it fails.
+template <typename Steps>
+[[noreturn]] void FailWithOverflow(const Steps& steps, const StepMonotonicity& proof, JobOrder& best,
+                                   RunControl* control, const SubsetSearchOptions& options, SubsetSearchStats& stats,
+                                   double progress) {
+  const int n = steps.instance.jobCount;
+  const WalkOutcome walk =
+      options.walkEveryOrder ? WalkFirstOrders(steps.instance, options.overflowWalkOrders, control, progress, 1.0)
+                             : RangeWalk(steps, proof, options.overflowWalkOrders, control, progress, 1.0).Run();
   stats.walkedOrders = walk.orders;
-  if (walk.foundAny) CopyFirst(walk.bestOrder, best, instance.jobCount);
+  if (walk.foundAny) CopyFirst(walk.bestOrder, best, n);
   if (control != nullptr) control->SetProgress(1.0);
   throw FloatOverflowError();
 }
@@ -455,11 +608,11 @@ std::optional<float> SearchBySubsets(const JobInstance& instance, JobOrder& best
         figures.maximumPass = true;
         passFrom = kPassesEnd / 2;
         if (!search.template Pass<false>(0, passFrom)) {
-          FailWithOverflow(instance, best, control, options, figures, passFrom);
+          FailWithOverflow(steps, proof, best, control, options, figures, passFrom);
         }
       }
       if (!search.template Pass<true>(passFrom, kPassesEnd)) {
-        FailWithOverflow(instance, best, control, options, figures, kPassesEnd);
+        FailWithOverflow(steps, proof, best, control, options, figures, kPassesEnd);
       }
       search.Thresholds(kPassesEnd, kThresholdsEnd);
       const JobOrder order = search.FirstOptimalOrder();

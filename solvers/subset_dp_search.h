@@ -57,6 +57,9 @@ inline constexpr std::uint64_t kOverflowWalkOrders = std::uint64_t{1} << 24;
 
 struct SubsetSearchOptions {
   std::uint64_t overflowWalkOrders = kOverflowWalkOrders;
+  // Evaluate the first orders one by one (WalkFirstOrders) instead of
+  // deriving them by blocks; the same outcome, for comparison.
+  bool walkEveryOrder = false;
 };
 
 // What a search did, for tests and benchmarks.

@@ -501,6 +501,79 @@ TEST(SubsetDpSearch, OverflowBeyondTheWalkLeavesTheBestOfTheOrdersWalked) {
   }
 }
 
+// Overflowing instances: the first orders derived by blocks leave exactly
+// what walking them one by one leaves (the same orders counted, the same
+// best order), for limits that end inside blocks of every size and at the
+// default limit, with the variant kinds' steps too.
+TEST(SubsetDpSearch, DerivedFirstOrdersMatchTheWalk) {
+  const std::vector<std::string> overflowing = {"totals near the float limit", "negative totals near the float limit",
+                                                "jobs that grow past the limit", "equal jobs near the float limit"};
+  Random random(4242);
+  int compared = 0, cut = 0;
+  for (const Family& family : Families()) {
+    if (std::find(overflowing.begin(), overflowing.end(), family.name) == overflowing.end()) continue;
+    for (const int n : {7, 9, 12}) {
+      for (int i = 0; i < (n == 12 ? 2 : 6); ++i) {
+        JobInstance instance = MakeInstance(family, n, random);
+        if (i % 3 == 1) {
+          instance.kind = InstanceKind::releaseTimes;
+          for (int j = 0; j < n; ++j) instance.releaseTime[j] = std::fabs(instance.baseTime[j]) * 0.25f;
+        } else if (i % 3 == 2) {
+          instance.kind = InstanceKind::releaseAndBounded;
+          for (int j = 0; j < n; ++j) instance.releaseTime[j] = static_cast<float>(j);
+          instance.shorteningStart = 0;
+          instance.shorteningEnd = 1e37f;
+        }
+        std::vector<std::uint64_t> limits = {kOverflowWalkOrders};
+        if (n < 12) limits.insert(limits.end(), {1, 2, 7, 25, 121, 700, 5041, 40321, 100000});
+        for (const std::uint64_t limit : limits) {
+          SubsetSearchStats walkedStats, derivedStats;
+          SubsetSearchOptions walked{limit, true}, derived{limit, false};
+          const Outcome byWalk = Capture([&](JobOrder& best) {
+            return *SearchBySubsets(instance, best, nullptr, walked, &walkedStats);
+          });
+          const Outcome byBlocks = Capture([&](JobOrder& best) {
+            return *SearchBySubsets(instance, best, nullptr, derived, &derivedStats);
+          });
+          const std::string what = family.name + ", n = " + std::to_string(n) + ", instance " + std::to_string(i) +
+                                   ", limit " + std::to_string(limit);
+          ExpectSame(byWalk, byBlocks, what);
+          EXPECT_EQ(walkedStats.walkedOrders, derivedStats.walkedOrders) << what;
+          if (byWalk.overflow) ++compared;
+          if (byWalk.overflow && walkedStats.walkedOrders == limit) ++cut;
+        }
+      }
+    }
+  }
+  // Totals around the float limit and one job that multiplies by 1.5: the
+  // first overflowing order lies far beyond the limit at n = 12, so the walk
+  // goes the whole way and the blocks reach their largest.
+  for (int i = 0; i < 2; ++i) {
+    JobInstance instance = DefaultJobInstance();
+    instance.jobCount = 12;
+    const double scale = FLT_MAX / 12;
+    for (int j = 0; j < 12; ++j) {
+      instance.baseTime[j] = Uniform(random, 0.6 * scale, 1.2 * scale);
+      instance.shorteningRate[j] = Uniform(random, -0.05, 0.3);
+    }
+    instance.shorteningRate[0] = -0.5f;
+    SubsetSearchStats walkedStats, derivedStats;
+    const Outcome byWalk = Capture([&](JobOrder& best) {
+      return *SearchBySubsets(instance, best, nullptr, {kOverflowWalkOrders, true}, &walkedStats);
+    });
+    const Outcome byBlocks = Capture([&](JobOrder& best) {
+      return *SearchBySubsets(instance, best, nullptr, {kOverflowWalkOrders, false}, &derivedStats);
+    });
+    ExpectSame(byWalk, byBlocks, "multiplying job, instance " + std::to_string(i));
+    EXPECT_EQ(walkedStats.walkedOrders, derivedStats.walkedOrders) << i;
+    if (byWalk.overflow) ++compared;
+    if (byWalk.overflow && walkedStats.walkedOrders == kOverflowWalkOrders) ++cut;
+  }
+  std::printf("  %d overflowing searches compared, %d of them cut by the limit\n", compared, cut);
+  EXPECT_GT(compared, 0);
+  EXPECT_GT(cut, 0);
+}
+
 // The identity itself overflows: nothing is written, as in the literal search.
 TEST(SubsetDpSearch, OverflowingIdentityLeavesBestUntouched) {
   JobInstance instance = DefaultJobInstance();

@@ -14,6 +14,18 @@
 // time is reached by a prefix of S + j, so M[S + j] <= T[S + j]. Thresholds
 // taken over those sets alone therefore answer "v <= T[S]" alike for every
 // completion time a prefix of S reaches, which are the only ones compared.
+//
+// Why grouping interchangeable jobs finds the same order. Swapping two jobs
+// of a group in a set maps it to a set whose M, T and "reached" are the
+// same (by induction over the passes and the levels: each entry is an
+// extreme over the same multiset of values). With every completion time
+// above 0 the extremes of equal values cannot differ in the sign of a zero,
+// and T is only ever compared (a zero's sign never changes a comparison).
+// So the canonical sets carry every value the full table would, and the
+// forward step, which tries jobs in increasing number, meets a group's
+// lowest free member first: a later member of the same group would pass or
+// fail the same test, so skipping it (its set is not canonical, hence not
+// reached) changes nothing.
 
 #include "solvers/subset_dp_search.h"
 
@@ -117,7 +129,7 @@ class SubsetSearch {
   // `start`: the completion time the jobs follow, or nothing when they open
   // the order (the first job's step is then First).
   SubsetSearch(const Steps& steps, const StepMonotonicity& proof, RunControl* control, SubsetSearchStats& stats,
-               std::optional<float> start = std::nullopt)
+               std::optional<float> start = std::nullopt, bool groupEqualJobs = true)
       : steps_(steps), n_(steps.instance.jobCount), full_((std::uint32_t{1} << steps.instance.jobCount) - 1),
         control_(control), stats_(stats), start_(start) {
     const JobInstance& instance = steps.instance;
@@ -126,7 +138,7 @@ class SubsetSearch {
       b_[j] = instance.shorteningRate[j];
       constant_[j] = proof.constantStep[j];
     }
-    FindGroups();
+    if (groupEqualJobs) FindGroups();
     const std::size_t sets = std::size_t{full_} + 1;
     value_.reset(new (std::nothrow) float[sets]);
     if (!value_) throw OutOfMemoryError();
@@ -602,7 +614,7 @@ std::optional<float> SearchBySubsets(const JobInstance& instance, JobOrder& best
 
   try {
     return WithKindSteps(instance, [&](const auto& steps) -> float {
-      SubsetSearch search(steps, proof, control, figures);
+      SubsetSearch search(steps, proof, control, figures, std::nullopt, options.groupEqualJobs);
       double passFrom = 0;
       if (!proof.overflowExcluded) {
         figures.maximumPass = true;

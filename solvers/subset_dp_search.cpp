@@ -91,8 +91,18 @@ struct FiniteSteps {
 
 template <InstanceKind K>
 struct FiniteSteps<KindSteps<K>> {
-  explicit FiniteSteps(const KindSteps<K>& steps) : instance(steps.instance) {}
+  explicit FiniteSteps(const KindSteps<K>& steps) : instance(steps.instance) {
+    if constexpr (HasBoundedShortening(K)) {
+      // From D on, t2 = a - b*(D - d) is the job's own constant.
+      const Extended span = static_cast<Extended>(instance.shorteningEnd) - static_cast<Extended>(instance.shorteningStart);
+      for (int j = 0; j < instance.jobCount; ++j) {
+        const Extended t1 = static_cast<Extended>(instance.shorteningRate[j]) * span;
+        afterEnd[j] = static_cast<Extended>(instance.baseTime[j]) - t1;
+      }
+    }
+  }
   const JobInstance& instance;
+  Extended afterEnd[kJobCapacity]{};
 
   float Step(float c, int j) const {
     const float a = instance.baseTime[j];
@@ -103,6 +113,10 @@ struct FiniteSteps<KindSteps<K>> {
       return MakespanStep(s, a, b);
     } else {
       const float dEnd = instance.shorteningEnd;
+      // From D on (most sets of many jobs), e = D - d: the same t2 for every
+      // start, computed once. (s >= D with s <= d means s = d = D, where
+      // e = 0 and D - d = +0 alike.)
+      if (s >= dEnd) return static_cast<float>(afterEnd[j] + static_cast<Extended>(s));
       const float m = s < dEnd ? s : dEnd;
       const Extended x = static_cast<Extended>(m) - static_cast<Extended>(instance.shorteningStart);
       const Extended e = x > 0 ? x : Extended{0};
@@ -281,12 +295,13 @@ class SubsetSearch {
   // completion time. Every table entry of a set then equals that of the
   // canonical set with as many members of each group, its lowest-numbered
   // ones, and only canonical sets are computed: n + 1 of them when all jobs
-  // are equal. The grouping is used only when every base time is above 0:
-  // then every completion time is too (rates below 1 or constant steps), so
+  // are equal. The grouping is used only when every base time is above 0
+  // (and the start time, if any, is not below 0): then every completion
+  // time is above 0 too (rates below 1 or constant steps), so
   // no two entries compare equal with different bits (+0 and -0) and the
   // extremes do not depend on the order their candidates are met in.
   void FindGroups() {
-    bool positive = true;
+    bool positive = !start_ || *start_ >= 0;  // a start below 0 could bring completion times to 0
     for (int j = 0; j < n_ && positive; ++j) positive = a_[j] > 0 && a_[j] <= FLT_MAX;
     auto sameSteps = [&](int i, int j) {
       const JobInstance& instance = steps_.instance;

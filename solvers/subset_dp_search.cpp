@@ -112,17 +112,20 @@ struct FiniteSteps<KindSteps<K>> {
     if constexpr (!HasBoundedShortening(K)) {
       return MakespanStep(s, a, b);
     } else {
-      const float dEnd = instance.shorteningEnd;
+      // All in extended, where floats convert exactly and compare as they
+      // do as floats: the value stays on the x87 unit until it is rounded.
+      const Extended start = s;
+      const Extended dEnd = instance.shorteningEnd;
       // From D on (most sets of many jobs), e = D - d: the same t2 for every
       // start, computed once. (s >= D with s <= d means s = d = D, where
       // e = 0 and D - d = +0 alike.)
-      if (s >= dEnd) return static_cast<float>(afterEnd[j] + static_cast<Extended>(s));
-      const float m = s < dEnd ? s : dEnd;
-      const Extended x = static_cast<Extended>(m) - static_cast<Extended>(instance.shorteningStart);
+      if (start >= dEnd) return static_cast<float>(afterEnd[j] + start);
+      const Extended m = start < dEnd ? start : dEnd;
+      const Extended x = m - static_cast<Extended>(instance.shorteningStart);
       const Extended e = x > 0 ? x : Extended{0};
       const Extended t1 = static_cast<Extended>(b) * e;
       const Extended t2 = static_cast<Extended>(a) - t1;
-      const Extended t3 = t2 + static_cast<Extended>(s);
+      const Extended t3 = t2 + start;
       return static_cast<float>(t3);
     }
   }

@@ -21,6 +21,8 @@
 //   --no-13       skips the enumeration at n = 13, ~10 s
 //   --large-only  runs section 4 alone
 //   --worst-only  runs section 5 alone
+// With SUBSET_STATS set in the environment, each search of section 4 also
+// prints its figures (maximum pass, path sets, inverse steps) on stderr.
 
 #include "model/job_instance.h"
 #include "model/rand15.h"

@@ -72,15 +72,14 @@ constexpr double kPassesEnd = 0.9;
 constexpr double kThresholdsEnd = 0.99;
 
 // The kind's step from a finite completion time, as KindSteps::Step gives
-// it bit for bit, written without branches that depend on the data: the
-// passes take it some 10^8 times at 24 jobs, and the start time's place
-// against r, d and D changes from set to set. The choices become selects:
-//  - the start max(c, r) is `c < r ? r : c`, std::max's own expression;
-//  - the shortened span e: with m = min(s, D) (`s < D ? s : D`) and
-//    x = m - d in extended, s > d exactly when x > 0 (two different floats
-//    never differ by 0 in extended; s >= D = d gives x = +0 and the
-//    original e = D - d = +0 alike), and then x is the original e (s - d
-//    below D, D - d from D on); else e = +0, as the original's 0.
+// it bit for bit, with less work: the passes take it some 10^8 times at 24
+// jobs. No check for an infinite completion time (none is read); the start
+// max(c, r) is `c < r ? r : c`, std::max's own expression; the bounded step
+// in extended from the start time on (floats convert exactly and compare as
+// they do as floats), with t2 = a - b*e a constant of the job on either
+// side of the shortening: e = 0 up to d, e = D - d from D on (s >= D with
+// s <= d means s = d = D, where the original takes e = 0 and D - d = +0:
+// the same products).
 template <typename Steps>
 struct FiniteSteps {
   explicit FiniteSteps(const Steps& steps) : steps(steps) {}
@@ -98,11 +97,14 @@ struct FiniteSteps<KindSteps<K>> {
       for (int j = 0; j < instance.jobCount; ++j) {
         const Extended t1 = static_cast<Extended>(instance.shorteningRate[j]) * span;
         afterEnd[j] = static_cast<Extended>(instance.baseTime[j]) - t1;
+        beforeStart[j] = static_cast<Extended>(instance.baseTime[j]) -
+                         static_cast<Extended>(instance.shorteningRate[j]) * Extended{0};
       }
     }
   }
   const JobInstance& instance;
   Extended afterEnd[kJobCapacity]{};
+  Extended beforeStart[kJobCapacity]{};
 
   float Step(float c, int j) const {
     const float a = instance.baseTime[j];
@@ -120,10 +122,10 @@ struct FiniteSteps<KindSteps<K>> {
       // start, computed once. (s >= D with s <= d means s = d = D, where
       // e = 0 and D - d = +0 alike.)
       if (start >= dEnd) return static_cast<float>(afterEnd[j] + start);
-      const Extended m = start < dEnd ? start : dEnd;
-      const Extended x = m - static_cast<Extended>(instance.shorteningStart);
-      const Extended e = x > 0 ? x : Extended{0};
-      const Extended t1 = static_cast<Extended>(b) * e;
+      // Up to d, e = 0: t2 = a - b*0, also the job's own constant.
+      const Extended d = instance.shorteningStart;
+      if (!(start > d)) return static_cast<float>(beforeStart[j] + start);
+      const Extended t1 = static_cast<Extended>(b) * (start - d);
       const Extended t2 = static_cast<Extended>(a) - t1;
       const Extended t3 = t2 + start;
       return static_cast<float>(t3);

@@ -11,10 +11,18 @@
 //   3. how long a cancelled search at n = 20 takes to stop;
 //   4. n = 22 and 24 on the base families and the variant kinds, each search
 //      in a fresh process: time and peak resident growth (the goal: under
-//      2 s and 1 GB per instance at n = 24).
-// Usage: subset_dp_bench [--no-13] [--large-only]
+//      2 s and 1 GB per instance at n = 24);
+//   5. the worst families against the paths they replaced, in one run:
+//      overflowing instances at n = 12 to 16, the first orders derived by
+//      blocks against walked one by one (the goal: under 20 ms); all jobs
+//      equal at n = 20, grouped against every set computed (the goal: under
+//      60 ms); window ranges at n = 20 beside them.
+// Usage: subset_dp_bench [--no-13] [--large-only | --worst-only]
 //   --no-13       skips the enumeration at n = 13, ~10 s
 //   --large-only  runs section 4 alone
+//   --worst-only  runs section 5 alone
+// With SUBSET_STATS set in the environment, each search of section 4 also
+// prints its figures (maximum pass, path sets, inverse steps) on stderr.
 
 #include "model/job_instance.h"
 #include "model/rand15.h"
@@ -32,6 +40,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -342,6 +351,11 @@ int LargeChild(int family, int n, int index) {
   // time other processes held the core.
   const double processor = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                            1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) - startProcessor;
+  if (std::getenv("SUBSET_STATS") != nullptr) {
+    std::fprintf(stderr, "max pass %d, path sets %llu, inverse steps %llu, walked %llu\n", stats.maximumPass ? 1 : 0,
+                 static_cast<unsigned long long>(stats.pathSets), static_cast<unsigned long long>(stats.inverseSteps),
+                 static_cast<unsigned long long>(stats.walkedOrders));
+  }
   std::printf("%.0f %ld %.6f %d %.6f\n", static_cast<double>(stats.bytes), usage.ru_maxrss - before, seconds,
               declined ? 1 : 0, processor);
   return 0;
@@ -380,6 +394,63 @@ void LargeInstances(const char* self) {
       std::fflush(stdout);
     }
   }
+}
+
+// ---- 5. The worst families, before and after -------------------------------------
+
+// Processor time of this thread, in seconds.
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// The least processor time of `repeats` searches with the given options.
+double LeastProcessorTime(const JobInstance& instance, const SubsetSearchOptions& options, int repeats) {
+  double least = 1e300;
+  for (int r = 0; r < repeats; ++r) {
+    JobOrder best = IdentityOrder();
+    const double start = ProcessorSeconds();
+    try {
+      SearchBySubsets(instance, best, nullptr, options);
+    } catch (const FloatOverflowError&) {
+    }
+    least = std::min(least, ProcessorSeconds() - start);
+  }
+  return least;
+}
+
+// Overflowing instances at n = 12 to 16 (the first orders derived by blocks
+// against walked one by one) and all jobs equal at n = 20 (interchangeable
+// jobs grouped against every set computed), in one run: processor time, the
+// worst of 5 instances (the least of 3 runs each), and the ratio on the same
+// instances. Window ranges at n = 20 for reference.
+void WorstFamilies() {
+  std::printf("\n## The worst families: processor time per instance, worst of 5 (least of 3 runs each)\n\n");
+  std::printf("| n | family | now | before (old path, same run) | before / now |\n|---|---|---|---|---|\n");
+  Random random(2026);
+  SubsetSearchOptions walk;
+  walk.walkEveryOrder = true;
+  SubsetSearchOptions everySet;
+  everySet.groupEqualJobs = false;
+  auto row = [&](int n, const Family& family, const SubsetSearchOptions* before, const char* beforeName) {
+    double worstNow = 0, worstBefore = 0;
+    for (int i = 0; i < 5; ++i) {
+      const JobInstance instance = MakeInstance(family, n, random);
+      worstNow = std::max(worstNow, LeastProcessorTime(instance, {}, 3));
+      if (before != nullptr) worstBefore = std::max(worstBefore, LeastProcessorTime(instance, *before, 3));
+    }
+    if (before != nullptr) {
+      std::printf("| %d | %s | %s | %s (%s) | %.0f |\n", n, family.name, Milliseconds(worstNow).c_str(),
+                  Milliseconds(worstBefore).c_str(), beforeName, worstBefore / worstNow);
+    } else {
+      std::printf("| %d | %s | %s | | |\n", n, family.name, Milliseconds(worstNow).c_str());
+    }
+    std::fflush(stdout);
+  };
+  for (int n = 12; n <= 16; ++n) row(n, kFamilies[4], &walk, "walked");
+  row(20, kFamilies[1], &everySet, "every set");
+  row(20, kFamilies[0], nullptr, "");
 }
 
 // ---- 3. Cancellation -----------------------------------------------------------
@@ -433,6 +504,11 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--no-13") == 0) enumerateThirteen = false;
     if (std::strcmp(argv[i], "--large-only") == 0) largeOnly = true;
+    if (std::strcmp(argv[i], "--worst-only") == 0) {
+      std::printf("# subset_dp_bench\n");
+      sched::WorstFamilies();
+      return 0;
+    }
     if (std::strcmp(argv[i], "--large-child") == 0 && i + 3 < argc) {
       return sched::LargeChild(std::atoi(argv[i + 1]), std::atoi(argv[i + 2]), std::atoi(argv[i + 3]));
     }
@@ -447,6 +523,7 @@ int main(int argc, char** argv) {
   sched::MemoryAtTwenty(std::filesystem::read_symlink("/proc/self/exe").c_str());
   sched::TimePerInstance(enumerateThirteen);
   sched::CancelLatency();
+  sched::WorstFamilies();
   sched::LargeInstances(self.c_str());
   return 0;
 }

@@ -4,9 +4,10 @@
 // keeping the first that is strictly better. Prefix completion times are
 // shared along the way, so an order costs little more than one step.
 //
-// Used after the optimum over sets of jobs has shown that some order
-// overflows: walking up to the first overflowing order leaves in `best`
-// exactly what the literal search leaves there before it fails.
+// Walking up to the first overflowing order leaves in `best` exactly what
+// the literal search leaves there before it fails. The search over sets of
+// jobs derives the same outcome by blocks of orders (subset_dp_search.h);
+// this walk is its reference, in the tests and in subset_dp_bench.
 
 #include "model/job_instance.h"
 #include "model/run_control.h"

@@ -29,13 +29,21 @@
 // Memory: one float per set (4 MB at n = 20) plus one bit per set; an
 // allocation that fails is the error "Out of memory".
 //
-// When some order overflows, the orders are walked in lexicographic order as
-// the literal search visits them (lexicographic_walk.h), up to
-// kOverflowWalkOrders of them: if the first overflowing order comes within
-// them, `best` receives exactly what the literal search leaves (nothing when
-// the identity itself overflows); otherwise it receives the best of those
-// first orders, which is what the literal search holds at that point. Either
-// way FloatOverflowError follows.
+// Interchangeable jobs (the same a, b and r, bit for bit, with every base
+// time above 0) are taken as groups: a set's entries equal those of the
+// canonical set holding the lowest-numbered members of each group, so only
+// canonical sets are computed (n + 1 when all jobs are equal), and the order
+// found is the same (subset_dp_search.cpp says why).
+//
+// When some order overflows, the orders are taken in lexicographic order as
+// the literal search visits them, up to kOverflowWalkOrders of them: if the
+// first overflowing order comes within them, `best` receives exactly what
+// the literal search leaves (nothing when the identity itself overflows);
+// otherwise it receives the best of those first orders, which is what the
+// literal search holds at that point. Either way FloatOverflowError follows.
+// The orders are not visited one by one (lexicographic_walk.h does that, and
+// serves as the reference) but by blocks sharing a prefix, each block by the
+// search over sets started from the prefix's completion time.
 //
 // Cancellation: the RunControl is polled after at most a few thousand sets
 // (well under a millisecond); a cancelled search throws RunCancelled and
@@ -57,12 +65,19 @@ inline constexpr std::uint64_t kOverflowWalkOrders = std::uint64_t{1} << 24;
 
 struct SubsetSearchOptions {
   std::uint64_t overflowWalkOrders = kOverflowWalkOrders;
+  // Evaluate the first orders one by one (WalkFirstOrders) instead of
+  // deriving them by blocks; the same outcome, for comparison.
+  bool walkEveryOrder = false;
+  // Take interchangeable jobs as groups (only canonical sets computed); off,
+  // every set is computed, with the same outcome, for comparison.
+  bool groupEqualJobs = true;
 };
 
 // What a search did, for tests and benchmarks.
 struct SubsetSearchStats {
   bool maximumPass = false;            // overflow could not be ruled out beforehand
-  std::uint64_t pathSets = 0;          // sets some optimal order passes through
+  std::uint64_t pathSets = 0;          // sets some optimal order passes through (canonical sets only,
+                                       // where interchangeable jobs are grouped)
   std::uint64_t inverseSteps = 0;      // steps evaluated to find thresholds
   std::uint64_t walkedOrders = 0;      // orders walked after an overflow was found
   std::uint64_t bytes = 0;             // memory allocated for the tables, at its peak

@@ -105,6 +105,31 @@ std::vector<Family> Families() {
            in.shorteningRate[j] = b;
          }
        }},
+      // Groups of equal jobs, some of rate 1, some negative: interchangeable
+      // jobs taken together, the others one by one.
+      {"groups of equal jobs, rates of one among them", Applies::kAlways,
+       [](Random& r, JobInstance& in) {
+         const float a[3] = {Uniform(r, 1, 100), Uniform(r, 1, 100), Uniform(r, 1, 100)};
+         const float b[3] = {1.0f, Uniform(r, -0.3, 0.5), Uniform(r, 0, 0.2)};
+         for (int j = 0; j < in.jobCount; ++j) {
+           const int k = UniformInt(r, 0, 3);
+           in.baseTime[j] = k < 3 ? a[k] : Uniform(r, 1, 100);
+           in.shorteningRate[j] = k < 3 ? b[k] : Uniform(r, 0, 0.2);
+         }
+       }},
+      // Equal jobs whose total lies near FLT_MAX, and one that differs: some
+      // orders overflow.
+      {"equal jobs near the float limit", Applies::kAlways,
+       [](Random& r, JobInstance& in) {
+         const double scale = FLT_MAX / in.jobCount;
+         const float a = Uniform(r, 0.8 * scale, 1.1 * scale), b = Uniform(r, -0.05, 0.1);
+         for (int j = 0; j < in.jobCount; ++j) {
+           in.baseTime[j] = a;
+           in.shorteningRate[j] = b;
+         }
+         const int odd = UniformInt(r, 0, in.jobCount - 1);
+         in.shorteningRate[odd] = -0.5f;
+       }},
       // Whole base times and rate 0: every order adds up exactly the same.
       {"exact ties", Applies::kAlways,
        [](Random& r, JobInstance& in) {
@@ -387,7 +412,9 @@ TEST(SubsetDpSearch, KnownResultsOfTheDefaultInstance) {
 
 // At n = 20 no enumeration can check the result; equal jobs make every
 // order optimal and every set lie on an optimal path, so the identity must
-// come out, with the identity's makespan.
+// come out, with the identity's makespan. The jobs being interchangeable,
+// the sets the search computes are one per size (the path sets counted
+// from 1 job to all 20).
 TEST(SubsetDpSearch, EqualJobsAtTwentyGiveTheIdentity) {
   JobInstance instance = DefaultJobInstance();
   instance.jobCount = 20;
@@ -403,7 +430,7 @@ TEST(SubsetDpSearch, EqualJobsAtTwentyGiveTheIdentity) {
   std::fill(expected.begin() + 20, expected.end(), kUntouched);
   EXPECT_EQ(best, expected);
   EXPECT_EQ(std::bit_cast<std::uint32_t>(*value), std::bit_cast<std::uint32_t>(MakespanOfOrder(instance, best)));
-  EXPECT_EQ(stats.pathSets, (std::uint64_t{1} << 20) - 1);
+  EXPECT_EQ(stats.pathSets, 20u);
 }
 
 // The default instance at n = 20: the order found reaches the value returned,
@@ -474,6 +501,79 @@ TEST(SubsetDpSearch, OverflowBeyondTheWalkLeavesTheBestOfTheOrdersWalked) {
   }
 }
 
+// Overflowing instances: the first orders derived by blocks leave exactly
+// what walking them one by one leaves (the same orders counted, the same
+// best order), for limits that end inside blocks of every size and at the
+// default limit, with the variant kinds' steps too.
+TEST(SubsetDpSearch, DerivedFirstOrdersMatchTheWalk) {
+  const std::vector<std::string> overflowing = {"totals near the float limit", "negative totals near the float limit",
+                                                "jobs that grow past the limit", "equal jobs near the float limit"};
+  Random random(4242);
+  int compared = 0, cut = 0;
+  for (const Family& family : Families()) {
+    if (std::find(overflowing.begin(), overflowing.end(), family.name) == overflowing.end()) continue;
+    for (const int n : {7, 9, 12}) {
+      for (int i = 0; i < (n == 12 ? 2 : 6); ++i) {
+        JobInstance instance = MakeInstance(family, n, random);
+        if (i % 3 == 1) {
+          instance.kind = InstanceKind::releaseTimes;
+          for (int j = 0; j < n; ++j) instance.releaseTime[j] = std::fabs(instance.baseTime[j]) * 0.25f;
+        } else if (i % 3 == 2) {
+          instance.kind = InstanceKind::releaseAndBounded;
+          for (int j = 0; j < n; ++j) instance.releaseTime[j] = static_cast<float>(j);
+          instance.shorteningStart = 0;
+          instance.shorteningEnd = 1e37f;
+        }
+        std::vector<std::uint64_t> limits = {kOverflowWalkOrders};
+        if (n < 12) limits.insert(limits.end(), {1, 2, 7, 25, 121, 700, 5041, 40321, 100000});
+        for (const std::uint64_t limit : limits) {
+          SubsetSearchStats walkedStats, derivedStats;
+          SubsetSearchOptions walked{limit, true}, derived{limit, false};
+          const Outcome byWalk = Capture([&](JobOrder& best) {
+            return *SearchBySubsets(instance, best, nullptr, walked, &walkedStats);
+          });
+          const Outcome byBlocks = Capture([&](JobOrder& best) {
+            return *SearchBySubsets(instance, best, nullptr, derived, &derivedStats);
+          });
+          const std::string what = family.name + ", n = " + std::to_string(n) + ", instance " + std::to_string(i) +
+                                   ", limit " + std::to_string(limit);
+          ExpectSame(byWalk, byBlocks, what);
+          EXPECT_EQ(walkedStats.walkedOrders, derivedStats.walkedOrders) << what;
+          if (byWalk.overflow) ++compared;
+          if (byWalk.overflow && walkedStats.walkedOrders == limit) ++cut;
+        }
+      }
+    }
+  }
+  // Totals around the float limit and one job that multiplies by 1.5: the
+  // first overflowing order lies far beyond the limit at n = 12, so the walk
+  // goes the whole way and the blocks reach their largest.
+  for (int i = 0; i < 2; ++i) {
+    JobInstance instance = DefaultJobInstance();
+    instance.jobCount = 12;
+    const double scale = FLT_MAX / 12;
+    for (int j = 0; j < 12; ++j) {
+      instance.baseTime[j] = Uniform(random, 0.6 * scale, 1.2 * scale);
+      instance.shorteningRate[j] = Uniform(random, -0.05, 0.3);
+    }
+    instance.shorteningRate[0] = -0.5f;
+    SubsetSearchStats walkedStats, derivedStats;
+    const Outcome byWalk = Capture([&](JobOrder& best) {
+      return *SearchBySubsets(instance, best, nullptr, {kOverflowWalkOrders, true}, &walkedStats);
+    });
+    const Outcome byBlocks = Capture([&](JobOrder& best) {
+      return *SearchBySubsets(instance, best, nullptr, {kOverflowWalkOrders, false}, &derivedStats);
+    });
+    ExpectSame(byWalk, byBlocks, "multiplying job, instance " + std::to_string(i));
+    EXPECT_EQ(walkedStats.walkedOrders, derivedStats.walkedOrders) << i;
+    if (byWalk.overflow) ++compared;
+    if (byWalk.overflow && walkedStats.walkedOrders == kOverflowWalkOrders) ++cut;
+  }
+  std::printf("  %d overflowing searches compared, %d of them cut by the limit\n", compared, cut);
+  EXPECT_GT(compared, 0);
+  EXPECT_GT(cut, 0);
+}
+
 // The identity itself overflows: nothing is written, as in the literal search.
 TEST(SubsetDpSearch, OverflowingIdentityLeavesBestUntouched) {
   JobInstance instance = DefaultJobInstance();
@@ -540,8 +640,8 @@ TEST(SubsetDpSearch, TakesEveryInstanceWithRatesBelowOne) {
 TEST(SubsetDpSearch, CancelStopsTheSearchAndLeavesBestUntouched) {
   JobInstance instance = DefaultJobInstance();
   instance.jobCount = 20;
-  for (int j = 0; j < 20; ++j) {  // equal jobs: every set is on an optimal path, the longest search
-    instance.baseTime[j] = 300;
+  for (int j = 0; j < 20; ++j) {  // different jobs: a pass over all 2^20 sets
+    instance.baseTime[j] = 300 + static_cast<float>(j);
     instance.shorteningRate[j] = 0.05f;
   }
   bool cancelled = false;

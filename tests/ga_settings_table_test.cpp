@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -333,7 +334,8 @@ TEST(GaSettingsTable, DefaultOperatorsAreLeftOutAndOthersWrittenByKey) {
     study.configurations = std::vector<GaSettings>{settings};
     return StudyText(study);
   };
-  for (const auto& text : {instanceText, headerText, summaryCsv, studyText}) {
+  using Text = std::function<std::string(const GaSettings&)>;
+  for (const Text& text : {Text(instanceText), Text(headerText), Text(summaryCsv), Text(studyText)}) {
     const std::string plain = text(GaSettings{});
     const std::string operators = text(chosen);
     for (const char* word : {"crossover", "mutationOperator", "selection", "tournamentSize", "ranked-pairs", "pmx\""}) {
@@ -392,8 +394,9 @@ TEST(GaSettingsTable, AnUnknownOperatorIsRefusedEverywhere) {
           ParseStudy("{\"configurations\": " + configurations + ", \"instances\": [{\"random\": {\"jobCounts\": 10}}]}");
           ADD_FAILURE() << configurations << " taken";
         } catch (const StudyError& error) {
-          EXPECT_NE(std::string(error.what()).find(std::string(row.key) + ": " + bad + " is not one of " + keys),
-                    std::string::npos)
+          // "configurations[0].crossover: ..." or "configurations.grid.crossover[1]: ..."
+          EXPECT_NE(std::string(error.what()).find("." + std::string(row.key)), std::string::npos) << error.what();
+          EXPECT_NE(std::string(error.what()).find(": " + bad + " is not one of " + keys), std::string::npos)
               << error.what();
         }
       }
@@ -421,7 +424,9 @@ TEST(GaSettingsTable, AGridOfOperatorsExpandsEveryPairAndIsWrittenByKeys) {
   }
   EXPECT_NO_THROW(CheckDistinctConfigurations(expanded));
   const std::string text = StudyText(study);
-  EXPECT_NE(text.find("\"crossover\": [\"pmx\", \"ox\", \"cx\"]"), std::string::npos) << text;
+  const nlohmann::ordered_json grid = nlohmann::ordered_json::parse(text)["configurations"]["grid"];
+  EXPECT_EQ(grid["crossover"], nlohmann::ordered_json::parse(R"(["pmx", "ox", "cx"])"));
+  EXPECT_EQ(grid["mutationOperator"], nlohmann::ordered_json::parse(R"(["pair-swap", "insertion", "inversion"])"));
   EXPECT_EQ(text.find("\"selection\""), std::string::npos) << text;
   EXPECT_EQ(ParseStudy(text), study);
 }

@@ -46,7 +46,10 @@ OperatorsDialog* OpenDialog(TForm1& form) {
   if (!QTest::qWaitFor([&form] { return form.Opcje1->isVisible(); })) return nullptr;
   click(form.Opcje1, form.Opcje1->actionGeometry(form.operatory1));
   QTest::qWaitFor([] { return ShownDialog() != nullptr; });
-  return ShownDialog();
+  OperatorsDialog* dialog = ShownDialog();
+  // The window manager would make it the active window; the test platform has none.
+  if (dialog != nullptr && !ShowActive(*dialog)) return nullptr;
+  return dialog;
 }
 
 // The texts of the labels that show the GA's results.
@@ -86,7 +89,10 @@ class WindowOperatorsTest : public QObject {
 
     // The tournament, chosen with the keyboard, takes k; cancelling keeps
     // the settings as they were.
-    dialog->selection->setFocus();
+    QTRY_COMPARE(dialog->focusWidget(), dialog->crossover);  // the first in the tab order
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+    QCOMPARE(dialog->focusWidget(), dialog->selection);
     QTest::keyClick(dialog->windowHandle(), Qt::Key_Down);
     QCOMPARE(dialog->selection->currentData().toString(), QStringLiteral("tournament"));
     QVERIFY(dialog->tournamentSize->isEnabled());
@@ -108,7 +114,7 @@ class WindowOperatorsTest : public QObject {
     QVERIFY(ShowActive(form));
     OperatorsDialog* dialog = OpenDialog(form);
     QVERIFY(dialog != nullptr);
-    dialog->crossover->setFocus();
+    QTRY_COMPARE(dialog->focusWidget(), dialog->crossover);
     QTest::keyClick(dialog->windowHandle(), Qt::Key_Down);
     QTest::keyClick(dialog->windowHandle(), Qt::Key_Down);
     QCOMPARE(dialog->crossover->currentData().toString(), QStringLiteral("ox"));

@@ -76,6 +76,7 @@ OperatorsDialog::OperatorsDialog(const GaSettings& settings, QWidget* parent) : 
   connect(defaults, &QPushButton::clicked, this, [this] { Show(GaSettings{}); });
   connect(selection, &QComboBox::currentIndexChanged, this, [this] { SelectionChanged(); });
   Show(settings);
+  crossover->setFocus();
 }
 
 void OperatorsDialog::Show(const GaSettings& settings) {

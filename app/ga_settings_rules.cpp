@@ -112,6 +112,23 @@ std::optional<GaSettingsBreak> ParentPoolRowBreak(const GaSettings& settings, st
   return std::nullopt;
 }
 
+std::int32_t TournamentSizeValue(std::int32_t k) { return k < 1 ? GaSettings{}.tournamentSize : k; }
+
+std::optional<GaSettingsBreak> TournamentSizeBreak(std::int32_t k) {
+  if (k >= 1) return std::nullopt;
+  return GaSettingsBreak{Rule::tournamentAtLeast1, k, 0, 0, 1, TournamentSizeValue(k)};
+}
+
+std::optional<GaSettingsBreak> ChoiceBreak(Rule rule, std::int32_t index, std::int32_t count) {
+  if (index >= 0 && index < count) return std::nullopt;
+  return GaSettingsBreak{rule, index, 0, 0, static_cast<std::int64_t>(count) - 1, std::nullopt};
+}
+
+std::optional<GaSettingsBreak> TournamentSizeRowBreak(const GaSettings& settings, std::span<const std::int32_t>,
+                                                      GaSettingsCheck) {
+  return TournamentSizeBreak(settings.tournamentSize);
+}
+
 std::optional<GaSettingsBreak> CrossoverRowBreak(const GaSettings& settings, std::span<const std::int32_t> jobCounts,
                                                  GaSettingsCheck) {
   const std::int64_t pmxTo = static_cast<std::int64_t>(settings.pmxFrom) + 2;

@@ -12,6 +12,8 @@
 //   pmxFrom          0 .. n - 3 for every job count n, ("pmx1")
 //                    pmxTo = pmxFrom + 2
 //   mutationPerMille any integer                       ("pmutacji")
+//   crossover, mutationOperator, selection: a row of its operator table
+//   tournamentSize   at least 1 (the Opcje dialog's field: below 1 becomes 2)
 // The value rules below are the numbers of the window's fields: each takes
 // the value typed and returns the value the field keeps. The window's field
 // rules (field_rules.h) add the texts; the checks here and the command line
@@ -75,6 +77,10 @@ struct GaSettingsBreak {
     poolFrom10ForSomePopulation,  // value: the pool (kEachField)
     pmxToIsFromPlus2,             // value: pmxTo; limit: pmxFrom + 2
     pmxFromWithinJobs,            // value: pmxFrom; jobCount; limit: n - 3
+    crossoverInTable,             // value: the row index; limit: the table's last row
+    mutationInTable,              // the same
+    selectionInTable,             // the same
+    tournamentAtLeast1,           // value: k
   };
   Rule rule;
   std::int32_t value = 0;
@@ -90,6 +96,12 @@ std::optional<GaSettingsBreak> PopulationSizeBreak(std::int32_t population);
 std::optional<GaSettingsBreak> GenerationCountBreak(std::int32_t generationCount);
 std::optional<GaSettingsBreak> ParentPoolBreak(std::int32_t pool, std::int32_t population);
 std::optional<GaSettingsBreak> PmxFromBreak(std::int32_t pmxFrom, std::int32_t jobCount);
+std::optional<GaSettingsBreak> TournamentSizeBreak(std::int32_t k);
+// An operator's row index against its table of `count` rows.
+std::optional<GaSettingsBreak> ChoiceBreak(GaSettingsBreak::Rule rule, std::int32_t index, std::int32_t count);
+
+// Tournament size left: below 1 becomes 2.
+std::int32_t TournamentSizeValue(std::int32_t k);
 
 // The first rule `settings` breaks, in the order above, or nothing.
 std::optional<GaSettingsBreak> FindGaSettingsBreak(const GaSettings& settings,
@@ -108,6 +120,8 @@ std::optional<GaSettingsBreak> GenerationCountRowBreak(const GaSettings& setting
                                                        std::span<const std::int32_t> jobCounts, GaSettingsCheck check);
 std::optional<GaSettingsBreak> ParentPoolRowBreak(const GaSettings& settings, std::span<const std::int32_t> jobCounts,
                                                   GaSettingsCheck check);
+std::optional<GaSettingsBreak> TournamentSizeRowBreak(const GaSettings& settings,
+                                                      std::span<const std::int32_t> jobCounts, GaSettingsCheck check);
 // pmxTo = pmxFrom + 2 first, then pmxFrom against every job count.
 std::optional<GaSettingsBreak> CrossoverRowBreak(const GaSettings& settings, std::span<const std::int32_t> jobCounts,
                                                  GaSettingsCheck check);

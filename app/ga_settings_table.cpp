@@ -1,9 +1,40 @@
 #include "app/ga_settings_table.h"
 
+#include "app/conversions.h"
+#include "model/errors.h"
+#include "solvers/genetic_operator_table.h"
+
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
 namespace sched {
+
+namespace {
+
+template <class Operator>
+std::vector<SettingChoice> ChoicesOf(std::span<const OperatorRow<Operator>> rows) {
+  std::vector<SettingChoice> choices;
+  for (const OperatorRow<Operator>& row : rows) choices.push_back({row.key, row.polishName, row.englishName});
+  return choices;
+}
+
+}  // namespace
+
+std::span<const SettingChoice> CrossoverChoices() {
+  static const std::vector<SettingChoice> choices = ChoicesOf(CrossoverRows());
+  return choices;
+}
+
+std::span<const SettingChoice> MutationChoices() {
+  static const std::vector<SettingChoice> choices = ChoicesOf(MutationRows());
+  return choices;
+}
+
+std::span<const SettingChoice> SelectionChoices() {
+  static const std::vector<SettingChoice> choices = ChoicesOf(ParentSelectionRows());
+  return choices;
+}
 
 const GaSettingRow* GaSettingRowOf(std::string_view key) {
   for (const GaSettingRow& row : kGaSettingRows) {
@@ -27,9 +58,57 @@ std::vector<const GaSettingRow*> FollowersOf(const GaSettingRow& leader) {
   return followers;
 }
 
-std::string SettingValueText(const GaSettingRow&, std::int32_t value) { return std::to_string(value); }
+std::string SettingValueText(const GaSettingRow& row, std::int32_t value) {
+  if (row.kind == GaSettingKind::kChoice) {
+    const std::span<const SettingChoice> choices = row.choices();
+    if (value >= 0 && static_cast<std::size_t>(value) < choices.size()) {
+      return std::string(choices[static_cast<std::size_t>(value)].key);
+    }
+  }
+  return std::to_string(value);
+}
 
-nlohmann::ordered_json SettingValueJson(const GaSettingRow&, std::int32_t value) { return value; }
+nlohmann::ordered_json SettingValueJson(const GaSettingRow& row, std::int32_t value) {
+  if (row.kind == GaSettingKind::kChoice) return SettingValueText(row, value);
+  return value;
+}
+
+std::optional<std::int32_t> ChoiceOfKey(const GaSettingRow& row, std::string_view key) {
+  if (row.kind != GaSettingKind::kChoice) return std::nullopt;
+  const std::span<const SettingChoice> choices = row.choices();
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (choices[i].key == key) return static_cast<std::int32_t>(i);
+  }
+  return std::nullopt;
+}
+
+std::string ChoiceKeysText(const GaSettingRow& row) {
+  std::string text;
+  if (row.kind != GaSettingKind::kChoice) return text;
+  for (const SettingChoice& choice : row.choices()) text.append(text.empty() ? "" : ", ").append(choice.key);
+  return text;
+}
+
+std::int32_t SettingValueOfText(const GaSettingRow& row, const std::string& text) {
+  if (row.kind == GaSettingKind::kNumber) return StrToInt(text);
+  if (const std::optional<std::int32_t> index = ChoiceOfKey(row, text)) return *index;
+  throw EConvertError(text, " is not one of " + ChoiceKeysText(row));
+}
+
+bool Written(const GaSettingRow& row, const GaSettings& settings) {
+  return !row.omittedAtDefault || row.get(settings) != row.get(GaSettings{});
+}
+
+std::vector<const GaSettingRow*> WrittenRows(std::span<const GaSettings> configurations) {
+  std::vector<const GaSettingRow*> rows;
+  for (const GaSettingRow& row : kGaSettingRows) {
+    if (std::any_of(configurations.begin(), configurations.end(), [&](const GaSettings& s) { return Written(row, s); }) ||
+        (configurations.empty() && !row.omittedAtDefault)) {
+      rows.push_back(&row);
+    }
+  }
+  return rows;
+}
 
 void SetWithFollowers(GaSettings& settings, const GaSettingRow& leader, std::int32_t value) {
   leader.set(settings, value);
@@ -53,6 +132,10 @@ void LeaveGenerations(GaSettings& s, std::int32_t value, std::int32_t) {
 
 void LeavePool(GaSettings& s, std::int32_t value, std::int32_t) {
   s.parentPoolSize = ParentPoolValue(value, s.populationSize);
+}
+
+void LeaveTournamentSize(GaSettings& s, std::int32_t value, std::int32_t) {
+  s.tournamentSize = TournamentSizeValue(value);
 }
 
 void LeavePmxFrom(GaSettings& s, std::int32_t value, std::int32_t jobCount) {
@@ -82,6 +165,7 @@ std::string_view ColumnTip(const GaSettingRow& row, CaptionLanguage language) {
 std::string SettingsDescription(const GaSettings& settings, CaptionLanguage language) {
   std::string text;
   for (const GaSettingRow& row : kGaSettingRows) {
+    if (!Written(row, settings)) continue;
     if (!text.empty()) text += row.Follower() ? " " : ", ";
     text.append(language == CaptionLanguage::english ? row.englishPhrase : row.polishPhrase).append(" ");
     text += SettingValueText(row, row.get(settings));

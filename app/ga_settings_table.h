@@ -13,10 +13,15 @@
 // always pmxFrom + 2): files and the command line may give either, a study
 // varies the one it follows, and the summaries show the two as one "pmx"
 // column in text. A setting that chooses (an operator from
-// solvers/genetic_operator_table.h) will be a row of kind kChoice whose value
-// is the row index of its operator table and whose text is the operator's
-// key; the helpers below (SettingValueText, SettingValueJson) are where a
-// choice is written as its key.
+// solvers/genetic_operator_table.h) is a row of kind kChoice whose value is
+// the row index of its operator table and whose text, in files and on the
+// command line, is the operator's key ("ox"); SettingValueText,
+// SettingValueJson and SettingValueOfText convert between the two.
+//
+// The operator rows came after the files: a row marked omittedAtDefault may
+// be missing from a file (it then holds its default), and every writer
+// leaves it out while it holds its default, so that a file, a header or a
+// table of the program's own GA reads and is written as before.
 
 #include "app/caption_language.h"
 #include "app/ga_settings_rules.h"
@@ -34,7 +39,15 @@
 
 namespace sched {
 
-enum class GaSettingKind { kNumber };
+enum class GaSettingKind { kNumber, kChoice };
+
+// One value of a choosing row: its key in files and on the command line, and
+// its names.
+struct SettingChoice {
+  std::string_view key;
+  std::string_view polishName;
+  std::string_view englishName;
+};
 
 
 struct GaSettingRow {
@@ -72,6 +85,11 @@ struct GaSettingRow {
   // The row's rules (ga_settings_rules.h), checked in row order; nullptr: any value.
   std::optional<GaSettingsBreak> (*broken)(const GaSettings&, std::span<const std::int32_t> jobCounts,
                                            GaSettingsCheck check) = nullptr;
+  // kChoice: the values, value i being choices()[i].
+  std::span<const SettingChoice> (*choices)() = nullptr;
+  // Left out of files, headers and tables while it holds its default, and
+  // its default when a file leaves it out.
+  bool omittedAtDefault = false;
 
   bool Follower() const { return follows >= 0; }
 };
@@ -82,6 +100,36 @@ void LeaveGenerations(GaSettings& settings, std::int32_t value, std::int32_t job
 void LeavePool(GaSettings& settings, std::int32_t value, std::int32_t jobCount);
 void LeavePmxFrom(GaSettings& settings, std::int32_t value, std::int32_t jobCount);
 void LeavePmxTo(GaSettings& settings, std::int32_t value, std::int32_t jobCount);
+void LeaveTournamentSize(GaSettings& settings, std::int32_t value, std::int32_t jobCount);
+
+// The operators of solvers/genetic_operator_table.h as choices.
+std::span<const SettingChoice> CrossoverChoices();
+std::span<const SettingChoice> MutationChoices();
+std::span<const SettingChoice> SelectionChoices();
+
+template <std::int32_t GaOperators::*Member>
+constexpr std::int32_t GetOperator(const GaSettings& settings) {
+  return settings.operators.*Member;
+}
+
+template <std::int32_t GaOperators::*Member>
+constexpr void SetOperator(GaSettings& settings, std::int32_t value) {
+  settings.operators.*Member = value;
+}
+
+// A choice is made from a list, not typed: it is kept as chosen.
+template <std::int32_t GaOperators::*Member>
+constexpr void LeaveOperator(GaSettings& settings, std::int32_t value, std::int32_t) {
+  settings.operators.*Member = value;
+}
+
+// A choice outside its list (which no file or option can give, but a
+// program could) is refused.
+template <std::int32_t GaOperators::*Member, std::span<const SettingChoice> (*Choices)(), GaSettingsBreak::Rule kRule>
+std::optional<GaSettingsBreak> ChoiceRowBreak(const GaSettings& settings, std::span<const std::int32_t>,
+                                              GaSettingsCheck) {
+  return ChoiceBreak(kRule, settings.operators.*Member, static_cast<std::int32_t>(Choices().size()));
+}
 
 template <std::int32_t GaSettings::*Member>
 constexpr std::int32_t GetMember(const GaSettings& settings) {
@@ -210,6 +258,88 @@ inline constexpr std::array kGaSettingRows{
         .textHeader = "mutation",
         .leave = LeaveAsTyped<&GaSettings::mutationPerMille>,
     },
+    GaSettingRow{
+        .key = "crossover",
+        .kind = GaSettingKind::kChoice,
+        .get = GetOperator<&GaOperators::crossover>,
+        .set = SetOperator<&GaOperators::crossover>,
+        .option = "--crossover",
+        .optionHelp = "Crossover: pmx (at --pmx-from), pmx-drawn, ox or cx [pmx]",
+        .polishCaption = "Krzyżowanie",
+        .englishCaption = "Crossover",
+        .polishShort = "krzyżowanie",
+        .englishShort = "crossover",
+        .polishPhrase = "krzyżowanie",
+        .englishPhrase = "crossover",
+        .polishTip = "Operator krzyżowania tej konfiguracji",
+        .englishTip = "Crossover operator of this configuration",
+        .textHeader = "crossover",
+        .leave = LeaveOperator<&GaOperators::crossover>,
+        .broken = ChoiceRowBreak<&GaOperators::crossover, CrossoverChoices, GaSettingsBreak::Rule::crossoverInTable>,
+        .choices = CrossoverChoices,
+        .omittedAtDefault = true,
+    },
+    GaSettingRow{
+        .key = "mutationOperator",
+        .kind = GaSettingKind::kChoice,
+        .get = GetOperator<&GaOperators::mutation>,
+        .set = SetOperator<&GaOperators::mutation>,
+        .option = "--mutation-operator",
+        .optionHelp = "Mutation: pair-swap, insertion or inversion [pair-swap]",
+        .polishCaption = "Mutacja",
+        .englishCaption = "Mutation",
+        .polishShort = "operator mutacji",
+        .englishShort = "mutation operator",
+        .polishPhrase = "operator mutacji",
+        .englishPhrase = "mutation operator",
+        .polishTip = "Operator mutacji tej konfiguracji",
+        .englishTip = "Mutation operator of this configuration",
+        .textHeader = "mutation op",
+        .leave = LeaveOperator<&GaOperators::mutation>,
+        .broken = ChoiceRowBreak<&GaOperators::mutation, MutationChoices, GaSettingsBreak::Rule::mutationInTable>,
+        .choices = MutationChoices,
+        .omittedAtDefault = true,
+    },
+    GaSettingRow{
+        .key = "selection",
+        .kind = GaSettingKind::kChoice,
+        .get = GetOperator<&GaOperators::selection>,
+        .set = SetOperator<&GaOperators::selection>,
+        .option = "--selection",
+        .optionHelp = "Parent selection: ranked-pairs or tournament [ranked-pairs]",
+        .polishCaption = "Selekcja",
+        .englishCaption = "Selection",
+        .polishShort = "selekcja",
+        .englishShort = "selection",
+        .polishPhrase = "selekcja",
+        .englishPhrase = "selection",
+        .polishTip = "Selekcja rodziców tej konfiguracji",
+        .englishTip = "Parent selection of this configuration",
+        .textHeader = "selection",
+        .leave = LeaveOperator<&GaOperators::selection>,
+        .broken = ChoiceRowBreak<&GaOperators::selection, SelectionChoices, GaSettingsBreak::Rule::selectionInTable>,
+        .choices = SelectionChoices,
+        .omittedAtDefault = true,
+    },
+    GaSettingRow{
+        .key = "tournamentSize",
+        .get = GetMember<&GaSettings::tournamentSize>,
+        .set = SetMember<&GaSettings::tournamentSize>,
+        .option = "--tournament-size",
+        .optionHelp = "k of the tournament selection, at least 1 [2]",
+        .polishCaption = "Wielkość turnieju k",
+        .englishCaption = "Tournament size k",
+        .polishShort = "turniej",
+        .englishShort = "tournament",
+        .polishPhrase = "turniej k =",
+        .englishPhrase = "tournament k =",
+        .polishTip = "Liczba kandydatów turnieju (k) tej konfiguracji",
+        .englishTip = "Tournament size (k) of this configuration",
+        .textHeader = "k",
+        .leave = LeaveTournamentSize,
+        .broken = TournamentSizeRowBreak,
+        .omittedAtDefault = true,
+    },
 };
 
 inline constexpr std::size_t kGaSettingCount = kGaSettingRows.size();
@@ -228,9 +358,28 @@ const GaSettingRow& LeaderOf(const GaSettingRow& row);
 // The rows that follow `leader`.
 std::vector<const GaSettingRow*> FollowersOf(const GaSettingRow& leader);
 
-// A value as text ("5000") and as JSON (5000).
+// A value as text ("5000", "ox") and as JSON (5000, "ox").
 std::string SettingValueText(const GaSettingRow& row, std::int32_t value);
 nlohmann::ordered_json SettingValueJson(const GaSettingRow& row, std::int32_t value);
+
+// A value from its text: a number's as the window's fields read it, a
+// choice's by its key. Throws EConvertError ("'8x' is not a valid integer
+// value", "'ux' is not one of pmx, pmx-drawn, ox, cx").
+std::int32_t SettingValueOfText(const GaSettingRow& row, const std::string& text);
+
+// The index of the choice with `key`, or nothing (also for a number's row).
+std::optional<std::int32_t> ChoiceOfKey(const GaSettingRow& row, std::string_view key);
+
+// A choice's keys in a list: "pmx, pmx-drawn, ox, cx".
+std::string ChoiceKeysText(const GaSettingRow& row);
+
+// Whether `row` is written for `settings`: always, unless it is
+// omittedAtDefault and holds its default.
+bool Written(const GaSettingRow& row, const GaSettings& settings);
+
+// The rows a table of `configurations` carries: each row written for at
+// least one of them, in the table's order.
+std::vector<const GaSettingRow*> WrittenRows(std::span<const GaSettings> configurations);
 
 // The settings with `leader` set to `value` and every row that follows it
 // set after it (pmxTo = pmxFrom + 2).
@@ -245,7 +394,8 @@ std::string_view ShortName(const GaSettingRow& row, CaptionLanguage language);
 std::string_view ColumnTip(const GaSettingRow& row, CaptionLanguage language);
 
 // A configuration in words: "populacja 5000, pokolenia 20, pula rodzicielska
-// 1000, PMX od 4 do 6, mutacja 10‰" (a follower joins its leader with a space).
+// 1000, PMX od 4 do 6, mutacja 10‰" (a follower joins its leader with a space;
+// a row omitted at its default is named only when it differs from it).
 std::string SettingsDescription(const GaSettings& settings, CaptionLanguage language);
 
 // "Populacja" from "populacja": the first letter (ASCII) as a capital.

@@ -81,6 +81,7 @@ std::string InstanceFileText(const InstanceFile& file) {
     const GaSettings& s = *file.settings;
     out << ",\n  \"ga\": {";
     for (const GaSettingRow& row : GaSettingRows()) {
+      if (!Written(row, s)) continue;
       out << (&row == GaSettingRows().data() ? "\n" : ",\n") << "    \"" << row.key
           << "\": " << SettingValueJson(row, row.get(s)).dump();
     }

@@ -32,6 +32,19 @@ std::string Continuing(std::string sentence) {
   return sentence;
 }
 
+// A choosing setting's value: the key of one of its choices.
+std::int32_t ReadChoice(const JsonValueReader& reader, const GaSettingRow& row, const JsonValue& value,
+                        const RefusalSubject& what) {
+  if (value.kind == Kind::kString) {
+    if (const std::optional<std::int32_t> index = ChoiceOfKey(row, value.text)) return *index;
+  }
+  const std::string given = value.kind == Kind::kString ? "\"" + value.text + "\"" : value.text;
+  reader.Fail(value, {.kind = Refusal::settingsRule,
+                      .subject = what,
+                      .extra = {given + " is not one of " + ChoiceKeysText(row),
+                                given + " nie jest żadnym z: " + ChoiceKeysText(row)}});
+}
+
 }  // namespace
 
 InstanceFile ReadInstanceObject(const LocatedJson& json, const JsonValue& root, const RefusalSubject& whole,
@@ -51,7 +64,11 @@ InstanceFile ReadInstanceObject(const LocatedJson& json, const JsonValue& root, 
     GaSettings settings;
     for (const GaSettingRow& row : GaSettingRows()) {
       const std::string key(row.key);
-      row.set(settings, reader.Int32(reader.Required(ga, key, what), KeySubject("\"" + key + "\"")));
+      const JsonValue* value = row.omittedAtDefault ? reader.Member(ga, key) : &reader.Required(ga, key, what);
+      if (value == nullptr) continue;  // the default
+      const RefusalSubject subject = KeySubject("\"" + key + "\"");
+      row.set(settings, row.kind == GaSettingKind::kChoice ? ReadChoice(reader, row, *value, subject)
+                                                           : reader.Int32(*value, subject));
     }
     // The window's field rules, each field on its own (ga_settings_rules.h).
     if (const auto broken = FindGaSettingsBreak(settings, std::span<const std::int32_t>(&n, 1), GaSettingsCheck::kEachField)) {

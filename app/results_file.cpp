@@ -66,6 +66,7 @@ std::string ResultsJson(const std::vector<ResultRow>& rows, const ResultsHeader&
   if (const auto& s = header.settings) {
     out << "  \"ga\": {";
     for (const GaSettingRow& row : GaSettingRows()) {
+      if (!Written(row, *s)) continue;
       out << (&row == GaSettingRows().data() ? "" : ", ") << '"' << row.key
           << "\": " << SettingValueJson(row, row.get(*s)).dump();
     }

@@ -11,6 +11,15 @@ std::string Broken(const std::string& setting, std::int32_t value, const std::st
   return text;
 }
 
+// The key of the setting whose operator a choice rule concerns.
+std::string_view ChoiceKey(GaSettingsBreak::Rule rule) {
+  switch (rule) {
+    case GaSettingsBreak::Rule::crossoverInTable: return "crossover";
+    case GaSettingsBreak::Rule::mutationInTable: return "mutationOperator";
+    default: return "selection";
+  }
+}
+
 }  // namespace
 
 std::string EnglishRefusalText(const SettingsRefusal& refusal) {
@@ -46,6 +55,13 @@ std::string EnglishBreakText(const GaSettingsBreak& broken) {
     case Rule::pmxFromWithinJobs:
       return Broken("pmxFrom", broken.value, "from 0 to n - 3 for n = " + std::to_string(broken.jobCount) + " jobs",
                     broken.corrected);
+    case Rule::crossoverInTable:
+    case Rule::mutationInTable:
+    case Rule::selectionInTable:
+      return std::string(ChoiceKey(broken.rule)) + " " + std::to_string(broken.value) + " names no operator (0 to " +
+             std::to_string(broken.limit) + ")";
+    case Rule::tournamentAtLeast1:
+      return Broken("tournamentSize", broken.value, "at least 1", broken.corrected);
   }
   return {};
 }
@@ -71,6 +87,13 @@ std::string PolishBreakText(const GaSettingsBreak& broken) {
     case Rule::pmxFromWithinJobs:
       return "PMX od " + value + " wykracza poza zakres od 0 do " + limit + " (n − 3 dla n = " +
              std::to_string(broken.jobCount) + " zadań).";
+    case Rule::crossoverInTable:
+    case Rule::mutationInTable:
+    case Rule::selectionInTable:
+      return std::string(GaSettingRowOf(ChoiceKey(broken.rule))->polishCaption) + ": nie ma operatora numer " + value +
+             " (są od 0 do " + limit + ").";
+    case Rule::tournamentAtLeast1:
+      return "Wielkość turnieju k " + value + " jest za mała: musi wynosić co najmniej 1.";
   }
   return {};
 }
@@ -105,6 +128,12 @@ std::string WindowBreakText(const GaSettingsBreak& broken, CaptionLanguage langu
     case Rule::pmxFromWithinJobs:
       return EnglishCaption("pmxFrom") + " " + value + " lies outside the range from 0 to " + limit +
              " (n − 3 for n = " + std::to_string(broken.jobCount) + " jobs).";
+    case Rule::crossoverInTable:
+    case Rule::mutationInTable:
+    case Rule::selectionInTable:
+      return EnglishCaption(ChoiceKey(broken.rule)) + ": there is no operator number " + value + " (0 to " + limit +
+             ").";
+    case Rule::tournamentAtLeast1: return tooSmall("tournamentSize");
   }
   return {};
 }

@@ -37,7 +37,7 @@ std::vector<SettingCorrection> ApplySettingsTexts(const GaSettingsTexts& texts, 
   // Every text is converted before any rule runs, so a bad one changes nothing.
   std::vector<std::optional<Asked>> asked(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (i < texts.byRow.size() && texts.byRow[i]) asked[i] = Asked{&rows[i], *texts.byRow[i], StrToInt(*texts.byRow[i]), true};
+    if (i < texts.byRow.size() && texts.byRow[i]) asked[i] = Asked{&rows[i], *texts.byRow[i], SettingValueOfText(rows[i], *texts.byRow[i]), true};
   }
   GaSettings result = settings;
   for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -35,7 +35,9 @@ namespace {
 // The usage line, with an option for each GA setting.
 const std::string kSolveUsage = [] {
   std::string usage = "Usage: shortsched-cli solve [--methods LIST]";
-  for (const GaSettingRow& row : GaSettingRows()) usage.append(" [").append(row.option).append(" N]");
+  for (const GaSettingRow& row : GaSettingRows()) {
+    usage.append(" [").append(row.option).append(row.kind == GaSettingKind::kChoice ? " NAME]" : " N]");
+  }
   return usage + " [--seed S] [--format text|json|csv] [--log FILE] [INSTANCE]";
 }();
 
@@ -131,7 +133,7 @@ int RunSolve(const SolveOptions& options) {
   // A text that is no integer is refused before anything else, naming its option.
   for (const GaSettingRow& row : GaSettingRows()) {
     try {
-      if (const std::optional<std::string>& text = options.settings[row.key]) StrToInt(*text);
+      if (const std::optional<std::string>& text = options.settings[row.key]) SettingValueOfText(row, *text);
     } catch (const EConvertError& e) {
       Complain(std::string(row.option) + ": " + e.what());
       return kUsage;
@@ -259,7 +261,7 @@ SubCommand AddSolveCommand(CLI::App& app) {
     command
         ->add_option_function<std::string>(
             std::string(row.option), [&text](const std::string& value) { text = value; }, std::string(row.optionHelp))
-        ->type_name("N");
+        ->type_name(row.kind == GaSettingKind::kChoice ? "NAME" : "N");
   }
   command->add_option("-s,--seed", solve.seed, "Seed of the random source; 1 is the window's [1]")->type_name("S");
   command->add_option("-f,--format", solve.format, "Output: text, json or csv [text]")

@@ -345,26 +345,39 @@ TEST_F(CliTest, EverySettingOfTheTableHasItsOption) {
     expected.populationSize = 300;
     expected.parentPoolSize = 40;
     expected.generationCount = 3;
-    const std::int32_t value = row.get(expected) - 1;
+    // A number one below its value here; a choice its second (the first is the default), by its key.
+    const std::int32_t value = row.kind == GaSettingKind::kChoice ? 1 : row.get(expected) - 1;
     const GaSettingRow& leader = LeaderOf(row);
     SetWithFollowers(expected, leader, &leader == &row ? value : value - row.offset);
     std::map<std::string, std::string> options{{"--population", "300"}, {"--pool", "40"}, {"--generations", "3"}};
-    options[std::string(row.option)] = std::to_string(value);
+    options[std::string(row.option)] = SettingValueText(row, value);
     std::vector<std::string> args{"solve", "-m", "ga", "-f", "json"};
     for (const auto& [option, text] : options) args.insert(args.end(), {option, text});
     const Outcome outcome = Run(args);
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.err, "");
     const nlohmann::ordered_json ga = nlohmann::ordered_json::parse(outcome.out).at("ga");
-    ASSERT_EQ(ga.size(), GaSettingRows().size());
+    // The header carries every row but the operators left at their defaults.
+    std::size_t written = 0;
     for (const GaSettingRow& each : GaSettingRows()) {
-      EXPECT_EQ(ga.at(std::string(each.key)).get<std::int32_t>(), each.get(expected)) << each.key;
+      if (!Written(each, expected)) {
+        EXPECT_FALSE(ga.contains(std::string(each.key))) << each.key;
+        continue;
+      }
+      ++written;
+      EXPECT_EQ(ga.at(std::string(each.key)), SettingValueJson(each, each.get(expected))) << each.key;
     }
+    EXPECT_EQ(ga.size(), written);
   }
   const Outcome bad = Run({"solve", "--methods", "none"});
   for (const GaSettingRow& row : GaSettingRows()) {
-    EXPECT_NE(bad.err.find(" [" + std::string(row.option) + " N]"), std::string::npos) << bad.err;
+    const std::string value = row.kind == GaSettingKind::kChoice ? " NAME]" : " N]";
+    EXPECT_NE(bad.err.find(" [" + std::string(row.option) + value), std::string::npos) << bad.err;
   }
+  // An operator's unknown name is refused naming the option and the names.
+  const Outcome unknown = Run({"solve", "--crossover", "ux"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.err, "shortsched-cli: --crossover: 'ux' is not one of pmx, pmx-drawn, ox, cx\n");
 }
 
 TEST_F(CliTest, ExitStatusesAndMessages) {

@@ -16,10 +16,12 @@
 #include "app/study/study_file.h"
 #include "app/study/summary_tables.h"
 #include "app/study/varied_settings_label.h"
+#include "model/errors.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -79,7 +81,7 @@ TEST(GaSettingsTable, EveryRowRoundTripsThroughTheInstanceFile) {
     file.jobsListed = kJobs;
     file.settings = ChangedAlone(row);
     const std::string text = InstanceFileText(file);
-    EXPECT_NE(text.find("\"" + std::string(row.key) + "\": " + std::to_string(row.get(*file.settings))),
+    EXPECT_NE(text.find("\"" + std::string(row.key) + "\": " + SettingValueJson(row, row.get(*file.settings)).dump()),
               std::string::npos)
         << text;
     const InstanceFile read = ParseInstanceText(text, "x.json");
@@ -88,15 +90,22 @@ TEST(GaSettingsTable, EveryRowRoundTripsThroughTheInstanceFile) {
   }
 }
 
-TEST(GaSettingsTable, AnInstanceFileWithoutARowIsRefusedNamingIt) {
+// A row that came after the files may be left out and then holds its
+// default; any other is required.
+TEST(GaSettingsTable, AnInstanceFileWithoutARowIsRefusedNamingItUnlessTheRowMayBeLeftOut) {
   for (const GaSettingRow& row : GaSettingRows()) {
     InstanceFile file;
     file.instance = DefaultJobInstance();
     file.instance.jobCount = kJobs;
     file.jobsListed = kJobs;
-    file.settings = GaSettings{};
+    file.settings = ChangedAlone(row);
     nlohmann::ordered_json json = nlohmann::ordered_json::parse(InstanceFileText(file));
+    ASSERT_TRUE(json["ga"].contains(std::string(row.key))) << row.key;
     json["ga"].erase(std::string(row.key));
+    if (row.omittedAtDefault) {
+      EXPECT_EQ(ParseInstanceText(json.dump(2), "x.json").settings, GaSettings{}) << row.key;
+      continue;
+    }
     try {
       ParseInstanceText(json.dump(2), "x.json");
       ADD_FAILURE() << row.key << " missing was taken";
@@ -115,7 +124,7 @@ TEST(GaSettingsTable, EveryRowRoundTripsThroughTheStudyFile) {
     EXPECT_EQ(ParseStudy(StudyText(study)), study);
     // Each row may be given on its own; a follower stands for its leader.
     const std::string configuration = "{\"" + std::string(row.key) + "\": " +
-                                      std::to_string(row.get(ChangedAlone(row))) + "}";
+                                      SettingValueJson(row, row.get(ChangedAlone(row))).dump() + "}";
     const StudyDefinition read =
         ParseStudy("{\"configurations\": [" + configuration + "], \"instances\": [{\"random\": {\"jobCounts\": 10}}]}");
     EXPECT_EQ(std::get<std::vector<GaSettings>>(read.configurations), std::vector<GaSettings>{ChangedAlone(row)});
@@ -165,15 +174,21 @@ TEST(GaSettingsTable, TheResultsHeaderAndTheSummaryTablesCarryEveryRowInTableOrd
     std::string keys = "configuration", values = "0";
     std::size_t i = 0;
     for (const GaSettingRow& each : GaSettingRows()) {
+      // A row left out at its default is carried when it is the one changed.
+      if (each.omittedAtDefault && &each != &row) {
+        EXPECT_FALSE(ga.contains(std::string(each.key))) << each.key;
+        EXPECT_FALSE(json.contains(std::string(each.key))) << each.key;
+        continue;
+      }
       ASSERT_LT(i, ga.size());
-      EXPECT_EQ(std::next(ga.begin(), static_cast<std::ptrdiff_t>(i))->get<std::int32_t>(), each.get(settings));
+      EXPECT_EQ(*std::next(ga.begin(), static_cast<std::ptrdiff_t>(i)), SettingValueJson(each, each.get(settings)));
       EXPECT_EQ(std::next(ga.items().begin(), static_cast<std::ptrdiff_t>(i)).key(), each.key);
-      EXPECT_EQ(json.at(std::string(each.key)).get<std::int32_t>(), each.get(settings));
+      EXPECT_EQ(json.at(std::string(each.key)), SettingValueJson(each, each.get(settings)));
       keys += "," + std::string(each.key);
-      values += "," + std::to_string(each.get(settings));
+      values += "," + SettingValueText(each, each.get(settings));
       ++i;
     }
-    EXPECT_EQ(ga.size(), GaSettingRows().size());
+    EXPECT_EQ(ga.size(), i);
     EXPECT_EQ(csvHead.substr(0, keys.size() + 1), keys + ",");
     EXPECT_EQ(csvLine.substr(0, values.size() + 1), values + ",");
   }
@@ -188,8 +203,8 @@ TEST(GaSettingsTable, ChartLabelsNameTheChangedRowInBothLanguages) {
     EXPECT_NE(std::find(varied.begin(), varied.end(), row.key), varied.end()) << row.key;
     for (const CaptionLanguage language : {CaptionLanguage::polish, CaptionLanguage::english}) {
       const std::string label = VariedSettingsLabels(configurations, language)[1];
-      const std::string named = std::string(ShortName(row, language)) + " " + std::to_string(row.get(changed)) +
-                                std::string(row.unit);
+      const std::string named = std::string(ShortName(row, language)) + " " +
+                                SettingValueText(row, row.get(changed)) + std::string(row.unit);
       EXPECT_NE(label.find(named), std::string::npos) << label;
     }
   }
@@ -209,7 +224,7 @@ TEST(GaSettingsTable, TextsGoThroughEachRowsValueRuleInTableOrder) {
   for (const GaSettingRow& row : GaSettingRows()) {
     SCOPED_TRACE(std::string(row.key));
     GaSettingsTexts texts;
-    texts[row.key] = std::to_string(row.get(ChangedAlone(row)));
+    texts[row.key] = SettingValueText(row, row.get(ChangedAlone(row)));
     GaSettings settings;
     EXPECT_EQ(ApplySettingsTexts(texts, settings, kJobs), std::vector<SettingCorrection>{});
     EXPECT_EQ(settings, ChangedAlone(row));
@@ -266,6 +281,15 @@ TEST(GaSettingsTable, RefusalsAreWordedInEachLanguage) {
        "pmxFrom 8 breaks the rule \"from 0 to n - 3 for n = 10 jobs\" (the window would make it 4)",
        "PMX od 8 wykracza poza zakres od 0 do 7 (n − 3 dla n = 10 zadań).",
        "PMX from 8 lies outside the range from 0 to 7 (n − 3 for n = 10 jobs)."},
+      {with("tournamentSize", 0), GaSettingsCheck::kEachField,
+       "tournamentSize 0 breaks the rule \"at least 1\" (the window would make it 2)",
+       "Wielkość turnieju k 0 jest za mała: musi wynosić co najmniej 1.",
+       "Tournament size k 0 is too small: it must be at least 1."},
+      {with("crossover", 4), GaSettingsCheck::kEachField, "crossover 4 names no operator (0 to 3)",
+       "Krzyżowanie: nie ma operatora numer 4 (są od 0 do 3).",
+       "Crossover: there is no operator number 4 (0 to 3)."},
+      {with("mutationOperator", -1), GaSettingsCheck::kWholeRun, "mutationOperator -1 names no operator (0 to 2)",
+       "Mutacja: nie ma operatora numer -1 (są od 0 do 2).", "Mutation: there is no operator number -1 (0 to 2)."},
   };
   for (const Case& c : cases) {
     const std::optional<GaSettingsBreak> broken =
@@ -275,6 +299,136 @@ TEST(GaSettingsTable, RefusalsAreWordedInEachLanguage) {
     EXPECT_EQ(WindowBreakText(*broken, CaptionLanguage::polish), c.polish);
     EXPECT_EQ(WindowBreakText(*broken, CaptionLanguage::english), c.englishWindow);
   }
+}
+
+// The operators are written by their keys, and only when they leave the
+// default: the program's own GA is written as it always was.
+TEST(GaSettingsTable, DefaultOperatorsAreLeftOutAndOthersWrittenByKey) {
+  GaSettings chosen;
+  chosen.operators = {.selection = 1, .crossover = 2, .mutation = 2};
+  chosen.tournamentSize = 5;
+  const auto instanceText = [](const GaSettings& settings) {
+    InstanceFile file;
+    file.instance = DefaultJobInstance();
+    file.instance.jobCount = kJobs;
+    file.jobsListed = kJobs;
+    file.settings = settings;
+    return InstanceFileText(file);
+  };
+  const auto headerText = [](const GaSettings& settings) {
+    ResultsHeader header;
+    header.settings = settings;
+    return ResultsJson({}, header);
+  };
+  const auto summaryCsv = [](const GaSettings& settings) {
+    StudySummary summary;
+    ConfigurationSummary line;
+    line.settings = settings;
+    line.method = "ga";
+    summary.rows.push_back(line);
+    return SummaryCsv(summary);
+  };
+  const auto studyText = [](const GaSettings& settings) {
+    StudyDefinition study;
+    study.instances.push_back(RandomInstances{});
+    study.configurations = std::vector<GaSettings>{settings};
+    return StudyText(study);
+  };
+  using Text = std::function<std::string(const GaSettings&)>;
+  for (const Text& text : {Text(instanceText), Text(headerText), Text(summaryCsv), Text(studyText)}) {
+    const std::string plain = text(GaSettings{});
+    const std::string operators = text(chosen);
+    for (const char* word : {"crossover", "mutationOperator", "selection", "tournamentSize", "ranked-pairs", "pmx\""}) {
+      EXPECT_EQ(plain.find(word), std::string::npos) << word << " in\n" << plain;
+    }
+    for (const char* word : {"crossover", "mutationOperator", "selection", "tournamentSize", "ox", "inversion",
+                             "tournament"}) {
+      EXPECT_NE(operators.find(word), std::string::npos) << word << " missing from\n" << operators;
+    }
+  }
+  EXPECT_NE(instanceText(chosen).find("\"crossover\": \"ox\",\n    \"mutationOperator\": \"inversion\",\n"
+                                      "    \"selection\": \"tournament\",\n    \"tournamentSize\": 5\n"),
+            std::string::npos)
+      << instanceText(chosen);
+  EXPECT_EQ(ParseInstanceText(instanceText(chosen), "x.json").settings, chosen);
+  EXPECT_EQ(SettingsDescription(chosen, CaptionLanguage::english),
+            "population 5000, generations 20, parent pool 1000, PMX from 4 to 6, mutation 10‰, crossover ox, "
+            "mutation operator inversion, selection tournament, tournament k = 5");
+}
+
+// A choice is named by its key everywhere; any other word, or a number, is
+// refused naming the setting and the keys.
+TEST(GaSettingsTable, AnUnknownOperatorIsRefusedEverywhere) {
+  for (const GaSettingRow& row : GaSettingRows()) {
+    if (row.kind != GaSettingKind::kChoice) continue;
+    SCOPED_TRACE(std::string(row.key));
+    const std::string keys = ChoiceKeysText(row);
+    EXPECT_EQ(SettingValueOfText(row, std::string(row.choices()[1].key)), 1);
+    for (const std::string bad : {"PMX2", "1", ""}) {
+      try {
+        SettingValueOfText(row, bad);
+        ADD_FAILURE() << bad << " taken";
+      } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), "'" + bad + "' is not one of " + keys);
+      }
+    }
+    for (const std::string bad : {"\"PMX2\"", "1"}) {
+      InstanceFile file;
+      file.instance = DefaultJobInstance();
+      file.instance.jobCount = kJobs;
+      file.jobsListed = kJobs;
+      file.settings = GaSettings{};
+      nlohmann::ordered_json json = nlohmann::ordered_json::parse(InstanceFileText(file));
+      json["ga"][std::string(row.key)] = nlohmann::ordered_json::parse(bad);
+      try {
+        ParseInstanceText(json.dump(2), "x.json");
+        ADD_FAILURE() << bad << " taken";
+      } catch (const InstanceFileError& error) {
+        EXPECT_NE(std::string(error.what()).find(std::string(row.key)), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find(bad + " is not one of " + keys), std::string::npos) << error.what();
+      }
+      for (const std::string& configurations :
+           {"[{\"" + std::string(row.key) + "\": " + bad + "}]",
+            "{\"grid\": {\"" + std::string(row.key) + "\": [\"" + std::string(row.choices()[0].key) + "\", " + bad + "]}}"}) {
+        try {
+          ParseStudy("{\"configurations\": " + configurations + ", \"instances\": [{\"random\": {\"jobCounts\": 10}}]}");
+          ADD_FAILURE() << configurations << " taken";
+        } catch (const StudyError& error) {
+          // "configurations[0].crossover: ..." or "configurations.grid.crossover[1]: ..."
+          EXPECT_NE(std::string(error.what()).find("." + std::string(row.key)), std::string::npos) << error.what();
+          EXPECT_NE(std::string(error.what()).find(": " + bad + " is not one of " + keys), std::string::npos)
+              << error.what();
+        }
+      }
+    }
+  }
+}
+
+// A grid of crossovers by mutations: every pair once, the mutation turning
+// fastest, written back by keys.
+TEST(GaSettingsTable, AGridOfOperatorsExpandsEveryPairAndIsWrittenByKeys) {
+  const StudyDefinition study = ParseStudy(
+      "{\"configurations\": {\"grid\": {\"crossover\": [\"pmx\", \"ox\", \"cx\"], "
+      "\"mutationOperator\": [\"pair-swap\", \"insertion\", \"inversion\"]}}, "
+      "\"instances\": [{\"random\": {\"jobCounts\": 10}}]}");
+  const std::vector<GaSettings> expanded = ExpandConfigurations(study.configurations);
+  ASSERT_EQ(expanded.size(), 9u);
+  const std::int32_t crossovers[] = {0, 2, 3};
+  for (std::size_t c = 0; c < 3; ++c) {
+    for (std::int32_t m = 0; m < 3; ++m) {
+      GaSettings expected;
+      expected.operators.crossover = crossovers[c];
+      expected.operators.mutation = m;
+      EXPECT_EQ(expanded[c * 3 + static_cast<std::size_t>(m)], expected);
+    }
+  }
+  EXPECT_NO_THROW(CheckDistinctConfigurations(expanded));
+  const std::string text = StudyText(study);
+  const nlohmann::ordered_json grid = nlohmann::ordered_json::parse(text)["configurations"]["grid"];
+  EXPECT_EQ(grid["crossover"], nlohmann::ordered_json::parse(R"(["pmx", "ox", "cx"])"));
+  EXPECT_EQ(grid["mutationOperator"], nlohmann::ordered_json::parse(R"(["pair-swap", "insertion", "inversion"])"));
+  EXPECT_EQ(text.find("\"selection\""), std::string::npos) << text;
+  EXPECT_EQ(ParseStudy(text), study);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ trap 'rm -rf "$work"' EXIT
 grep -q "Check successful" "$work/check.log" || { cat "$work/check.log"; exit 1; }
 echo "irace --check: successful"
 
-"$irace" --scenario "$example/scenario.txt" --exec-dir "$work" --max-experiments 180 --parallel 2 --seed 1 \
+"$irace" --scenario "$example/scenario.txt" --exec-dir "$work" --max-experiments 300 --parallel 2 --seed 1 \
   >"$work/run.log" 2>&1 || {
   cat "$work/run.log"
   exit 1

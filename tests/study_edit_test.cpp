@@ -242,6 +242,40 @@ TEST(StudyEdit, NewStudyFromFieldsTakesTheMainWindowsValuesForEmptyFields) {
   EXPECT_EQ(study.replicates, 10);
 }
 
+// The operators have no field: a new study takes the main window's, and an
+// edited one keeps those it was loaded with.
+TEST(StudyEdit, OperatorsComeFromTheMainWindowOrStayAsLoaded) {
+  MainWindowValues mainWindow = MainWindow();
+  mainWindow.settings.operators = {.selection = 1, .crossover = 2, .mutation = 1};
+  mainWindow.settings.tournamentSize = 4;
+  EditorFields fields;
+  const StudyDefinition made = StudyFromFields(fields, mainWindow);
+  const auto& fresh = std::get<ConfigurationGrid>(made.configurations);
+  EXPECT_EQ(fresh.crossover, IntegerValues(std::vector<std::int32_t>{2}));
+  EXPECT_EQ(fresh.mutationOperator, IntegerValues(std::vector<std::int32_t>{1}));
+  EXPECT_EQ(fresh.selection, IntegerValues(std::vector<std::int32_t>{1}));
+  EXPECT_EQ(fresh.tournamentSize, IntegerValues(std::vector<std::int32_t>{4}));
+
+  for (const std::string configurations :
+       {R"({"grid": {"crossover": ["ox", "cx"], "mutationOperator": "inversion"}})",
+        R"([{"crossover": "ox", "mutationOperator": "inversion"}])"}) {
+    SCOPED_TRACE(configurations);
+    const StudyDefinition loaded = ParseStudy(R"({"configurations": )" + configurations +
+                                              R"(, "instances": [{"random": {"jobCounts": 6, "preset": 1}}]})");
+    const StudyInEditor shown = ShowStudy(loaded);
+    EditorFields now = shown.fields;
+    now.settings.populationSize = "300";
+    const StudyDefinition edited = EditedStudy(loaded, shown, now, mainWindow);
+    const auto& grid = std::get<ConfigurationGrid>(edited.configurations);
+    EXPECT_EQ(grid.populationSize, IntegerValues(std::vector<std::int32_t>{300}));
+    const std::vector<std::int32_t> crossovers =
+        configurations.front() == '{' ? std::vector<std::int32_t>{2, 3} : std::vector<std::int32_t>{2};
+    EXPECT_EQ(grid.crossover, IntegerValues(crossovers));
+    EXPECT_EQ(grid.mutationOperator, IntegerValues(std::vector<std::int32_t>{2}));
+    EXPECT_EQ(grid.selection, IntegerValues(std::vector<std::int32_t>{0}));
+  }
+}
+
 TEST(StudyEdit, FieldsTheFileWouldRefuseAreRefused) {
   const StudyDefinition loaded = ParseStudy(kGrid);
   const StudyInEditor shown = ShowStudy(loaded);

@@ -282,6 +282,17 @@ Replace it?</translation>
     </message>
 </context>
 <context>
+    <name>sched::OperatorsDialog</name>
+    <message>
+        <source>Operatory genetyczne</source>
+        <translation>Genetic operators</translation>
+    </message>
+    <message>
+        <source>Domyślne</source>
+        <translation>Defaults</translation>
+    </message>
+</context>
+<context>
     <name>sched::ProgressWindow</name>
     <message>
         <source>Pozostały czas: szacowanie…</source>
@@ -1343,6 +1354,10 @@ Replace it?</translation>
     <message>
         <source>&amp;Widok</source>
         <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Operatory genetyczne…</source>
+        <translation>Genetic operators…</translation>
     </message>
 </context>
 <context>

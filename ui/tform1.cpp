@@ -261,6 +261,7 @@ void TForm1::CreateMenu() {
     this->*kPresetControls[k].item = preset;
   }
   CreateLanguageMenu();
+  CreateOperatorsMenu();
 
   CreateViewMenu();
 

@@ -191,6 +191,7 @@ class TForm1 : public Form {
   QMenu* Jezyk1;     // "Język / Language"
   QAction* polski1;  // "Polski"
   QAction* english1; // "English"
+  QAction* operatory1;  // "Operatory genetyczne…"
   QMenu* Widok1;
   QAction* zbieznosc1;
   QAction* harmonogram1;
@@ -346,6 +347,9 @@ class TForm1 : public Form {
   void CreateLanguageMenu();
   void polski1Click(QObject* sender);
   void english1Click(QObject* sender);
+  // "Opcje" › "Operatory genetyczne…" (tform1_operators.cpp).
+  void CreateOperatorsMenu();
+  void operatory1Click(QObject* sender);
   // The "Widok" menu and its views (tform1_views.cpp).
   void CreateViewMenu();
   void CreateViews();

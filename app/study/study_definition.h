@@ -46,6 +46,11 @@ struct ConfigurationGrid {
   IntegerValues parentPoolSize = std::vector<std::int32_t>{GaSettings{}.parentPoolSize};
   IntegerValues pmxFrom = std::vector<std::int32_t>{GaSettings{}.pmxFrom};
   IntegerValues mutationPerMille = std::vector<std::int32_t>{GaSettings{}.mutationPerMille};
+  // The operators: row indices of solvers/genetic_operator_table.h (a file names them by key).
+  IntegerValues crossover = std::vector<std::int32_t>{GaSettings{}.operators.crossover};
+  IntegerValues mutationOperator = std::vector<std::int32_t>{GaSettings{}.operators.mutation};
+  IntegerValues selection = std::vector<std::int32_t>{GaSettings{}.operators.selection};
+  IntegerValues tournamentSize = std::vector<std::int32_t>{GaSettings{}.tournamentSize};
   bool operator==(const ConfigurationGrid&) const = default;
 };
 
@@ -57,14 +62,17 @@ struct GridMember {
 inline constexpr GridMember kGridMembers[] = {
     {"populationSize", &ConfigurationGrid::populationSize}, {"generationCount", &ConfigurationGrid::generationCount},
     {"parentPoolSize", &ConfigurationGrid::parentPoolSize}, {"pmxFrom", &ConfigurationGrid::pmxFrom},
-    {"mutationPerMille", &ConfigurationGrid::mutationPerMille},
+    {"mutationPerMille", &ConfigurationGrid::mutationPerMille}, {"crossover", &ConfigurationGrid::crossover},
+    {"mutationOperator", &ConfigurationGrid::mutationOperator}, {"selection", &ConfigurationGrid::selection},
+    {"tournamentSize", &ConfigurationGrid::tournamentSize},
 };
 
 using ConfigurationSpace = std::variant<std::vector<GaSettings>, ConfigurationGrid>;
 
 // The grid's configurations, the last member of kGridMembers
-// (mutationPerMille) varying fastest, then pmxFrom, parentPoolSize,
-// generationCount, populationSize; the followers set from their leaders.
+// (tournamentSize) varying fastest, then selection, mutationOperator,
+// crossover, mutationPerMille, pmxFrom, parentPoolSize, generationCount,
+// populationSize; the followers set from their leaders.
 // A list is taken as it is.
 std::vector<GaSettings> ExpandConfigurations(const ConfigurationSpace& space);
 

@@ -55,6 +55,28 @@ ConfigurationGrid GridFromTexts(const SettingsTexts& texts, const GaSettings& fa
   if (from && to) throw StudyError("pmxFrom, pmxTo: give one of them, not both (pmxTo is always pmxFrom + 2)");
   // pmxTo is always pmxFrom + 2: the grid varies pmxFrom.
   grid.pmxFrom = to ? ShiftedDown(*to, 2) : from ? *from : IntegerValues(std::vector<std::int32_t>{fallback.pmxFrom});
+  // The operators have no field: the main window's ("Opcje" › "Operatory genetyczne…").
+  grid.crossover = std::vector<std::int32_t>{fallback.operators.crossover};
+  grid.mutationOperator = std::vector<std::int32_t>{fallback.operators.mutation};
+  grid.selection = std::vector<std::int32_t>{fallback.operators.selection};
+  grid.tournamentSize = std::vector<std::int32_t>{fallback.tournamentSize};
+  return grid;
+}
+
+// `grid` with the operators of the configurations loaded, which no field
+// shows: a loaded grid's operator lists, or the one listed configuration's.
+ConfigurationGrid WithLoadedOperators(ConfigurationGrid grid, const ConfigurationSpace& loaded) {
+  if (const auto* loadedGrid = std::get_if<ConfigurationGrid>(&loaded)) {
+    grid.crossover = loadedGrid->crossover;
+    grid.mutationOperator = loadedGrid->mutationOperator;
+    grid.selection = loadedGrid->selection;
+    grid.tournamentSize = loadedGrid->tournamentSize;
+  } else if (const auto& list = std::get<std::vector<GaSettings>>(loaded); list.size() == 1) {
+    grid.crossover = std::vector<std::int32_t>{list.front().operators.crossover};
+    grid.mutationOperator = std::vector<std::int32_t>{list.front().operators.mutation};
+    grid.selection = std::vector<std::int32_t>{list.front().operators.selection};
+    grid.tournamentSize = std::vector<std::int32_t>{list.front().tournamentSize};
+  }
   return grid;
 }
 
@@ -177,7 +199,9 @@ StudyDefinition EditedStudy(const StudyDefinition& loaded, const StudyInEditor& 
                             const MainWindowValues& mainWindow) {
   const EditorFields& before = shown.fields;
   StudyDefinition study = loaded;
-  if (now.settings != before.settings) study.configurations = GridFromTexts(now.settings, mainWindow.settings);
+  if (now.settings != before.settings) {
+    study.configurations = WithLoadedOperators(GridFromTexts(now.settings, mainWindow.settings), loaded.configurations);
+  }
 
   study.instances.clear();
   for (std::size_t i = 0; i < loaded.instances.size(); ++i) {

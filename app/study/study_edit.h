@@ -7,6 +7,8 @@
 // - one random entry, the first one drawn from a preset;
 // - the replicates, the seed, the methods and whether generations are
 //   recorded.
+// The operators have no field: a study made from the fields takes the main
+// window's, and a loaded study keeps its own when its settings are edited.
 // They cannot show the name, a list of several configurations, instances
 // written into the file, instance files, and the other random entries: those
 // are kept as they were loaded, and listed so that the window can say so.

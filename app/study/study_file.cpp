@@ -127,6 +127,34 @@ IntegerValues ReadValues(const json& value, const std::string& what) {
   });
 }
 
+// A choosing setting's value: one of its keys.
+std::int32_t ReadChoice(const GaSettingRow& row, const json& value, const std::string& what) {
+  return Located(value, [&]() -> std::int32_t {
+    if (value.is_string()) {
+      if (const std::optional<std::int32_t> index = ChoiceOfKey(row, value.get<std::string>())) return *index;
+    }
+    throw StudyError(what + ": " + value.dump() + " is not one of " + ChoiceKeysText(row));
+  });
+}
+
+// A setting's one value: a whole number, or a choice's key.
+std::int32_t ReadSetting(const GaSettingRow& row, const json& value, const std::string& what) {
+  return row.kind == GaSettingKind::kChoice ? ReadChoice(row, value, what) : ReadInt32(value, what);
+}
+
+// A setting's values in a grid: a number's as ReadValues, a choice's as a key
+// or a list of keys.
+IntegerValues ReadSettingValues(const GaSettingRow& row, const json& value, const std::string& what) {
+  if (row.kind != GaSettingKind::kChoice) return ReadValues(value, what);
+  return Located(value, [&]() -> IntegerValues {
+    if (!value.is_array()) return std::vector<std::int32_t>{ReadChoice(row, value, what)};
+    std::vector<std::int32_t> list;
+    for (std::size_t i = 0; i < value.size(); ++i) list.push_back(ReadChoice(row, value[i], Entry(what, i)));
+    if (list.empty()) throw StudyError({.kind = ContentRefusal::Kind::emptyValueList, .at = what});
+    return list;
+  });
+}
+
 json ValuesToJson(const IntegerValues& values) {
   if (const auto* list = std::get_if<std::vector<std::int32_t>>(&values)) {
     if (list->size() == 1) return list->front();
@@ -169,7 +197,7 @@ GaSettings ReadConfiguration(const json& object, const std::string& what) {
       const GaSettingRow& leader = *group.front();
       const std::string leaderKey(leader.key);
       const bool hasLeader = object.contains(leaderKey);
-      if (hasLeader) leader.set(settings, ReadInt32(object[leaderKey], what + "." + leaderKey));
+      if (hasLeader) leader.set(settings, ReadSetting(leader, object[leaderKey], what + "." + leaderKey));
       for (std::size_t f = 1; f < group.size(); ++f) {
         const GaSettingRow& follower = *group[f];
         const std::string key(follower.key);
@@ -192,7 +220,7 @@ GaSettings ReadConfiguration(const json& object, const std::string& what) {
 json ConfigurationToJson(const GaSettings& s) {
   json object = json::object();
   for (const GaSettingRow& row : GaSettingRows()) {
-    if (!row.Follower()) object[std::string(row.key)] = SettingValueJson(row, row.get(s));
+    if (!row.Follower() && Written(row, s)) object[std::string(row.key)] = SettingValueJson(row, row.get(s));
   }
   return object;
 }
@@ -234,7 +262,7 @@ ConfigurationGrid ReadGrid(const json& object, const std::string& what) {
                            std::to_string(group[f]->offset) + ")");
         }
       }
-      if (object.contains(leaderKey)) values = ReadValues(object[leaderKey], what + "." + leaderKey);
+      if (object.contains(leaderKey)) values = ReadSettingValues(leader, object[leaderKey], what + "." + leaderKey);
       for (std::size_t f = 1; f < group.size(); ++f) {
         const std::string key(group[f]->key);
         if (object.contains(key)) {
@@ -248,7 +276,19 @@ ConfigurationGrid ReadGrid(const json& object, const std::string& what) {
 
 json GridToJson(const ConfigurationGrid& grid) {
   json object = json::object();
-  for (const GridMember& member : kGridMembers) object[std::string(member.key)] = ValuesToJson(grid.*member.values);
+  for (const GridMember& member : kGridMembers) {
+    const GaSettingRow& row = *GaSettingRowOf(member.key);
+    const IntegerValues& values = grid.*member.values;
+    const auto* list = std::get_if<std::vector<std::int32_t>>(&values);
+    if (row.omittedAtDefault && list != nullptr && *list == std::vector<std::int32_t>{row.get(GaSettings{})}) continue;
+    if (row.kind == GaSettingKind::kChoice && list != nullptr) {
+      json keys = json::array();
+      for (const std::int32_t value : *list) keys.push_back(SettingValueJson(row, value));
+      object[std::string(member.key)] = keys.size() == 1 ? keys.front() : keys;
+      continue;
+    }
+    object[std::string(member.key)] = ValuesToJson(values);
+  }
   return json{{"grid", std::move(object)}};
 }
 

@@ -70,6 +70,14 @@ json CellJson(const SummaryCell& cell) {
       cell);
 }
 
+// The settings' columns: every row, but an operator's only when some
+// configuration does not use the default.
+std::vector<const GaSettingRow*> WrittenSettings(const StudySummary& summary) {
+  std::vector<GaSettings> configurations;
+  for (const ConfigurationSummary& row : summary.rows) configurations.push_back(row.settings);
+  return WrittenRows(configurations);
+}
+
 }  // namespace
 
 std::string NumberText(double value) {
@@ -80,15 +88,14 @@ std::string NumberText(double value) {
 }
 
 std::string SummaryCsv(const StudySummary& summary) {
+  const std::vector<const GaSettingRow*> written = WrittenSettings(summary);
   Cells head{"configuration"};
-  for (const GaSettingRow& setting : GaSettingRows()) head.emplace_back(setting.key);
+  for (const GaSettingRow* setting : written) head.emplace_back(setting->key);
   for (const SummaryColumn& column : SummaryColumns()) head.emplace_back(column.key);
   std::string csv = CsvLine(head);
   for (const ConfigurationSummary& row : summary.rows) {
     Cells cells{std::to_string(row.configuration)};
-    for (const GaSettingRow& setting : GaSettingRows()) {
-      cells.push_back(SettingValueText(setting, setting.get(row.settings)));
-    }
+    for (const GaSettingRow* setting : written) cells.push_back(SettingValueText(*setting, setting->get(row.settings)));
     for (const SummaryColumn& column : SummaryColumns()) cells.push_back(CsvCell(column.cell(row)));
     csv += CsvLine(cells);
   }
@@ -100,13 +107,14 @@ json SummaryJson(const StudySummary& summary) {
   root["name"] = summary.name;
   root["totalRuns"] = summary.totalRuns;
   root["finishedRuns"] = summary.finishedRuns;
+  const std::vector<const GaSettingRow*> written = WrittenSettings(summary);
   json rows = json::array();
   for (const ConfigurationSummary& row : summary.rows) {
     json object = json::object();
     object["configuration"] = row.configuration;
     json settings = json::object();
-    for (const GaSettingRow& setting : GaSettingRows()) {
-      settings[std::string(setting.key)] = SettingValueJson(setting, setting.get(row.settings));
+    for (const GaSettingRow* setting : written) {
+      settings[std::string(setting->key)] = SettingValueJson(*setting, setting->get(row.settings));
     }
     object["settings"] = std::move(settings);
     // Each column in its group's object, the group in the place of its first

@@ -14,7 +14,9 @@
 //
 // CSV columns:
 //   configuration, populationSize, generationCount, parentPoolSize, pmxFrom,
-//   pmxTo, mutationPerMille, method, runs, errors,
+//   pmxTo, mutationPerMille, [crossover, mutationOperator, selection,
+//   tournamentSize: each only when some configuration leaves its default],
+//   method, runs, errors,
 //   cmaxMean, cmaxSd, cmaxMin, cmaxMedian, cmaxMax,
 //   gapMean, gapSd, gapMin, gapMedian, gapMax,
 //   optimumShare, meanSeconds, best, pairs, nonZero, wPlus, pValue, exact

@@ -79,6 +79,9 @@ QString Text(const ConfigurationSummary& row, int column) {
       break;
     default: break;
   }
+  if (const GaSettingRow* setting = SettingOf(column); setting && setting->kind == GaSettingKind::kChoice) {
+    return Utf8(SettingValueText(*setting, setting->get(row.settings)));
+  }
   const std::optional<double> value = Number(row, column);
   if (!value) return {};
   switch (column) {

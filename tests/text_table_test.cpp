@@ -94,15 +94,15 @@ TEST(InstanceTable, VariantKindsShowReleaseTimesAndTheShorteningWindow) {
       {InstanceKind::releaseTimes,
        {"job", "jobNumber", "fields", "a", "b", "r", "rateHundredths", "b/a", "heuristicPlace"},
        {"3", "2", "a3, b3", "60", "0,125", "3,7", "12,5", "2,083E-3", "1"},
-       {"3", "2", "a3, b3", "60", "0,125", "3,70000004768372", "12,5", "2,08333333333333E-3", "1"}},
+       {"3", "2", "a3, b3", "60", "0,125", "3,70000004768372", "12,5", "0,00208333333333333", "1"}},
       {InstanceKind::boundedShortening,
        {"job", "jobNumber", "fields", "a", "b", "d", "D", "rateHundredths", "b/a", "heuristicPlace"},
        {"3", "2", "a3, b3", "60", "0,125", "50", "120,5", "12,5", "2,083E-3", "1"},
-       {"3", "2", "a3, b3", "60", "0,125", "50", "120,5", "12,5", "2,08333333333333E-3", "1"}},
+       {"3", "2", "a3, b3", "60", "0,125", "50", "120,5", "12,5", "0,00208333333333333", "1"}},
       {InstanceKind::releaseAndBounded,
        {"job", "jobNumber", "fields", "a", "b", "r", "d", "D", "rateHundredths", "b/a", "heuristicPlace"},
        {"3", "2", "a3, b3", "60", "0,125", "3,7", "50", "120,5", "12,5", "2,083E-3", "1"},
-       {"3", "2", "a3, b3", "60", "0,125", "3,70000004768372", "50", "120,5", "12,5", "2,08333333333333E-3", "1"}},
+       {"3", "2", "a3, b3", "60", "0,125", "3,70000004768372", "50", "120,5", "12,5", "0,00208333333333333", "1"}},
   };
   for (const Case& c : cases) {
     instance.kind = c.kind;
@@ -113,7 +113,9 @@ TEST(InstanceTable, VariantKindsShowReleaseTimesAndTheShorteningWindow) {
     EXPECT_EQ(table.rows[2], c.lastRow);
     EXPECT_EQ(ExactTable(table).rows[2], c.lastRowExact);
     // d and D stand in every row, so that each row of the CSV holds them.
-    if (HasBoundedShortening(c.kind)) EXPECT_EQ(table.rows[0][table.header.size() - 4], "120,5");
+    if (HasBoundedShortening(c.kind)) {
+      EXPECT_EQ(table.rows[0][table.header.size() - 4], "120,5");
+    }
   }
 
   // An endless window's end reads as such, and keeps the number format's

@@ -129,7 +129,7 @@ class WindowVariantTest : public QObject {
     Click(form_->Button2);
     QCoreApplication::processEvents();
     CheckResult(form_->HCmax, form_->wynikh);
-    CheckResult(form_->GCmax, form_->wynikAG);
+    CheckResult(form_->GCmax, form_->wynik1);
     CheckResult(form_->SGCmax, form_->wynikhg);
     CheckResult(form_->PZCmax, form_->wynikpz);
     // The heuristic's order, whose jobs wait for their releases, would end
@@ -168,7 +168,7 @@ class WindowVariantTest : public QObject {
     QCOMPARE(form_->windowTitle(), kCaption + kDash + "bounded.json" + kDash + QString::fromUtf8("ograniczone skracanie"));
     Click(form_->Button1);
     QCoreApplication::processEvents();
-    CheckResult(form_->GCmax, form_->wynikAG);
+    CheckResult(form_->GCmax, form_->wynik1);
 
     Open(chooser, Write("base.json", kBaseFile));
     QCOMPARE(form_->state.jobInstance.kind, InstanceKind::base);

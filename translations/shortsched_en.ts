@@ -286,7 +286,7 @@ Replace it?</translation>
     </message>
     <message>
         <source> Kolumna r: termin dostępności zadania, przed którym zadanie się nie zaczyna.</source>
-        <translation> Column r: the job's release time, before which it does not start.</translation>
+        <translation> Column r: the job&apos;s release time, before which it does not start.</translation>
     </message>
     <message>
         <source> Kolumny d i D: okno skracania, wspólne dla wszystkich zadań; p = a − b·(min(max(S, d), D) − d).</source>
@@ -294,7 +294,7 @@ Replace it?</translation>
     </message>
     <message>
         <source> Te dane pochodzą z pliku instancji: pola okna pokazują tylko a i b, a zmiana pól je zachowuje (nowe zadania z „losuj” tworzą instancję podstawową).</source>
-        <translation> These data come from the instance file: the window's fields show only a and b, and editing the fields keeps them (new jobs from “losuj” make a base instance).</translation>
+        <translation> These data come from the instance file: the window&apos;s fields show only a and b, and editing the fields keeps them (new jobs from “losuj” make a base instance).</translation>
     </message>
 </context>
 <context>
@@ -518,6 +518,18 @@ Replace it?</translation>
         <source>musi być listą z co najmniej jednym wpisem</source>
         <translation>must be a list with an entry</translation>
     </message>
+    <message>
+        <source>{s} {v} nie może być ujemny</source>
+        <translation>{s} {v} cannot be negative</translation>
+    </message>
+    <message>
+        <source>początek skracania d nie może leżeć za końcem skracania D</source>
+        <translation>the shortening start d cannot lie beyond the shortening end D</translation>
+    </message>
+    <message>
+        <source>okno przyjmuje od {lo} do {hi} zadań; ta instancja ma {v jobs} (przyjmie ją shortsched-cli)</source>
+        <translation>the window takes {lo} to {hi} jobs; this instance has {v jobs} (shortsched-cli takes it)</translation>
+    </message>
 </context>
 <context>
     <name>sched::ScheduleView</name>
@@ -583,7 +595,7 @@ Replace it?</translation>
     </message>
     <message>
         <source> Zadanie nie zaczyna się przed swoim terminem dostępności r: S = max(C poprzedniego, r); zakreskowany odcinek to bezczynność maszyny.</source>
-        <translation> A job does not start before its release time r: S = max(C of the previous job, r); a hatched stretch is the machine's idle time.</translation>
+        <translation> A job does not start before its release time r: S = max(C of the previous job, r); a hatched stretch is the machine&apos;s idle time.</translation>
     </message>
     <message>
         <source> Skracanie działa tylko między liniami d i D: p = a − b·(min(max(S, d), D) − d).</source>

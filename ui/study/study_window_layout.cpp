@@ -112,18 +112,21 @@ void StudyWindow::BuildControls() {
   randomShorteningEnd->setToolTip(QCoreApplication::translate("sched::StudyWindow", "D = ułamek · Σa (puste: bez końca)"));
   randomCorrelated = Named(new QCheckBox(QCoreApplication::translate("sched::StudyWindow", "b zależne od a (skorelowane)")),
                            "randomCorrelated");
+  // Kept narrow: the editor's column must leave the tables their width.
+  randomKind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  randomKind->setMinimumContentsLength(10);
+  for (QLineEdit* fraction : {randomReleaseSpread, randomShorteningStart, randomShorteningEnd}) {
+    fraction->setMaximumWidth(70);
+  }
   instancesGrid->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "rodzaj")), 5, 0);
   instancesGrid->addWidget(randomKind, 5, 1, 1, 3);
   instancesGrid->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "r do")), 6, 0);
   instancesGrid->addWidget(randomReleaseSpread, 6, 1);
   instancesGrid->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "· Σa")), 6, 2, 1, 2);
-  auto* window = new QHBoxLayout;
-  window->addWidget(randomShorteningStart);
-  window->addWidget(new QLabel(QStringLiteral("D")));
-  window->addWidget(randomShorteningEnd);
-  window->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "· Σa")));
   instancesGrid->addWidget(new QLabel(QStringLiteral("d")), 7, 0);
-  instancesGrid->addLayout(window, 7, 1, 1, 3);
+  instancesGrid->addWidget(randomShorteningStart, 7, 1);
+  instancesGrid->addWidget(new QLabel(QStringLiteral("D")), 7, 2);
+  instancesGrid->addWidget(randomShorteningEnd, 7, 3);
   instancesGrid->addWidget(randomCorrelated, 8, 0, 1, 4);
   connect(randomKind, &QComboBox::currentIndexChanged, this, [this] { EnableFamilyFields(); });
   EnableFamilyFields();

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sched {
@@ -57,27 +58,41 @@ TextTable InstanceTable(const JobInstance& instance, std::span<const int> heuris
     const int job = heuristicOrder[k];
     if (job >= 0 && job < n) position[static_cast<std::size_t>(job)] = std::to_string(k + 1);
   }
+  const bool released = HasReleaseTimes(instance.kind);
+  const bool bounded = HasBoundedShortening(instance.kind);
   TextTable table;
   const auto word = wording.word;
-  table.header = {word(TableWord::job),    word(TableWord::jobNumber),      word(TableWord::fields),
-                  "a", "b", word(TableWord::rateHundredths), "b/a", word(TableWord::heuristicPlace)};
+  table.header = {word(TableWord::job), word(TableWord::jobNumber), word(TableWord::fields), "a", "b"};
+  if (released) table.header.push_back("r");
+  if (bounded) table.header.insert(table.header.end(), {"d", "D"});
+  table.header.insert(table.header.end(),
+                      {word(TableWord::rateHundredths), "b/a", word(TableWord::heuristicPlace)});
+  // A variant's value as shown and as kept exactly; an endless D as "∞".
+  const auto variantCells = [separator](float value) -> std::pair<std::string, std::string> {
+    if (std::isinf(value) && value > 0) return {"∞", FormatNumber(value, separator)};
+    return {ShortText(value, separator), ExactText(value, separator)};
+  };
   for (int i = 0; i < n; ++i) {
     const float a = instance.baseTime[i];
     const float b = instance.shorteningRate[i];
     const Extended ratio = static_cast<Extended>(b) / static_cast<Extended>(a);
     const std::string field = std::to_string(i + 1);
-    table.rows.push_back({
-        field,
-        std::to_string(i),
-        "a" + field + ", b" + field,
-        ShortText(a, separator),
-        ShortText(b, separator),
-        HundredthsText(b, separator),
-        a != 0 ? RatioText(ratio, separator) : "",
-        position[static_cast<std::size_t>(i)],
-    });
-    table.exact.push_back({"", "", "", ExactText(a, separator), ExactText(b, separator), "",
-                           a != 0 ? FormatNumber(ratio, separator) : "", ""});
+    std::vector<std::string> cells = {field, std::to_string(i), "a" + field + ", b" + field,
+                                      ShortText(a, separator), ShortText(b, separator)};
+    std::vector<std::string> exact = {"", "", "", ExactText(a, separator), ExactText(b, separator)};
+    std::vector<float> variants;
+    if (released) variants.push_back(instance.releaseTime[i]);
+    if (bounded) variants.insert(variants.end(), {instance.shorteningStart, instance.shorteningEnd});
+    for (const float value : variants) {
+      auto [shown, kept] = variantCells(value);
+      cells.push_back(std::move(shown));
+      exact.push_back(std::move(kept));
+    }
+    cells.insert(cells.end(), {HundredthsText(b, separator), a != 0 ? RatioText(ratio, separator) : "",
+                               position[static_cast<std::size_t>(i)]});
+    exact.insert(exact.end(), {"", a != 0 ? FormatNumber(ratio, separator) : "", ""});
+    table.rows.push_back(std::move(cells));
+    table.exact.push_back(std::move(exact));
   }
   return table;
 }

@@ -7,6 +7,10 @@
 //   fields     the window's fields of the job ("a1, b1")
 //   "a"        base time
 //   "b"        shortening rate
+//   "r"        release time; only in instances of a kind with release times
+//   "d", "D"   the shortening window's start and end, the same in every
+//              row; only in instances of a bounded kind (an endless D
+//              shows "∞", its exact text "INF")
 //   rateHundredths  the rate in hundredths, as typed into its field: the
 //              shortest decimal that reads back to the rate, times 100
 //              ("6" for the rate 0.06 held as a float)
@@ -19,6 +23,7 @@
 // ("1,579E-4"); each keeps its exact text in the window's format beside it
 // (text_table.h), which files and copies take. Read back as an instance
 // file, the table's CSV gives the same jobs bit for bit (columns "a", "b").
+// A base instance's table has none of the variant columns.
 
 #include "app/table_words.h"
 #include "app/text_table.h"

@@ -53,12 +53,19 @@ bool ShowsOtherJobs(const std::vector<ComparisonRow>& rows) {
   return false;
 }
 
+bool ShowsKinds(const std::vector<ComparisonRow>& rows) {
+  return std::any_of(rows.begin(), rows.end(),
+                     [](const ComparisonRow& row) { return row.result.instance.kind != InstanceKind::base; });
+}
+
 TextTable ComparisonTable(const std::vector<ComparisonRow>& rows, char32_t separator, const TableWording& wording) {
   const bool instances = ShowsOtherJobs(rows);
+  const bool kinds = ShowsKinds(rows);
   const auto word = wording.word;
   TextTable table;
   table.header = {word(TableWord::method)};
   if (instances) table.header.push_back(word(TableWord::instance));
+  if (kinds) table.header.push_back(word(TableWord::instanceKind));
   table.header.push_back("Cmax");
   for (const TableWord caption :
        {TableWord::gapPercent, TableWord::reference, TableWord::order, TableWord::seconds, TableWord::best}) {
@@ -70,6 +77,10 @@ TextTable ComparisonTable(const std::vector<ComparisonRow>& rows, char32_t separ
     std::vector<std::string> exact(1);
     if (instances) {
       cells.push_back(row.instance + " " + word(row.currentJobs ? TableWord::currentJobs : TableWord::otherJobs));
+      exact.emplace_back();
+    }
+    if (kinds) {
+      cells.push_back(wording.kind(row.result.instance.kind));
       exact.emplace_back();
     }
     const std::vector<std::string> rest = {

@@ -49,9 +49,14 @@ int InstanceGroupCount(const std::vector<ComparisonRow>& rows);
 // the rows come from more than one job set.
 bool ShowsOtherJobs(const std::vector<ComparisonRow>& rows);
 
+// Whether some row was computed on an instance of a variant kind (release
+// times, bounded shortening or both).
+bool ShowsKinds(const std::vector<ComparisonRow>& rows);
+
 // The comparison as the view shows it (Method, then Instance when
-// ShowsOtherJobs, "Cmax", Gap [%], Reference, Order, Time [s], Best; the
-// words as `wording` gives them): Cmax in the window's format, the gap with
+// ShowsOtherJobs, then the instance's kind when ShowsKinds, "Cmax",
+// Gap [%], Reference, Order, Time [s], Best; the words as `wording` gives
+// them; a table of base instances alone has no kind column): Cmax in the window's format, the gap with
 // two decimals (readable_numbers.h, its exact text kept beside it), times
 // with six decimals (computing_time.h), with the given decimal separator
 // ('.' or ','); a best row carries "★"; the instance reads the jobs'

@@ -67,15 +67,23 @@ const char* MethodId(ShownMethod method) {
   return "";
 }
 
+namespace {
+
+bool SameBits(float x, float y) { return std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(y); }
+
+}  // namespace
+
 bool SameJobs(const JobInstance& x, const JobInstance& y) {
-  if (x.jobCount != y.jobCount) return false;
-  for (int i = 0; i < x.jobCount && i < kMaxJobs; ++i) {
-    if (std::bit_cast<std::uint32_t>(x.baseTime[i]) != std::bit_cast<std::uint32_t>(y.baseTime[i]) ||
-        std::bit_cast<std::uint32_t>(x.shorteningRate[i]) != std::bit_cast<std::uint32_t>(y.shorteningRate[i])) {
+  if (x.jobCount != y.jobCount || x.kind != y.kind) return false;
+  const bool released = HasReleaseTimes(x.kind);
+  for (int i = 0; i < x.jobCount && i < kJobCapacity; ++i) {
+    if (!SameBits(x.baseTime[i], y.baseTime[i]) || !SameBits(x.shorteningRate[i], y.shorteningRate[i]) ||
+        (released && !SameBits(x.releaseTime[i], y.releaseTime[i]))) {
       return false;
     }
   }
-  return true;
+  return !HasBoundedShortening(x.kind) ||
+         (SameBits(x.shorteningStart, y.shorteningStart) && SameBits(x.shorteningEnd, y.shorteningEnd));
 }
 
 }  // namespace sched

@@ -36,9 +36,11 @@ std::optional<ShownResult> FindShownResult(const ShownResults& shown, ShownMetho
 // The method's id in result files ("heuristic", "ga-best", ..., "optimum").
 const char* MethodId(ShownMethod method);
 
-// Whether two instances have the same jobs: the same job count and, for
-// every job in use, the same base time and rate bit for bit. The entries
-// beyond the job count take part in no result and are not compared.
+// Whether two instances have the same jobs: the same job count and kind
+// and, for every job in use, the same base time and rate bit for bit, and
+// the same release time and shortening window where the kind has them. The
+// entries beyond the job count, and the variant data a kind does not read,
+// take part in no result and are not compared.
 bool SameJobs(const JobInstance& x, const JobInstance& y);
 
 }  // namespace sched

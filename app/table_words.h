@@ -6,6 +6,7 @@
 // "b/a") and numbers are no words and stay as they are.
 
 #include "app/shown_result_list.h"
+#include "model/job_instance.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,7 @@ enum class TableWord : std::uint8_t {
   otherJobs,           // "(inna)"
   optimumReference,    // "optimum"
   bestKnownReference,  // "najlepszy znany"
+  instanceKind,        // "Rodzaj instancji", beside a variant's results
   // The instance table's columns
   job,                 // "Zadanie"
   jobNumber,           // "Nr w kolejnościach"
@@ -34,11 +36,12 @@ enum class TableWord : std::uint8_t {
   heuristicPlace,      // "Miejsce w kolejności heurystyki"
 };
 
-// How a front end words a table: its words and the shown methods' captions
-// (UTF-8).
+// How a front end words a table: its words, the shown methods' captions and
+// the instance kinds' names (UTF-8).
 struct TableWording {
   std::function<std::string(TableWord)> word;
   std::function<std::string(ShownMethod)> method;
+  std::function<std::string(InstanceKind)> kind;
 };
 
 }  // namespace sched

@@ -1,6 +1,7 @@
 #pragma once
 // A wording of the views' tables for tests of the app layer: each word is
-// its key's name ("gapPercent") and each method its id ("ga-best"), so that
+// its key's name ("gapPercent"), each method its id ("ga-best") and each
+// kind its enumerator's name ("releaseTimes"), so that
 // a test sees which word stands where. The window's words are checked
 // through the window (views_test, window_language_test).
 
@@ -24,6 +25,7 @@ inline std::string TableWordKey(TableWord word) {
     case TableWord::otherJobs: return "otherJobs";
     case TableWord::optimumReference: return "optimumReference";
     case TableWord::bestKnownReference: return "bestKnownReference";
+    case TableWord::instanceKind: return "instanceKind";
     case TableWord::job: return "job";
     case TableWord::jobNumber: return "jobNumber";
     case TableWord::fields: return "fields";
@@ -33,8 +35,18 @@ inline std::string TableWordKey(TableWord word) {
   return "?";
 }
 
+inline std::string InstanceKindKey(InstanceKind kind) {
+  switch (kind) {
+    case InstanceKind::base: return "base";
+    case InstanceKind::releaseTimes: return "releaseTimes";
+    case InstanceKind::boundedShortening: return "boundedShortening";
+    case InstanceKind::releaseAndBounded: return "releaseAndBounded";
+  }
+  return "?";
+}
+
 inline TableWording KeyTableWording() {
-  return {TableWordKey, [](ShownMethod method) { return std::string(MethodId(method)); }};
+  return {TableWordKey, [](ShownMethod method) { return std::string(MethodId(method)); }, InstanceKindKey};
 }
 
 }  // namespace sched

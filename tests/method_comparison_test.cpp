@@ -101,6 +101,91 @@ TEST(SameJobs, ComparesTheJobsInUseBitForBit) {
 
 Extended Gap(Extended cmax, Extended reference) { return (cmax - reference) / reference * 100; }
 
+// Jobs(n) with release times, or with a shortening window, or both.
+JobInstance VariantJobs(int n, InstanceKind kind) {
+  JobInstance instance = Jobs(n);
+  instance.kind = kind;
+  for (int i = 0; i < n; ++i) instance.releaseTime[i] = static_cast<float>(40 * i);
+  instance.shorteningStart = 100;
+  instance.shorteningEnd = 900;
+  return instance;
+}
+
+TEST(SameJobs, AVariantsKindAndTheDataItReadsBelongToItsJobs) {
+  const JobInstance base = Jobs(10);
+  struct Change {
+    const char* what;
+    InstanceKind kind;
+    void (*change)(JobInstance&);
+    bool same;  // whether the changed instance still has the same jobs
+  };
+  const Change changes[] = {
+      {"nothing", InstanceKind::releaseAndBounded, [](JobInstance&) {}, true},
+      {"release time in use", InstanceKind::releaseTimes, [](JobInstance& x) { x.releaseTime[9] = 1; }, false},
+      {"release time beyond n", InstanceKind::releaseTimes, [](JobInstance& x) { x.releaseTime[12] = 1; }, true},
+      {"release time, bounded kind", InstanceKind::boundedShortening, [](JobInstance& x) { x.releaseTime[0] = 7; },
+       true},
+      {"d", InstanceKind::boundedShortening, [](JobInstance& x) { x.shorteningStart = 101; }, false},
+      {"D", InstanceKind::releaseAndBounded, [](JobInstance& x) { x.shorteningEnd = 901; }, false},
+      {"d, release kind", InstanceKind::releaseTimes, [](JobInstance& x) { x.shorteningStart = 5; }, true},
+      {"kind", InstanceKind::releaseTimes, [](JobInstance& x) { x.kind = InstanceKind::releaseAndBounded; }, false},
+  };
+  for (const Change& c : changes) {
+    const JobInstance jobs = VariantJobs(10, c.kind);
+    JobInstance changed = jobs;
+    c.change(changed);
+    EXPECT_EQ(SameJobs(jobs, changed), c.same) << c.what;
+    EXPECT_EQ(JobsFingerprint(jobs) == JobsFingerprint(changed), c.same) << c.what;
+  }
+  // The same a and b as a variant are other jobs than the base instance.
+  for (const InstanceKind kind :
+       {InstanceKind::releaseTimes, InstanceKind::boundedShortening, InstanceKind::releaseAndBounded}) {
+    EXPECT_FALSE(SameJobs(base, VariantJobs(10, kind)));
+    EXPECT_NE(JobsFingerprint(base), JobsFingerprint(VariantJobs(10, kind)));
+  }
+  // A base instance does not read its variant data.
+  JobInstance stray = base;
+  stray.releaseTime[0] = 3;
+  stray.shorteningStart = 4;
+  EXPECT_TRUE(SameJobs(base, stray));
+  EXPECT_EQ(JobsFingerprint(base), JobsFingerprint(stray));
+}
+
+TEST(MethodComparison, AVariantsResultsNameTheirKind) {
+  const JobInstance release = VariantJobs(10, InstanceKind::releaseTimes);
+  ShownResults shown;
+  shown.Take(MainRun(release, 110, 100, 100, 105, 120, 100));
+  const std::vector<ComparisonRow> rows = CompareMethods(ShownResultList(shown), release);
+  EXPECT_TRUE(ShowsKinds(rows));
+  EXPECT_FALSE(ShowsOtherJobs(rows));
+  const TextTable table = ComparisonTable(rows, U'.', KeyTableWording());
+  EXPECT_EQ(table.header, (std::vector<std::string>{"method", "instanceKind", "Cmax", "gapPercent", "reference",
+                                                    "order", "seconds", "best"}));
+  EXPECT_EQ(table.rows[1], (std::vector<std::string>{"ga-best", "releaseTimes", "100", "0", "bestKnownReference",
+                                                     "0 1 2 3 4 5 6 7 8 9", "0.000007", "★"}));
+  // The gap keeps its exact text in its own column.
+  EXPECT_EQ(ExactCell(table, 0, 3), "10");
+
+  // An optimum of the base jobs before: the instance column, then the kind
+  // of each row's instance.
+  ShownResults mixed = shown;
+  mixed.Take(Search(Jobs(10), 95));
+  const std::vector<ComparisonRow> both = CompareMethods(ShownResultList(mixed), release);
+  EXPECT_EQ(InstanceGroupCount(both), 2);
+  EXPECT_FALSE(both[6].best);
+  const TextTable two = ComparisonTable(both, U'.', KeyTableWording());
+  EXPECT_EQ(two.header[1], "instance");
+  EXPECT_EQ(two.header[2], "instanceKind");
+  EXPECT_EQ(two.rows[0][2], "releaseTimes");
+  EXPECT_EQ(two.rows[6][2], "base");
+  EXPECT_EQ(two.rows[6][1], JobsFingerprint(Jobs(10)) + " otherJobs");
+
+  // Base results alone show no kind.
+  ShownResults base;
+  base.Take(Search(Jobs(10), 95));
+  EXPECT_FALSE(ShowsKinds(CompareMethods(ShownResultList(base), Jobs(10))));
+}
+
 TEST(MethodComparison, GapsToTheOptimumOfTheSameJobs) {
   ShownResults shown;
   shown.Take(MainRun(Jobs(10), 110, 100, 100, 105, 120, 100));

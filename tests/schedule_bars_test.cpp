@@ -4,9 +4,11 @@
 #include "app/schedule_bars.h"
 #include "model/job_instance.h"
 #include "model/makespan.h"
+#include "model/variant_makespan.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -44,6 +46,7 @@ TEST(ScheduleBars, DefaultInstanceEndsAtTheMakespan) {
     EXPECT_EQ(bars[0].completion, instance.baseTime[order[0]]);
     for (std::size_t k = 0; k < bars.size(); ++k) {
       EXPECT_EQ(bars[k].job, order[k]);
+      EXPECT_EQ(bars[k].ready, bars[k].start);  // no idle time in a base schedule
       if (k > 0) {
         EXPECT_EQ(bars[k].start, bars[k - 1].completion);
       }
@@ -78,6 +81,80 @@ TEST(ScheduleBars, ANegativeProcessingTimeEndsBeforeItsStart) {
   EXPECT_EQ(bars[1].start, 100.0f);
   EXPECT_EQ(bars[1].completion, 60.0f);
   EXPECT_EQ(bars[1].Processing(), -40);
+}
+
+// The three jobs of variant_makespan.h's worked numbers.
+JobInstance WorkedVariantJobs(InstanceKind kind) {
+  JobInstance instance{};
+  instance.jobCount = 3;
+  instance.baseTime = {100, 80, 60};
+  instance.shorteningRate = {0.5f, 0.25f, 0.125f};
+  instance.releaseTime = {0, 150, 10};
+  instance.kind = kind;
+  if (HasBoundedShortening(kind)) {
+    instance.shorteningStart = 50;
+    instance.shorteningEnd = 120;
+  }
+  return instance;
+}
+
+TEST(ScheduleBars, VariantKindsWaitForReleasesAndEndAtTheirMakespan) {
+  struct Bar {
+    int job;
+    float ready, start, completion;
+  };
+  struct Case {
+    InstanceKind kind;
+    std::vector<int> order;
+    std::vector<Bar> bars;
+  };
+  const Case cases[] = {
+      // Job 1 is released at 150, after job 0 ends at 100: 50 idle.
+      {InstanceKind::releaseTimes, {0, 1, 2}, {{0, 0, 0, 100}, {1, 100, 150, 192.5f}, {2, 192.5f, 192.5f, 228.4375f}}},
+      // Job 2 waits for its release at 10, job 1 from 134.375 to 150.
+      {InstanceKind::releaseTimes, {2, 0, 1}, {{2, 0, 10, 68.75f}, {0, 68.75f, 68.75f, 134.375f}, {1, 134.375f, 150, 192.5f}}},
+      // Release times are not read by the bounded kind alone.
+      {InstanceKind::boundedShortening, {0, 1, 2}, {{0, 0, 0, 100}, {1, 100, 100, 167.5f}, {2, 167.5f, 167.5f, 218.75f}}},
+      {InstanceKind::releaseAndBounded, {0, 1, 2}, {{0, 0, 0, 100}, {1, 100, 150, 212.5f}, {2, 212.5f, 212.5f, 263.75f}}},
+      // Nor by a base instance: the jobs run back to back.
+      {InstanceKind::base, {1, 2}, {{1, 0, 0, 80}, {2, 80, 80, 130}}},
+  };
+  for (const Case& c : cases) {
+    const JobInstance instance = WorkedVariantJobs(c.kind);
+    const std::vector<ScheduleBar> bars = ScheduleBars(instance, c.order);
+    ASSERT_EQ(bars.size(), c.bars.size());
+    for (std::size_t k = 0; k < bars.size(); ++k) {
+      const Bar& expected = c.bars[k];
+      SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << ", bar " << k);
+      EXPECT_EQ(bars[k].job, expected.job);
+      EXPECT_EQ(bars[k].ready, expected.ready);
+      EXPECT_EQ(bars[k].start, expected.start);
+      EXPECT_EQ(bars[k].completion, expected.completion);
+      EXPECT_EQ(bars[k].Idle(), static_cast<Extended>(expected.start) - static_cast<Extended>(expected.ready));
+      EXPECT_EQ(bars[k].completion,
+                VariantMakespanOfSequence(instance, c.order.data(), static_cast<int>(k) + 1));
+    }
+  }
+}
+
+TEST(ScheduleBars, MarksTheShorteningWindowOfTheBoundedKinds) {
+  using Which = ScheduleMark::Which;
+  EXPECT_TRUE(ScheduleMarks(WorkedVariantJobs(InstanceKind::base)).empty());
+  EXPECT_TRUE(ScheduleMarks(WorkedVariantJobs(InstanceKind::releaseTimes)).empty());
+  for (const InstanceKind kind : {InstanceKind::boundedShortening, InstanceKind::releaseAndBounded}) {
+    const std::vector<ScheduleMark> marks = ScheduleMarks(WorkedVariantJobs(kind));
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0].which, Which::shorteningStart);
+    EXPECT_EQ(marks[0].time, 50.0f);
+    EXPECT_EQ(marks[1].which, Which::shorteningEnd);
+    EXPECT_EQ(marks[1].time, 120.0f);
+  }
+  // An endless window has no end to mark.
+  JobInstance open = WorkedVariantJobs(InstanceKind::boundedShortening);
+  open.shorteningEnd = std::numeric_limits<float>::infinity();
+  const std::vector<ScheduleMark> marks = ScheduleMarks(open);
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_EQ(marks[0].which, Which::shorteningStart);
 }
 
 }  // namespace

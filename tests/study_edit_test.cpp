@@ -276,6 +276,62 @@ TEST(StudyEdit, OperatorsComeFromTheMainWindowOrStayAsLoaded) {
   }
 }
 
+TEST(StudyEdit, TheCurrentInstanceKeepsItsKindAndItsVariantData) {
+  MainWindowValues values = MainWindow();
+  JobInstance& current = values.instance;
+  current.jobCount = 6;
+  current.kind = InstanceKind::releaseAndBounded;
+  current.releaseTime = {0, 150, 10, 20, 30, 40};
+  current.releaseTime[8] = 99;  // beyond the job count: not part of the instance
+  current.shorteningStart = 50;
+  current.shorteningEnd = 120;
+  EditorFields fields;
+  fields.useCurrentInstance = true;
+  fields.useRandomInstances = false;
+  const StudyDefinition study = StudyFromFields(fields, values);
+  ASSERT_EQ(study.instances.size(), 1u);
+  const JobInstance& kept = std::get<InlineInstance>(study.instances[0]).instance;
+  EXPECT_EQ(kept.kind, InstanceKind::releaseAndBounded);
+  EXPECT_EQ(kept.jobCount, 6);
+  EXPECT_EQ(kept.releaseTime[1], 150.0f);
+  EXPECT_EQ(kept.releaseTime[5], 40.0f);
+  EXPECT_EQ(kept.releaseTime[8], 0.0f);
+  EXPECT_EQ(kept.shorteningStart, 50.0f);
+  EXPECT_EQ(kept.shorteningEnd, 120.0f);
+  EXPECT_EQ(kept.baseTime[2], current.baseTime[2]);
+}
+
+TEST(FamilyFields, TheKindReadsItsParametersAndShowsThemBack) {
+  struct Case {
+    FamilyTexts texts;
+    FamilyParameters family;
+  };
+  const Case cases[] = {
+      // Fields the kind does not read are not read.
+      {{InstanceKind::base, "0,5", "0.2", "x", true}, {InstanceKind::base, {}, {}, {}, true}},
+      {{InstanceKind::releaseTimes, "0,5", "0.2", "", false}, {InstanceKind::releaseTimes, 0.5, {}, {}, false}},
+      {{InstanceKind::boundedShortening, "x", " 0.2 ", "", false},
+       {InstanceKind::boundedShortening, {}, 0.2, {}, false}},
+      {{InstanceKind::releaseAndBounded, "1.5", "0,25", "0.75", true},
+       {InstanceKind::releaseAndBounded, 1.5, 0.25, 0.75, true}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FamilyOfTexts(c.texts), c.family) << c.texts.releaseSpread;
+    // Shown again, the fields read back to the same family.
+    EXPECT_EQ(FamilyOfTexts(TextsOfFamily(c.family)), c.family);
+    EXPECT_EQ(FamilyOfTexts(TextsOfFamily(c.family, ',')), c.family);
+  }
+  EXPECT_EQ(TextsOfFamily({InstanceKind::releaseAndBounded, 0.1, {}, 2.0, false}, ','),
+            (FamilyTexts{InstanceKind::releaseAndBounded, "0,1", "", "2", false}));
+
+  const auto error = [](FamilyTexts texts) { return ErrorOf([&] { FamilyOfTexts(texts); }); };
+  EXPECT_EQ(error({InstanceKind::releaseTimes, "pół", "", "", false}), "family.releaseSpread: \"pół\" is not a number");
+  EXPECT_EQ(error({InstanceKind::boundedShortening, "", "0.2", "0.5x", false}),
+            "family.shorteningEnd: \"0.5x\" is not a number");
+  EXPECT_EQ(error({InstanceKind::boundedShortening, "", "inf", "", false}),
+            "family.shorteningStart: \"inf\" is not a number");
+}
+
 TEST(StudyEdit, FieldsTheFileWouldRefuseAreRefused) {
   const StudyDefinition loaded = ParseStudy(kGrid);
   const StudyInEditor shown = ShowStudy(loaded);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,67 @@ TEST(InstanceTable, RowsOfTheDefaultJobs) {
   ASSERT_EQ(all.rows.size(), 20u);
   EXPECT_EQ(all.rows[19][6], "");
   EXPECT_EQ(ExactCell(all, 19, 6), "");
+}
+
+TEST(InstanceTable, VariantKindsShowReleaseTimesAndTheShorteningWindow) {
+  JobInstance instance{};
+  instance.jobCount = 3;
+  instance.baseTime = {100, 80, 60};
+  instance.shorteningRate = {0.5f, 0.25f, 0.125f};
+  instance.releaseTime = {0, 150, 3.7f};
+  instance.shorteningStart = 50;
+  instance.shorteningEnd = 120.5f;
+  const std::vector<int> heuristic = {2, 0, 1};
+  struct Case {
+    InstanceKind kind;
+    std::vector<std::string> header;
+    std::vector<std::string> lastRow;       // with the decimal comma
+    std::vector<std::string> lastRowExact;
+  };
+  const Case cases[] = {
+      {InstanceKind::releaseTimes,
+       {"job", "jobNumber", "fields", "a", "b", "r", "rateHundredths", "b/a", "heuristicPlace"},
+       {"3", "2", "a3, b3", "60", "0,125", "3,7", "12,5", "2,083E-3", "1"},
+       {"3", "2", "a3, b3", "60", "0,125", "3,70000004768372", "12,5", "0,00208333333333333", "1"}},
+      {InstanceKind::boundedShortening,
+       {"job", "jobNumber", "fields", "a", "b", "d", "D", "rateHundredths", "b/a", "heuristicPlace"},
+       {"3", "2", "a3, b3", "60", "0,125", "50", "120,5", "12,5", "2,083E-3", "1"},
+       {"3", "2", "a3, b3", "60", "0,125", "50", "120,5", "12,5", "0,00208333333333333", "1"}},
+      {InstanceKind::releaseAndBounded,
+       {"job", "jobNumber", "fields", "a", "b", "r", "d", "D", "rateHundredths", "b/a", "heuristicPlace"},
+       {"3", "2", "a3, b3", "60", "0,125", "3,7", "50", "120,5", "12,5", "2,083E-3", "1"},
+       {"3", "2", "a3, b3", "60", "0,125", "3,70000004768372", "50", "120,5", "12,5", "0,00208333333333333", "1"}},
+  };
+  for (const Case& c : cases) {
+    instance.kind = c.kind;
+    const TextTable table = InstanceTable(instance, heuristic, U',', KeyTableWording());
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    EXPECT_EQ(table.header, c.header);
+    ASSERT_EQ(table.rows.size(), 3u);
+    EXPECT_EQ(table.rows[2], c.lastRow);
+    EXPECT_EQ(ExactTable(table).rows[2], c.lastRowExact);
+    // d and D stand in every row, so that each row of the CSV holds them.
+    if (HasBoundedShortening(c.kind)) {
+      EXPECT_EQ(table.rows[0][table.header.size() - 4], "120,5");
+    }
+  }
+
+  // An endless window's end reads as such, and keeps the number format's
+  // text for files.
+  instance.kind = InstanceKind::boundedShortening;
+  instance.shorteningEnd = std::numeric_limits<float>::infinity();
+  const TextTable endless = InstanceTable(instance, {}, U'.', KeyTableWording());
+  EXPECT_EQ(endless.rows[0][6], "∞");
+  EXPECT_EQ(ExactCell(endless, 0, 6), "INF");
+
+  // The base kind ignores the variant data: the table of the jobs alone.
+  instance.kind = InstanceKind::base;
+  JobInstance plain = instance;
+  plain.releaseTime = {};
+  plain.shorteningStart = 0;
+  EXPECT_EQ(CsvText(InstanceTable(instance, heuristic, U'.', KeyTableWording())),
+            CsvText(InstanceTable(plain, heuristic, U'.', KeyTableWording())));
+  EXPECT_EQ(InstanceTable(instance, {}, U'.', KeyTableWording()).header.size(), 8u);
 }
 
 TEST(ReadableNumbers, ShortTextsAndWhatTheyReadAs) {

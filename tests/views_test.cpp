@@ -14,6 +14,7 @@
 #include "app/shown_results.h"
 #include "app/text_table.h"
 #include "model/makespan.h"
+#include "model/variant_makespan.h"
 #include "ui/tform1.h"
 #include "ui/views/comparison_view.h"
 #include "ui/views/convergence_view.h"
@@ -460,6 +461,107 @@ class ViewsTest : public QObject {
     // The first job runs for its base time.
     QCOMPARE(row.bars[0].start, 0.0f);
     QCOMPARE(row.bars[0].completion, form_->state.jobInstance.baseTime[row.bars[0].job]);
+  }
+
+  // An instance of both variant kinds, as an instance file gives it (the
+  // fields show a and b): job 1 is released long after the others end, so
+  // the machine idles before it whatever the order.
+  void MakeVariantInstance() {
+    JobInstance& jobs = form_->state.jobInstance;
+    jobs.kind = InstanceKind::releaseAndBounded;
+    for (int i = 0; i < jobs.jobCount; ++i) jobs.releaseTime[i] = static_cast<float>(25 * i);
+    jobs.releaseTime[1] = 6000;
+    jobs.shorteningStart = 300;
+    jobs.shorteningEnd = 2500.5f;
+  }
+
+  void variantScheduleShowsIdleTimeAndTheShorteningWindow() {
+    MakeVariantInstance();
+    RunMain();
+    auto* view = OpenView<ScheduleView>(form_->harmonogram1, "Harmonogram");
+    QVERIFY(view != nullptr);
+    const ShownResult best = *FindShownResult(form_->shownResults, ShownMethod::gaBest);
+    QCOMPARE(best.instance.kind, InstanceKind::releaseAndBounded);
+    const ScheduleView::Row& row = view->Rows().at(0);
+    const std::vector<int>& order = best.row.order;
+    QCOMPARE(row.series.size(), order.size());
+    float previous = 0;
+    int gaps = 0;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      // Each bar from max(previous end, r) to the variant makespan of the prefix.
+      const float release = best.instance.releaseTime[order[k]];
+      const float start = previous < release ? release : previous;
+      const float completion = VariantMakespanOfSequence(best.instance, order.data(), static_cast<int>(k) + 1);
+      QCOMPARE(row.series[k]->upperSeries()->at(0).x(), static_cast<double>(start));
+      QCOMPARE(row.series[k]->upperSeries()->at(1).x(), static_cast<double>(completion));
+      // A hatched gap exactly where the machine waits, and nowhere else.
+      auto* gap = FindSeries<QAreaSeries>(view->chart, QStringLiteral("bezczynnosc_0_%1").arg(k));
+      QCOMPARE(gap != nullptr, start > previous);
+      if (gap != nullptr) {
+        ++gaps;
+        QCOMPARE(gap->upperSeries()->at(0).x(), static_cast<double>(previous));
+        QCOMPARE(gap->upperSeries()->at(1).x(), static_cast<double>(start));
+        QCOMPARE(gap->brush().style(), Qt::BDiagPattern);
+      }
+      previous = completion;
+    }
+    QVERIFY(gaps >= 1);
+    QCOMPARE(previous, best.row.cmax);
+    QCOMPARE(Number(previous), Label("GCmax"));
+
+    // d and D as dashed lines across the row, within the time axis.
+    for (const auto& [name, time] : {std::pair{"znacznik_d_0", 300.0}, std::pair{"znacznik_D_0", 2500.5}}) {
+      auto* line = FindSeries<QLineSeries>(view->chart, QString::fromLatin1(name));
+      QVERIFY2(line != nullptr, name);
+      QCOMPARE(line->count(), 2);
+      QCOMPARE(line->at(0).x(), time);
+      QCOMPARE(line->at(1).x(), time);
+      QCOMPARE(line->pen().style(), Qt::DashLine);
+    }
+    QVERIFY(view->harmonogramUwaga->text().contains("Rodzaj instancji: terminy dostępności + ograniczone skracanie."));
+    QVERIFY(view->harmonogramUwaga->text().contains("zakreskowany odcinek to bezczynność maszyny"));
+
+    // Hovering the wait before job 2 (released at 6000) says how long it is.
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      if (order[k] != 1) continue;
+      const ScheduleBar& bar = row.bars[k];
+      QAreaSeries* gap = FindSeries<QAreaSeries>(view->chart, QStringLiteral("bezczynnosc_0_%1").arg(k));
+      QVERIFY(gap != nullptr);
+      const QPointF centre((bar.ready + bar.start) / 2.0, gap->upperSeries()->at(0).y() - 0.01);
+      Hover(view->harmonogramWykres, centre, gap);
+      QTRY_COMPARE(view->harmonogramWartosc->text(),
+                   QStringLiteral("AG: najlepszy osobnik: maszyna czeka od %1 do %2 (%3) na termin dostępności "
+                                  "r = %2 zadania 2 (numer w kolejności 1)")
+                       .arg(Number(bar.ready), Number(6000.0f), Number(bar.Idle())));
+    }
+  }
+
+  void variantInstanceTableAndComparisonNameTheKind() {
+    MakeVariantInstance();
+    RunMain();
+    auto* table = OpenView<InstanceView>(form_->instancja1, "Instancja");
+    QVERIFY(table != nullptr);
+    const QTableWidget* cells = table->instancjaTabela;
+    QStringList header;
+    for (int c = 0; c < cells->columnCount(); ++c) header << cells->horizontalHeaderItem(c)->text();
+    QCOMPARE(header, (QStringList{"Zadanie", "Nr w kolejnościach", "Pola", "a", "b", "r", "d", "D", "b w setnych",
+                                  "b/a", "Miejsce w kolejności heurystyki"}));
+    const QString comma = QString(QChar(static_cast<char16_t>(DecimalSeparator())));
+    for (int i = 0; i < cells->rowCount(); ++i) {
+      QCOMPARE(cells->item(i, 5)->text(), Text(ShortText(form_->state.jobInstance.releaseTime[i], DecimalSeparator())));
+      QCOMPARE(cells->item(i, 6)->text(), "300");
+      QCOMPARE(cells->item(i, 7)->text(), QStringLiteral("2500%1").arg(comma) + "5");
+    }
+    QCOMPARE(cells->item(1, 5)->text(), "6000");
+    QVERIFY(table->instancjaUwaga->text().contains("Rodzaj instancji: terminy dostępności + ograniczone skracanie."));
+
+    auto* comparison = OpenView<ComparisonView>(form_->porownanie1, "Porownanie");
+    QVERIFY(comparison != nullptr);
+    const int kind = Column(comparison->porownanieTabela, "Rodzaj instancji");
+    QCOMPARE(kind, 1);
+    for (const QStringList& row : Cells(comparison->porownanieTabela)) {
+      QCOMPARE(row[kind], "terminy dostępności + ograniczone skracanie");
+    }
   }
 
   void instanceTableShowsTheJobs() {

@@ -2,14 +2,17 @@
 # Builds the program, opens it on a virtual X server and saves pictures:
 #   tools/screenshot.sh [FILE]            the main window right after start
 #                                         (default docs/window.png)
-#   tools/screenshot.sh views [FOLDER]    the four result views after both
-#                                         commands (default docs/views)
+#   tools/screenshot.sh views [FOLDER] [INSTANCE]
+#                                         the four result views after both
+#                                         commands (default docs/views), on
+#                                         the instance file given, if any
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=window
 if [[ "${1:-}" == views ]]; then
   mode=views
   out="${2:-docs/views}"
+  instance="${3:-}"
 else
   out="${1:-docs/window.png}"
 fi
@@ -31,7 +34,7 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 if [[ $mode == views ]]; then
   mkdir -p "$out"
-  QT_QPA_PLATFORM=xcb ./build/ui/view_screenshots "$out"
+  QT_QPA_PLATFORM=xcb ./build/ui/view_screenshots "$out" ${instance:+"$instance"}
   exit 0
 fi
 

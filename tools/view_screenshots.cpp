@@ -1,8 +1,9 @@
 // Pictures of the result views for the README: the program as a user starts
 // it, both "Oblicz" commands run, each view of the "Widok" menu opened and
 // photographed from the screen (run on an X server: tools/screenshot.sh
-// views). The schedule compares the weakest record with the optimum.
-//   view_screenshots OUTPUT_FOLDER
+// views). The schedule compares the weakest record with the optimum. Given
+// an instance file, the program opens it first (as "Plik › Otwórz…" does).
+//   view_screenshots OUTPUT_FOLDER [INSTANCE_FILE]
 
 #include "app/shown_result_list.h"
 #include "ui/program.h"
@@ -24,6 +25,7 @@
 namespace {
 
 QString outputFolder;
+QString instanceFile;
 
 // Takes events for `ms` milliseconds.
 void Wait(int ms) {
@@ -52,6 +54,7 @@ bool Photograph(QWidget* window, const QString& name) {
 
 void TakePictures() {
   using namespace sched;
+  if (!instanceFile.isEmpty()) Form1->OpenInstanceFile(instanceFile);
   Form1->Button1->click();
   Form1->Button2->click();
   struct Picture {
@@ -84,10 +87,11 @@ void TakePictures() {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: view_screenshots OUTPUT_FOLDER\n");
+    std::fprintf(stderr, "usage: view_screenshots OUTPUT_FOLDER [INSTANCE_FILE]\n");
     return 2;
   }
   outputFolder = QString::fromLocal8Bit(argv[1]);
+  if (argc > 2) instanceFile = QString::fromLocal8Bit(argv[2]);
   int qtArgc = 1;
   return sched::RunProgram(qtArgc, argv, [] { QTimer::singleShot(500, TakePictures); });
 }

@@ -280,6 +280,22 @@ Replace it?</translation>
         <source> Miejsca w kolejności heurystyki pojawią się po „Oblicz”.</source>
         <translation> The places in the heuristic&apos;s order appear after “Compute”.</translation>
     </message>
+    <message>
+        <source> Rodzaj instancji: %1.</source>
+        <translation> Instance kind: %1.</translation>
+    </message>
+    <message>
+        <source> Kolumna r: termin dostępności zadania, przed którym zadanie się nie zaczyna.</source>
+        <translation> Column r: the job&apos;s release time, before which it does not start.</translation>
+    </message>
+    <message>
+        <source> Kolumny d i D: okno skracania, wspólne dla wszystkich zadań; p = a − b·(min(max(S, d), D) − d).</source>
+        <translation> Columns d and D: the shortening window, common to all jobs; p = a − b·(min(max(S, d), D) − d).</translation>
+    </message>
+    <message>
+        <source> Te dane pochodzą z pliku instancji: pola okna pokazują tylko a i b, a zmiana pól je zachowuje (nowe zadania z „losuj” tworzą instancję podstawową).</source>
+        <translation> These data come from the instance file: the window&apos;s fields show only a and b, and editing the fields keeps them (new jobs from “losuj” make a base instance).</translation>
+    </message>
 </context>
 <context>
     <name>sched::OperatorsDialog</name>
@@ -513,6 +529,18 @@ Replace it?</translation>
         <source>musi być listą z co najmniej jednym wpisem</source>
         <translation>must be a list with an entry</translation>
     </message>
+    <message>
+        <source>{s} {v} nie może być ujemny</source>
+        <translation>{s} {v} cannot be negative</translation>
+    </message>
+    <message>
+        <source>początek skracania d nie może leżeć za końcem skracania D</source>
+        <translation>the shortening start d cannot lie beyond the shortening end D</translation>
+    </message>
+    <message>
+        <source>okno przyjmuje od {lo} do {hi} zadań; ta instancja ma {v jobs} (przyjmie ją shortsched-cli)</source>
+        <translation>the window takes {lo} to {hi} jobs; this instance has {v jobs} (shortsched-cli takes it)</translation>
+    </message>
 </context>
 <context>
     <name>sched::ScheduleView</name>
@@ -571,6 +599,30 @@ Replace it?</translation>
     <message>
         <source>%1, zadanie %2 (a%2, b%2; numer w kolejności %3), %4. z kolei: S = %5, p = %6, C = %7</source>
         <translation>%1, job %2 (a%2, b%2; number in the order %3), place %4: S = %5, p = %6, C = %7</translation>
+    </message>
+    <message>
+        <source> Rodzaj instancji: %1.</source>
+        <translation> Instance kind: %1.</translation>
+    </message>
+    <message>
+        <source> Zadanie nie zaczyna się przed swoim terminem dostępności r: S = max(C poprzedniego, r); zakreskowany odcinek to bezczynność maszyny.</source>
+        <translation> A job does not start before its release time r: S = max(C of the previous job, r); a hatched stretch is the machine&apos;s idle time.</translation>
+    </message>
+    <message>
+        <source> Skracanie działa tylko między liniami d i D: p = a − b·(min(max(S, d), D) − d).</source>
+        <translation> Shortening acts only between the lines d and D: p = a − b·(min(max(S, d), D) − d).</translation>
+    </message>
+    <message>
+        <source> Poza wykresem, daleko za końcem harmonogramu: %1.</source>
+        <translation> Off the chart, far beyond the end of the schedule: %1.</translation>
+    </message>
+    <message>
+        <source>bezczynność przed zadaniem %1</source>
+        <translation>idle time before job %1</translation>
+    </message>
+    <message>
+        <source>%1: maszyna czeka od %2 do %3 (%4) na termin dostępności r = %3 zadania %5 (numer w kolejności %6)</source>
+        <translation>%1: the machine waits from %2 to %3 (%4) for the release time r = %3 of job %5 (number in the order %6)</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1192,38 @@ Replace it?</translation>
         <source>Raport HTML z wyników: tabele z testami, wykresy, wpływ ustawień, badanie i polecenia</source>
         <translation>HTML report of the results: tables with tests, plots, effects of the settings, the study and the commands</translation>
     </message>
+    <message>
+        <source>Rodzaj losowych instancji: a i b losowane jak „losuj”, terminy dostępności r i okno skracania [d, D] jako ułamki sumy czasów bazowych Σa.</source>
+        <translation>Kind of the random instances: a and b drawn as “losuj” draws them, release times r and the shortening window [d, D] as fractions of the sum of base times Σa.</translation>
+    </message>
+    <message>
+        <source>r losowane równomiernie z [0, ułamek · Σa]</source>
+        <translation>r drawn uniformly from [0, fraction · Σa]</translation>
+    </message>
+    <message>
+        <source>d = ułamek · Σa (puste: 0)</source>
+        <translation>d = fraction · Σa (empty: 0)</translation>
+    </message>
+    <message>
+        <source>D = ułamek · Σa (puste: bez końca)</source>
+        <translation>D = fraction · Σa (empty: no end)</translation>
+    </message>
+    <message>
+        <source>b zależne od a (skorelowane)</source>
+        <translation>b follows a (correlated)</translation>
+    </message>
+    <message>
+        <source>rodzaj</source>
+        <translation>kind</translation>
+    </message>
+    <message>
+        <source>r do</source>
+        <translation>r up to</translation>
+    </message>
+    <message>
+        <source>· Σa</source>
+        <translation>· Σa</translation>
+    </message>
 </context>
 <context>
     <name>sched::TForm1</name>
@@ -1495,6 +1579,26 @@ Replace it?</translation>
     <message>
         <source>Miejsce w kolejności heurystyki</source>
         <translation>Place in the heuristic&apos;s order</translation>
+    </message>
+    <message>
+        <source>Rodzaj instancji</source>
+        <translation>Instance kind</translation>
+    </message>
+    <message>
+        <source>podstawowy</source>
+        <translation>base</translation>
+    </message>
+    <message>
+        <source>terminy dostępności</source>
+        <translation>release times</translation>
+    </message>
+    <message>
+        <source>ograniczone skracanie</source>
+        <translation>bounded shortening</translation>
+    </message>
+    <message>
+        <source>terminy dostępności + ograniczone skracanie</source>
+        <translation>release times + bounded shortening</translation>
     </message>
 </context>
 </TS>

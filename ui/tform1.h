@@ -270,7 +270,8 @@ class TForm1 : public Form {
   void zapisz1Click(QObject* sender);
   void zapiszWyniki1Click(QObject* sender);
 
-  // The window's caption; the title adds the name of the instance file in use.
+  // The window's caption; the title adds the name of the instance file in
+  // use and, for an instance of a variant kind, the kind's name (ShowTitle).
   static QString Caption();
 
   // Takes an instance file into the fields and the program's state as the
@@ -363,6 +364,10 @@ class TForm1 : public Form {
   // The instance file in use, the name it gives the instance, and the
   // instance as it was when the file was opened or saved.
   void TakeInstanceFile(const QString& path, std::string name);
+  // Sets the title: Caption(), then " — " and the instance file's name when
+  // one is in use, then " — " and the kind's name ("terminy dostępności")
+  // when the program's instance is not of the base kind.
+  void ShowTitle();
   QString instanceFilePath_;
   std::string instanceName_;
   std::optional<JobInstance> fileInstance_;

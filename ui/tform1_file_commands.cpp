@@ -14,6 +14,7 @@
 #include "app/text_file.h"
 #include "ui/tform1.h"
 #include "ui/toolkit/file_chooser.h"
+#include "ui/views/view_words.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -126,7 +127,16 @@ void TForm1::TakeInstanceFile(const QString& path, std::string name) {
   instanceFilePath_ = QFileInfo(path).absoluteFilePath();
   instanceName_ = std::move(name);
   fileInstance_ = state.jobInstance;
-  setWindowTitle(Caption() + QStringLiteral(" — ") + QFileInfo(path).fileName());
+  ShowTitle();
+}
+
+void TForm1::ShowTitle() {
+  // A base instance: the caption and the file, as always; a variant's kind
+  // after them, since its extra data shows in no field of the window.
+  QString title = Caption();
+  if (!instanceFilePath_.isEmpty()) title += QStringLiteral(" — ") + QFileInfo(instanceFilePath_).fileName();
+  if (state.jobInstance.kind != InstanceKind::base) title += QStringLiteral(" — ") + KindCaption(state.jobInstance.kind);
+  setWindowTitle(title);
 }
 
 }  // namespace sched

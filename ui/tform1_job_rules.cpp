@@ -63,7 +63,16 @@ void TForm1::b18Exit(QObject*) { RateExit(18); }
 void TForm1::b19Exit(QObject*) { RateExit(19); }
 void TForm1::b20Exit(QObject*) { RateExit(20); }
 
-void TForm1::losujClick(QObject*) { WriteFields(RandomInstanceRule(state.jobInstance, state.instanceRanges, state.randomSource)); }
+// New random jobs make a base instance: release times and a shortening
+// window came with the jobs of a file and mean nothing for jobs drawn anew.
+// Editing a field or the job count keeps them (the Instancja view shows them).
+void TForm1::losujClick(QObject*) {
+  const FieldWrites writes = RandomInstanceRule(state.jobInstance, state.instanceRanges, state.randomSource);
+  const bool wasVariant = state.jobInstance.kind != InstanceKind::base;
+  state.jobInstance.kind = InstanceKind::base;
+  if (wasVariant) ShowTitle();
+  WriteFields(writes);
+}
 
 void TForm1::par1Click(QObject*) { CheckMenuItems(PresetRule(PresetId::par1, state.instanceRanges)); }
 

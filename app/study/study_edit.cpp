@@ -92,7 +92,7 @@ SettingsTexts TextsOf(const GaSettings& s) {
 
 bool SameRandomFields(const EditorFields& a, const EditorFields& b) {
   return a.randomCount == b.randomCount && a.randomJobCounts == b.randomJobCounts &&
-         a.randomPreset == b.randomPreset && a.randomSeed == b.randomSeed;
+         a.randomPreset == b.randomPreset && a.randomSeed == b.randomSeed && a.randomFamily == b.randomFamily;
 }
 
 RandomInstances RandomFromFields(const EditorFields& fields) {
@@ -108,17 +108,31 @@ RandomInstances RandomFromFields(const EditorFields& fields) {
   random.ranges = kInstancePresets[static_cast<std::size_t>(fields.randomPreset - 1)].ranges;
   random.seed = static_cast<std::uint32_t>(
       ReadSeedText(fields.randomSeed, "random seed", std::numeric_limits<std::uint32_t>::max()));
+  const FamilyParameters family = FamilyOfTexts(fields.randomFamily);
+  if (family != FamilyParameters{}) {
+    // The random entry of this build holds no family yet: refuse rather
+    // than save base instances in place of the family chosen.
+    throw StudyError("family: random instances of this build are of the base kind, uncorrelated");
+  }
   return random;
 }
 
 // The main window's instance as a study file holds it: its jobCount jobs,
-// the others as a new instance has them.
+// the others as a new instance has them; a variant keeps its kind, its
+// jobs' release times and its shortening window.
 InlineInstance CurrentInstance(const MainWindowValues& mainWindow) {
+  const JobInstance& current = mainWindow.instance;
   JobInstance instance = DefaultJobInstance();
-  instance.jobCount = mainWindow.instance.jobCount;
-  for (int i = 0; i < instance.jobCount && i < kMaxJobs; ++i) {
-    instance.baseTime[i] = mainWindow.instance.baseTime[i];
-    instance.shorteningRate[i] = mainWindow.instance.shorteningRate[i];
+  instance.jobCount = current.jobCount;
+  instance.kind = current.kind;
+  for (int i = 0; i < instance.jobCount && i < kJobCapacity; ++i) {
+    instance.baseTime[i] = current.baseTime[i];
+    instance.shorteningRate[i] = current.shorteningRate[i];
+    if (HasReleaseTimes(current.kind)) instance.releaseTime[i] = current.releaseTime[i];
+  }
+  if (HasBoundedShortening(current.kind)) {
+    instance.shorteningStart = current.shorteningStart;
+    instance.shorteningEnd = current.shorteningEnd;
   }
   return InlineInstance{kCurrentInstanceName, instance};
 }

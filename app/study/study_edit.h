@@ -4,7 +4,8 @@
 //
 // The fields show
 // - the six settings of a grid, or of a list of one configuration;
-// - one random entry, the first one drawn from a preset;
+// - one random entry, the first one drawn from a preset, with its family
+//   (kind, release spread, shortening window, correlated b; family_fields.h);
 // - the replicates, the seed, the methods and whether generations are
 //   recorded.
 // The operators have no field: a study made from the fields takes the main
@@ -19,6 +20,7 @@
 // fields alone make the study, and an empty settings field takes the main
 // window's value.
 
+#include "app/study/family_fields.h"
 #include "app/study/study_definition.h"
 #include "model/job_instance.h"
 #include "solvers/ga_settings.h"
@@ -53,6 +55,7 @@ struct EditorFields {
   std::string randomJobCounts = "10";
   int randomPreset = 1;  // 1 .. 4, the presets of "losuj"
   std::string randomSeed = "1";
+  FamilyTexts randomFamily;
   std::int32_t replicates = 10;
   std::string seed = "1";
   StudyMethods methods;

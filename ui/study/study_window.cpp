@@ -81,6 +81,13 @@ QString StudyWindow::ResultsPath() const {
   return QString::fromStdString(DefaultResultsPath(PathOf(studyPath_), Shard{}).string());
 }
 
+void StudyWindow::EnableFamilyFields() {
+  const auto kind = static_cast<InstanceKind>(randomKind->currentData().toInt());
+  randomReleaseSpread->setEnabled(HasReleaseTimes(kind));
+  randomShorteningStart->setEnabled(HasBoundedShortening(kind));
+  randomShorteningEnd->setEnabled(HasBoundedShortening(kind));
+}
+
 EditorFields StudyWindow::ReadEditor() const {
   EditorFields fields;
   fields.settings = {populationSizeValues->text().toStdString(),   generationCountValues->text().toStdString(),
@@ -92,6 +99,9 @@ EditorFields StudyWindow::ReadEditor() const {
   fields.randomJobCounts = randomJobCounts->text().toStdString();
   fields.randomPreset = randomPreset->currentIndex() + 1;
   fields.randomSeed = randomSeed->text().toStdString();
+  fields.randomFamily = {static_cast<InstanceKind>(randomKind->currentData().toInt()),
+                         randomReleaseSpread->text().toStdString(), randomShorteningStart->text().toStdString(),
+                         randomShorteningEnd->text().toStdString(), randomCorrelated->isChecked()};
   fields.replicates = replicates->value();
   fields.seed = studySeed->text().toStdString();
   fields.methods = {methodGa->isChecked(), methodHybrid->isChecked(), methodHeuristic->isChecked(),
@@ -117,6 +127,11 @@ void StudyWindow::ShowInEditor(const StudyDefinition& study) {
   randomJobCounts->setText(Utf8(fields.randomJobCounts));
   randomPreset->setCurrentIndex(fields.randomPreset - 1);
   randomSeed->setText(Utf8(fields.randomSeed));
+  randomKind->setCurrentIndex(randomKind->findData(static_cast<int>(fields.randomFamily.kind)));
+  randomReleaseSpread->setText(Utf8(fields.randomFamily.releaseSpread));
+  randomShorteningStart->setText(Utf8(fields.randomFamily.shorteningStart));
+  randomShorteningEnd->setText(Utf8(fields.randomFamily.shorteningEnd));
+  randomCorrelated->setChecked(fields.randomFamily.correlated);
   replicates->setValue(fields.replicates);
   studySeed->setText(Utf8(fields.seed));
   methodGa->setChecked(fields.methods.ga);

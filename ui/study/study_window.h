@@ -87,6 +87,13 @@ class StudyWindow : public QWidget {
   QLineEdit* randomJobCounts;
   QComboBox* randomPreset;
   QLineEdit* randomSeed;
+  // The family of the random instances: the kind, then its parameters as
+  // fractions of Σa, each field enabled only for the kinds that read it.
+  QComboBox* randomKind;
+  QLineEdit* randomReleaseSpread;
+  QLineEdit* randomShorteningStart;
+  QLineEdit* randomShorteningEnd;
+  QCheckBox* randomCorrelated;
   QSpinBox* replicates;
   QLineEdit* studySeed;
   QCheckBox* methodGa;
@@ -136,6 +143,8 @@ class StudyWindow : public QWidget {
   QString chooseFile(const QString& caption, const QString& filter, bool save);
   void BuildControls();
   EditorFields ReadEditor() const;
+  // Enables the family's parameter fields that the chosen kind reads.
+  void EnableFamilyFields();
   MainWindowValues MainWindow() const;
   void ShowInEditor(const StudyDefinition& study);
   StudyDefinition CurrentStudy() const;

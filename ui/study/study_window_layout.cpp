@@ -6,6 +6,7 @@
 #include "ui/study/study_table_model.h"
 #include "ui/study/study_window.h"
 #include "ui/toolkit/fonts.h"
+#include "ui/views/view_words.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -91,6 +92,44 @@ void StudyWindow::BuildControls() {
   instancesGrid->addWidget(randomPreset, 3, 1, 1, 3);
   instancesGrid->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "ziarno")), 4, 0);
   instancesGrid->addWidget(randomSeed, 4, 1, 1, 3);
+  // The family: a kind, its parameters as fractions of Σa, correlated b.
+  randomKind = Named(new QComboBox, "randomKind");
+  for (const InstanceKind kind : {InstanceKind::base, InstanceKind::releaseTimes, InstanceKind::boundedShortening,
+                                  InstanceKind::releaseAndBounded}) {
+    randomKind->addItem(KindCaption(kind), static_cast<int>(kind));
+  }
+  randomKind->setToolTip(QCoreApplication::translate("sched::StudyWindow", "Rodzaj losowych instancji: a i b losowane jak "
+                                                     "„losuj”, terminy dostępności r i okno skracania [d, D] jako "
+                                                     "ułamki sumy czasów bazowych Σa."));
+  randomReleaseSpread = Named(new QLineEdit, "randomReleaseSpread");
+  randomReleaseSpread->setPlaceholderText(QStringLiteral("0,5"));
+  randomReleaseSpread->setToolTip(QCoreApplication::translate("sched::StudyWindow", "r losowane równomiernie z [0, ułamek · Σa]"));
+  randomShorteningStart = Named(new QLineEdit, "randomShorteningStart");
+  randomShorteningStart->setPlaceholderText(QStringLiteral("0"));
+  randomShorteningStart->setToolTip(QCoreApplication::translate("sched::StudyWindow", "d = ułamek · Σa (puste: 0)"));
+  randomShorteningEnd = Named(new QLineEdit, "randomShorteningEnd");
+  randomShorteningEnd->setPlaceholderText(QStringLiteral("∞"));
+  randomShorteningEnd->setToolTip(QCoreApplication::translate("sched::StudyWindow", "D = ułamek · Σa (puste: bez końca)"));
+  randomCorrelated = Named(new QCheckBox(QCoreApplication::translate("sched::StudyWindow", "b zależne od a (skorelowane)")),
+                           "randomCorrelated");
+  // Kept narrow: the editor's column must leave the tables their width.
+  randomKind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  randomKind->setMinimumContentsLength(10);
+  for (QLineEdit* fraction : {randomReleaseSpread, randomShorteningStart, randomShorteningEnd}) {
+    fraction->setMaximumWidth(70);
+  }
+  instancesGrid->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "rodzaj")), 5, 0);
+  instancesGrid->addWidget(randomKind, 5, 1, 1, 3);
+  instancesGrid->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "r do")), 6, 0);
+  instancesGrid->addWidget(randomReleaseSpread, 6, 1);
+  instancesGrid->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "· Σa")), 6, 2, 1, 2);
+  instancesGrid->addWidget(new QLabel(QStringLiteral("d")), 7, 0);
+  instancesGrid->addWidget(randomShorteningStart, 7, 1);
+  instancesGrid->addWidget(new QLabel(QStringLiteral("D")), 7, 2);
+  instancesGrid->addWidget(randomShorteningEnd, 7, 3);
+  instancesGrid->addWidget(randomCorrelated, 8, 0, 1, 4);
+  connect(randomKind, &QComboBox::currentIndexChanged, this, [this] { EnableFamilyFields(); });
+  EnableFamilyFields();
 
   auto* runs = new QGroupBox(QCoreApplication::translate("sched::StudyWindow", "Przebiegi"));
   auto* runsForm = new QFormLayout(runs);

@@ -68,6 +68,20 @@ void InstanceView::Refresh() {
   } else {
     note += QCoreApplication::translate("sched::InstanceView", " Miejsca w kolejności heurystyki pojawią się po „Oblicz”.");
   }
+  if (jobs.kind != InstanceKind::base) {
+    note += QCoreApplication::translate("sched::InstanceView", " Rodzaj instancji: %1.").arg(KindCaption(jobs.kind));
+    if (HasReleaseTimes(jobs.kind)) {
+      note += QCoreApplication::translate("sched::InstanceView", " Kolumna r: termin dostępności zadania, przed którym "
+                                          "zadanie się nie zaczyna.");
+    }
+    if (HasBoundedShortening(jobs.kind)) {
+      note += QCoreApplication::translate("sched::InstanceView", " Kolumny d i D: okno skracania, wspólne dla wszystkich "
+                                          "zadań; p = a − b·(min(max(S, d), D) − d).");
+    }
+    note += QCoreApplication::translate("sched::InstanceView", " Te dane pochodzą z pliku instancji: pola okna pokazują "
+                                        "tylko a i b, a zmiana pól je zachowuje (nowe zadania z „losuj” tworzą "
+                                        "instancję podstawową).");
+  }
   instancjaUwaga->setText(note);
   instancjaTabela->SetTable(InstanceTable(jobs, order, DecimalSeparator(), WindowTableWording()));
 }

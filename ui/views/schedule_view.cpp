@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QtCharts/QCategoryAxis>
@@ -42,6 +43,16 @@ QString RowLabel(const ShownResult& result) {
   return QStringLiteral("%1<br>Cmax %2")
       .arg(MethodCaption(result.method).toHtmlEscaped(), Number(result.row.cmax));
 }
+
+// "d = 50" or "D = 120": a mark's label.
+QString MarkText(const ScheduleMark& mark) {
+  return QStringLiteral("%1 = %2")
+      .arg(mark.which == ScheduleMark::Which::shorteningStart ? QStringLiteral("d") : QStringLiteral("D"),
+           Number(mark.time));
+}
+
+// The colour of the marks d and D.
+QColor MarkColour() { return QColor(150, 20, 20); }
 
 }  // namespace
 
@@ -142,6 +153,8 @@ void ScheduleView::Draw() {
   RemoveSeries(chart);
   for (QGraphicsSimpleTextItem* number : jobNumbers_) delete number;
   jobNumbers_.clear();
+  for (QGraphicsSimpleTextItem* label : markLabels_) delete label;
+  markLabels_.clear();
   rows_.clear();
   for (const QString& label : osWynik->categoriesLabels()) osWynik->remove(label);
   harmonogramWartosc->setText(Hint());
@@ -151,7 +164,8 @@ void ScheduleView::Draw() {
     if (!method.isValid()) continue;
     if (auto result = FindShownResult(shown_, static_cast<ShownMethod>(method.toInt()))) {
       std::vector<ScheduleBar> bars = ScheduleBars(result->instance, result->row.order);
-      rows_.push_back({std::move(*result), std::move(bars), {}});
+      std::vector<ScheduleMark> marks = ScheduleMarks(result->instance);
+      rows_.push_back({std::move(*result), std::move(bars), {}, std::move(marks), {}, {}});
     }
   }
   osCzas->setVisible(!rows_.empty());
@@ -172,6 +186,21 @@ void ScheduleView::Draw() {
       high = std::max<qreal>({high, bar.start, bar.completion});
     }
   }
+  // The marks d and D widen the axis when they lie close enough to the
+  // schedule to be read with it; one far beyond would squeeze the bars.
+  const qreal scheduleEnd = high;
+  QStringList farMarks;
+  for (const Row& row : rows_) {
+    for (const ScheduleMark& mark : row.marks) {
+      if (mark.time <= 2 * std::max<qreal>(scheduleEnd, 1)) {
+        low = std::min<qreal>(low, mark.time);
+        high = std::max<qreal>(high, mark.time);
+      } else {
+        farMarks << MarkText(mark);
+      }
+    }
+  }
+  farMarks.removeDuplicates();
   SetAxisRange(osCzas, low, high > low ? high : low + 1, 10);
   const int rowCount = static_cast<int>(rows_.size());
   osWynik->setRange(-0.5, rowCount - 0.5);
@@ -218,14 +247,103 @@ void ScheduleView::Draw() {
     }
   }
 
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    DrawIdleGaps(r);
+    DrawMarks(r);
+  }
+
   QString note = QCoreApplication::translate("sched::ScheduleView", "Paski: zadania w kolejności wyniku, każde od początku S do końca C; "
                                 "długość paska to czas wykonania p = a − b·S.");
+  const auto anyRow = [this](auto&& holds) { return std::any_of(rows_.begin(), rows_.end(), holds); };
+  if (anyRow([](const Row& row) { return row.result.instance.kind != InstanceKind::base; })) {
+    QStringList kinds;
+    for (const Row& row : rows_) kinds << KindCaption(row.result.instance.kind);
+    kinds.removeDuplicates();
+    note += QCoreApplication::translate("sched::ScheduleView", " Rodzaj instancji: %1.").arg(kinds.join(QStringLiteral(", ")));
+  }
+  if (anyRow([](const Row& row) { return HasReleaseTimes(row.result.instance.kind); })) {
+    note += QCoreApplication::translate("sched::ScheduleView", " Zadanie nie zaczyna się przed swoim terminem dostępności r: "
+                                        "S = max(C poprzedniego, r); zakreskowany odcinek to bezczynność maszyny.");
+  }
+  if (anyRow([](const Row& row) { return HasBoundedShortening(row.result.instance.kind); })) {
+    note += QCoreApplication::translate("sched::ScheduleView", " Skracanie działa tylko między liniami d i D: "
+                                        "p = a − b·(min(max(S, d), D) − d).");
+  }
+  if (!farMarks.isEmpty()) {
+    note += QCoreApplication::translate("sched::ScheduleView", " Poza wykresem, daleko za końcem harmonogramu: %1.")
+                .arg(farMarks.join(QStringLiteral(", ")));
+  }
   if (rowCount == 2 && !SameJobs(rows_[0].result.instance, rows_[1].result.instance)) {
     note += QCoreApplication::translate("sched::ScheduleView", " Uwaga: oba wyniki obliczono dla różnych zadań.");
   }
   harmonogramUwaga->setText(note);
   PlaceJobNumbers();
   EnableChartExport({harmonogramPng, harmonogramSvg}, harmonogramWykres);
+}
+
+void ScheduleView::DrawIdleGaps(std::size_t r) {
+  Row& row = rows_[r];
+  const qreal centre = static_cast<qreal>(rows_.size()) - 1 - static_cast<qreal>(r);
+  row.idle.assign(row.bars.size(), nullptr);
+  for (std::size_t k = 0; k < row.bars.size(); ++k) {
+    const ScheduleBar& bar = row.bars[k];
+    if (!(bar.Idle() > 0)) continue;
+    // A thinner band than the bars, hatched: the machine waits.
+    auto* upper = new QLineSeries;
+    auto* lower = new QLineSeries;
+    upper->append(bar.ready, centre + kHalfBar / 2);
+    upper->append(bar.start, centre + kHalfBar / 2);
+    lower->append(bar.ready, centre - kHalfBar / 2);
+    lower->append(bar.start, centre - kHalfBar / 2);
+    auto* area = new QAreaSeries(upper, lower);
+    upper->setParent(area);
+    lower->setParent(area);
+    area->setObjectName(QStringLiteral("bezczynnosc_%1_%2").arg(r).arg(k));
+    area->setName(QCoreApplication::translate("sched::ScheduleView", "bezczynność przed zadaniem %1").arg(bar.job + 1));
+    area->setBrush(QBrush(QColor(90, 90, 90), Qt::BDiagPattern));
+    QPen edge(QColor(90, 90, 90));
+    edge.setWidthF(1);
+    edge.setStyle(Qt::DotLine);
+    area->setPen(edge);
+    chart->addSeries(area);
+    area->attachAxis(osCzas);
+    area->attachAxis(osWynik);
+    connect(area, &QAreaSeries::hovered, this, [this, r, k](const QPointF&, bool state) {
+      if (state) IdleHovered(rows_[r], k);
+    });
+    row.idle[k] = area;
+  }
+}
+
+void ScheduleView::DrawMarks(std::size_t r) {
+  Row& row = rows_[r];
+  const qreal centre = static_cast<qreal>(rows_.size()) - 1 - static_cast<qreal>(r);
+  const double axisEnd = osCzas->max();
+  for (const ScheduleMark& mark : row.marks) {
+    if (mark.time > axisEnd) continue;  // named in the note instead
+    const bool start = mark.which == ScheduleMark::Which::shorteningStart;
+    // Across the row's band, so that rows of other instances keep theirs.
+    auto* line = new QLineSeries;
+    line->setObjectName(QStringLiteral("%1_%2").arg(start ? QStringLiteral("znacznik_d") : QStringLiteral("znacznik_D")).arg(r));
+    line->setName(MarkText(mark));
+    line->append(mark.time, centre - 0.5);
+    line->append(mark.time, centre + 0.5);
+    QPen pen(MarkColour());
+    pen.setWidthF(1.5);
+    pen.setStyle(Qt::DashLine);
+    line->setPen(pen);
+    chart->addSeries(line);
+    line->attachAxis(osCzas);
+    line->attachAxis(osWynik);
+    row.markLines.push_back(line);
+
+    auto* label = new QGraphicsSimpleTextItem(MarkText(mark), chart);
+    label->setFont(ChartFont(11, true));
+    label->setBrush(MarkColour());
+    label->setZValue(11);
+    label->setAcceptHoverEvents(false);
+    markLabels_.push_back(label);
+  }
 }
 
 void ScheduleView::PlaceJobNumbers() {
@@ -243,6 +361,19 @@ void ScheduleView::PlaceJobNumbers() {
       number->setVisible(std::abs(to.x() - from.x()) >= box.width() + 2);
     }
   }
+  // Each mark's label at the top of its line, right of it ("d") or left of
+  // it ("D"), so that the two read apart when they are close.
+  std::size_t m = 0;
+  for (const Row& row : rows_) {
+    for (QLineSeries* line : row.markLines) {
+      if (m >= markLabels_.size()) return;
+      QGraphicsSimpleTextItem* label = markLabels_[m++];
+      const QPointF top = chart->mapToPosition(line->at(1), line);
+      const QRectF box = label->boundingRect();
+      const bool start = line->objectName().startsWith(QStringLiteral("znacznik_d"));
+      label->setPos(start ? top.x() + 3 : top.x() - box.width() - 3, top.y() + 1);
+    }
+  }
 }
 
 void ScheduleView::BarHovered(const Row& row, std::size_t k) {
@@ -255,6 +386,18 @@ void ScheduleView::BarHovered(const Row& row, std::size_t k) {
                            .arg(bar.job)
                            .arg(k + 1)
                            .arg(Number(bar.start), Number(bar.Processing()), Number(bar.completion));
+  harmonogramWartosc->setText(text);
+  if (isVisible()) QToolTip::showText(QCursor::pos(), text, harmonogramWykres);
+}
+
+void ScheduleView::IdleHovered(const Row& row, std::size_t k) {
+  const ScheduleBar& bar = row.bars[k];
+  const QString text =
+      QCoreApplication::translate("sched::ScheduleView", "%1: maszyna czeka od %2 do %3 (%4) na termin dostępności "
+                                  "r = %3 zadania %5 (numer w kolejności %6)")
+          .arg(MethodCaption(row.result.method), Number(bar.ready), Number(bar.start), Number(bar.Idle()))
+          .arg(bar.job + 1)
+          .arg(bar.job);
   harmonogramWartosc->setText(text);
   if (isVisible()) QToolTip::showText(QCursor::pos(), text, harmonogramWykres);
 }

@@ -10,6 +10,12 @@
 // on the same axis as everything else, and reports hovering per bar. Bars of
 // one job have the same colour in both rows. The job numbers are texts on
 // the chart, placed at the bars' centres whenever the plot area changes.
+//
+// An instance with release times may leave the machine idle before a job:
+// the gap from the previous completion to the job's start is a hatched grey
+// area, and hovering it tells how long the machine waits and for which
+// release. An instance of a bounded kind has its shortening window's start d
+// and end D marked as dashed vertical lines across its row, each labelled.
 
 #include "app/schedule_bars.h"
 #include "app/shown_result_list.h"
@@ -23,6 +29,7 @@
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
 #include <optional>
@@ -57,6 +64,9 @@ class ScheduleView : public ResultView {
     ShownResult result;
     std::vector<ScheduleBar> bars;
     std::vector<QAreaSeries*> series;  // bar k's series
+    std::vector<ScheduleMark> marks;    // d and D of its instance, when bounded
+    std::vector<QAreaSeries*> idle;     // bar k's idle gap, or null when it has none
+    std::vector<QLineSeries*> markLines;  // mark m's line
   };
   const std::vector<Row>& Rows() const { return rows_; }
 
@@ -66,11 +76,15 @@ class ScheduleView : public ResultView {
   // where they still exist, then draws.
   void FillChoosers();
   void Draw();
+  void DrawIdleGaps(std::size_t r);
+  void DrawMarks(std::size_t r);
   void PlaceJobNumbers();
   void BarHovered(const Row& row, std::size_t k);
+  void IdleHovered(const Row& row, std::size_t k);
 
   std::vector<Row> rows_;
   std::vector<QGraphicsSimpleTextItem*> jobNumbers_;  // bar by bar, row by row
+  std::vector<QGraphicsSimpleTextItem*> markLabels_;  // mark by mark, row by row
 };
 
 }  // namespace sched

@@ -12,8 +12,9 @@
 // A first line whose cells are all words, none a number, is a header. When
 // it names a column "a" and a column "b" (as the "Instancja" view's CSV
 // does), those two columns of every row are the base time and the rate, a
-// column "r" the release time (the instance then has release times), and
-// every row has as many cells as the header; otherwise the header is skipped
+// column "r" the release time (the instance then has release times),
+// columns "d" and "D" bounded shortening's window (read from the first row;
+// "INF" or "∞" an endless D), and every row has as many cells as the header; otherwise the header is skipped
 // only when it has two cells, and every row holds exactly two numbers, the
 // base time first unless a header of two names them "b a".
 // Numbers are read by ReadFloatText, whatever the process locale.
@@ -22,6 +23,7 @@
 #include "app/instance_file_parts.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -130,7 +132,7 @@ char SeparatorOf(std::string_view text) {
 // release times too.
 struct NamedColumns {
   std::size_t count, a, b;
-  std::optional<std::size_t> r;
+  std::optional<std::size_t> r, d, dEnd;
 };
 
 std::optional<NamedColumns> Named(const std::vector<Cell>& header) {
@@ -145,7 +147,7 @@ std::optional<NamedColumns> Named(const std::vector<Cell>& header) {
   };
   const auto a = find("a"), b = find("b");
   if (!a || !b) return std::nullopt;
-  return NamedColumns{header.size(), *a, *b, find("r")};
+  return NamedColumns{header.size(), *a, *b, find("r"), find("d"), find("D")};
 }
 
 }  // namespace
@@ -230,7 +232,32 @@ InstanceFile ParseTable(std::string_view text, std::string_view fileName) {
       }
       if (read.error) Fail(fileName, lineNumber, {.kind = ContentRefusal::Kind::notANumber, .subject = what, .value = field});
       file.instance.releaseTime[row] = read.value;
-      file.instance.kind = InstanceKind::releaseTimes;
+      if (file.instance.kind == InstanceKind::base) file.instance.kind = InstanceKind::releaseTimes;
+    }
+    if (row == 0 && named && (named->d || named->dEnd) && named->count > 2) {
+      // d and D, the same on every row, taken from the first; an endless D
+      // is "INF" (or "∞", as the view shows it).
+      const auto window = [&](std::optional<std::size_t> column, std::string_view key, float empty) {
+        if (!column) return empty;
+        const std::string& field = cells[*column].text;
+        if (field == "INF" || field == "inf" || field == "∞") return std::numeric_limits<float>::infinity();
+        const FloatRead read = Number(field, separator);
+        const RefusalSubject what = KeySubject(key);
+        if (read.error == FloatTextError::kOutOfRange) {
+          Fail(fileName, lineNumber, {.kind = ContentRefusal::Kind::beyondFloat, .subject = what, .value = field});
+        }
+        if (read.error) Fail(fileName, lineNumber, {.kind = ContentRefusal::Kind::notANumber, .subject = what, .value = field});
+        if (read.value < 0) Fail(fileName, lineNumber, {.kind = ContentRefusal::Kind::belowZero, .subject = what, .value = field});
+        return read.value;
+      };
+      file.instance.shorteningStart = window(named->d, "\"shorteningStart\"", 0);
+      file.instance.shorteningEnd =
+          window(named->dEnd, "\"shorteningEnd\"", std::numeric_limits<float>::infinity());
+      if (file.instance.shorteningStart > file.instance.shorteningEnd) {
+        Fail(fileName, lineNumber, {.kind = ContentRefusal::Kind::shorteningStartAboveEnd});
+      }
+      file.instance.kind = file.instance.kind == InstanceKind::releaseTimes ? InstanceKind::releaseAndBounded
+                                                                            : InstanceKind::boundedShortening;
     }
     ++row;
   }

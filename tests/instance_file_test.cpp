@@ -458,10 +458,18 @@ TEST(InstanceFile, SpreadsheetTables) {
 TEST(InstanceFile, TheInstanceViewsTableOpensAsTheSameJobs) {
   std::mt19937 random(18);
   for (int round = 0; round < 50; ++round) {
-    JobInstance jobs{.jobCount = 6 + static_cast<int>(random() % 15), .baseTime = {}, .shorteningRate = {}};
+    JobInstance jobs{.jobCount = 6 + static_cast<int>(random() % 25), .baseTime = {}, .shorteningRate = {}};
+    jobs.kind = static_cast<InstanceKind>(round % 4);
     for (int i = 0; i < jobs.jobCount; ++i) {
       jobs.baseTime[i] = RandomFloat(random);
       jobs.shorteningRate[i] = RandomFloat(random);
+      jobs.releaseTime[i] = RandomFloat(random);
+    }
+    if (HasBoundedShortening(jobs.kind)) {
+      float d = std::fabs(RandomFloat(random)), dEnd = std::fabs(RandomFloat(random));
+      if (d > dEnd) std::swap(d, dEnd);
+      jobs.shorteningStart = d;
+      jobs.shorteningEnd = round % 3 == 0 ? std::numeric_limits<float>::infinity() : dEnd;
     }
     const std::vector<int> order = round % 2 ? std::vector<int>{} : std::vector<int>{1, 0, 2, 3, 4, 5};
     const TextTable table = InstanceTable(jobs, order, U'.', KeyTableWording());
@@ -478,9 +486,15 @@ TEST(InstanceFile, TheInstanceViewsTableOpensAsTheSameJobs) {
       SCOPED_TRACE(text);
       const InstanceFile file = ParseInstanceText(text, "instancja.csv");
       ASSERT_EQ(file.instance.jobCount, jobs.jobCount);
+      ASSERT_EQ(file.instance.kind, jobs.kind);
       for (int i = 0; i < jobs.jobCount; ++i) {
         EXPECT_EQ(Bits(file.instance.baseTime[i]), Bits(jobs.baseTime[i])) << i;
         EXPECT_EQ(Bits(file.instance.shorteningRate[i]), Bits(jobs.shorteningRate[i])) << i;
+        if (HasReleaseTimes(jobs.kind)) EXPECT_EQ(Bits(file.instance.releaseTime[i]), Bits(jobs.releaseTime[i])) << i;
+      }
+      if (HasBoundedShortening(jobs.kind)) {
+        EXPECT_EQ(Bits(file.instance.shorteningStart), Bits(jobs.shorteningStart));
+        EXPECT_EQ(Bits(file.instance.shorteningEnd), Bits(jobs.shorteningEnd));
       }
     }
   }

@@ -241,7 +241,7 @@ TEST(StudyFile, BadFilesAreRefusedWithWhatIsWrong) {
       {"{" + instances + R"(, "configurations": [{"populationSize": 3000000000}]})",
        "configurations[0].populationSize: 3000000000 lies outside -2147483648 to 2147483647"},
       {"{" + instances + R"(, "configurations": {"list": []}})", "unknown key \"list\""},
-      {R"({"instances": [{"random": {"jobCounts": [8, 21]}}]})", "jobCounts: 21 lies outside 6 to 20"},
+      {R"({"instances": [{"random": {"jobCounts": [8, 31]}}]})", "jobCounts: 31 lies outside 6 to 30"},
       {R"({"instances": [{"random": {"jobCounts": 8, "preset": 5}}]})", "preset: 5 lies outside 1 to 4"},
       {R"({"instances": [{"random": {"jobCounts": 8, "preset": 1, "ranges": {}}}]})", "not both"},
       {R"({"instances": [{"random": {"jobCounts": 8, "ranges": {"baseTimeRange": 10, "rateRange": 0}}}]})",

@@ -36,6 +36,9 @@ constexpr std::array kTemplates{
     Template{Kind::tableTwoNumbers, "a line of the table holds two numbers, a base time and a rate (\"a b\"); this one holds {hi fields}"},
     Template{Kind::tableTooManyJobs, "more than {hi} jobs"},
     Template{Kind::tableTooFewJobs, "the table lists {v jobs}; an instance has {lo} to {hi}"},
+    Template{Kind::belowZero, "{s} {v} must not be negative"},
+    Template{Kind::shorteningStartAboveEnd, "\"shorteningStart\" must not lie above \"shorteningEnd\""},
+    Template{Kind::windowJobCount, "the window takes {lo} to {hi} jobs; this instance has {v} (shortsched-cli takes it)"},
     Template{Kind::emptyInstanceFile, "the file is empty: no jobs"},
     Template{Kind::binaryData, "binary data (byte {v}), not an instance file"},
     Template{Kind::fileTooLarge, "the file has {lo} bytes, more than the {hi} an instance file may have"},
@@ -92,6 +95,7 @@ std::string EnglishSubject(const RefusalSubject& subject) {
     case SubjectKind::job: return job;
     case SubjectKind::jobBaseTime: return job + ": base time \"a\"";
     case SubjectKind::jobRate: return job + ": rate \"b\"";
+    case SubjectKind::jobReleaseTime: return job + ": release time \"r\"";
     case SubjectKind::baseTime: return "base time";
     case SubjectKind::rate: return "rate";
     case SubjectKind::instanceFile: return "an instance file";
@@ -126,8 +130,11 @@ RefusalSubject KeySubject(std::string_view key) {
 
 RefusalSubject JobSubject(int job, char field) {
   using SubjectKind = RefusalSubject::Kind;
-  return {.kind = field == 'a' ? SubjectKind::jobBaseTime : field == 'b' ? SubjectKind::jobRate : SubjectKind::job,
-          .job = job};
+  const SubjectKind kind = field == 'a'   ? SubjectKind::jobBaseTime
+                           : field == 'b' ? SubjectKind::jobRate
+                           : field == 'r' ? SubjectKind::jobReleaseTime
+                                          : SubjectKind::job;
+  return {.kind = kind, .job = job};
 }
 
 std::string_view EnglishTemplate(Kind kind) { return kTemplates[static_cast<std::size_t>(kind)].english; }

@@ -29,6 +29,7 @@ struct RefusalSubject {
     job,            // job `job` (from 1) of an instance
     jobBaseTime,    // its base time "a"
     jobRate,        // its rate "b"
+    jobReleaseTime, // its release time "r"
     baseTime,       // a base time of a table's line
     rate,           // a rate of a table's line
     instanceFile,   // the whole of an instance file
@@ -41,8 +42,8 @@ struct RefusalSubject {
 
 // A key of a file, or a path of keys, as it is written.
 RefusalSubject KeySubject(std::string_view key);
-// Job `job` (from 1) of an instance, and its base time or rate when `field`
-// is 'a' or 'b'.
+// Job `job` (from 1) of an instance, and its base time, rate or release time
+// when `field` is 'a', 'b' or 'r'.
 RefusalSubject JobSubject(int job, char field = 0);
 
 // Words of another source that a refusal quotes in each language: the
@@ -73,6 +74,9 @@ struct ContentRefusal {
     tableTwoNumbers,    // high: fields of the line
     tableTooManyJobs,   // high: the most
     tableTooFewJobs,    // value: jobs, low..high
+    belowZero,          // value: a value that must be 0 or more
+    shorteningStartAboveEnd,  // d above D
+    windowJobCount,     // value: the instance's jobs; low..high: what the window takes
     emptyInstanceFile,
     binaryData,         // value: "0x01"
     fileTooLarge,       // low: bytes, high: the most

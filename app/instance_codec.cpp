@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -121,6 +122,7 @@ InstanceData ReadInstanceJson(const JsonValueReader& reader, const JsonValue& ro
                               std::span<const std::string_view> otherKeys) {
   std::vector<std::string_view> allowed(kInstanceKeys.begin(), kInstanceKeys.end());
   allowed.insert(allowed.end(), otherKeys.begin(), otherKeys.end());
+  allowed.insert(allowed.end(), kBoundedShorteningKeys.begin(), kBoundedShorteningKeys.end());
   reader.CheckObject(root, whole, allowed);
 
   InstanceData data;
@@ -131,12 +133,12 @@ InstanceData ReadInstanceJson(const JsonValueReader& reader, const JsonValue& ro
 
   const JsonValue& jobCount = reader.Required(root, "jobCount", whole);
   const std::int32_t n = reader.Int32(jobCount, KeySubject("\"jobCount\""));
-  if (n < kMinJobs || n > kMaxJobs) {
+  if (n < kMinJobs || n > kMaxInstanceJobs) {
     reader.Fail(jobCount, {.kind = Refusal::outsideRange,
                            .subject = KeySubject("\"jobCount\""),
                            .value = std::to_string(n),
                            .low = kMinJobs,
-                           .high = kMaxJobs});
+                           .high = kMaxInstanceJobs});
   }
   data.instance.jobCount = n;
 
@@ -144,9 +146,18 @@ InstanceData ReadInstanceJson(const JsonValueReader& reader, const JsonValue& ro
   if (jobs.kind != Kind::kArray) reader.Fail(jobs, WrongType(KeySubject("\"jobs\""), ValueType::list, jobs));
   const auto listed = static_cast<std::int64_t>(jobs.size);
   if (listed < n) reader.Fail(jobs, {.kind = Refusal::fewerJobsListed, .low = n, .high = listed});
-  if (listed > kMaxJobs) reader.Fail(jobs, {.kind = Refusal::moreJobsListed, .low = listed, .high = kMaxJobs});
+  if (listed > kMaxInstanceJobs) {
+    reader.Fail(jobs, {.kind = Refusal::moreJobsListed, .low = listed, .high = kMaxInstanceJobs});
+  }
   data.jobsListed = static_cast<int>(jobs.size);
-  static constexpr std::array<std::string_view, 2> kJobKeys{"a", "b"};
+  // Release times are on every job or on none: with one job that has "r",
+  // the first job without it is refused.
+  bool released = false;
+  for (std::size_t i = 0; i < jobs.size && !released; ++i) {
+    const JsonValue& job = reader.Element(jobs, i);
+    released = job.kind == Kind::kObject && reader.Member(job, "r") != nullptr;
+  }
+  static constexpr std::array<std::string_view, 3> kJobKeys{"a", "b", "r"};
   for (std::size_t i = 0; i < jobs.size; ++i) {
     const JsonValue& job = reader.Element(jobs, i);
     const int number = static_cast<int>(i) + 1;
@@ -154,7 +165,31 @@ InstanceData ReadInstanceJson(const JsonValueReader& reader, const JsonValue& ro
     reader.CheckObject(job, what, kJobKeys);
     data.instance.baseTime[i] = reader.Float(reader.Required(job, "a", what), JobSubject(number, 'a'));
     data.instance.shorteningRate[i] = reader.Float(reader.Required(job, "b", what), JobSubject(number, 'b'));
+    const JsonValue* release = reader.Member(job, "r");
+    if (released && release == nullptr) reader.Fail(job, {.kind = Refusal::missingKey, .subject = what, .value = "r"});
+    if (released) data.instance.releaseTime[i] = reader.Float(*release, JobSubject(number, 'r'));
   }
+
+  const JsonValue* start = reader.Member(root, "shorteningStart");
+  const JsonValue* end = reader.Member(root, "shorteningEnd");
+  if (start != nullptr) {
+    const RefusalSubject what = KeySubject("\"shorteningStart\"");
+    data.instance.shorteningStart = reader.Float(*start, what);
+    if (data.instance.shorteningStart < 0) reader.Fail(*start, {.kind = Refusal::belowZero, .subject = what, .value = start->text});
+  }
+  if (end != nullptr) {
+    const RefusalSubject what = KeySubject("\"shorteningEnd\"");
+    data.instance.shorteningEnd = reader.Float(*end, what);
+    if (data.instance.shorteningEnd < 0) reader.Fail(*end, {.kind = Refusal::belowZero, .subject = what, .value = end->text});
+  }
+  if (data.instance.shorteningStart > data.instance.shorteningEnd) {
+    reader.Fail(end != nullptr ? *end : *start, {.kind = Refusal::shorteningStartAboveEnd});
+  }
+  const bool bounded = start != nullptr || end != nullptr;
+  data.instance.kind = released && bounded ? InstanceKind::releaseAndBounded
+                       : released          ? InstanceKind::releaseTimes
+                       : bounded           ? InstanceKind::boundedShortening
+                                           : InstanceKind::base;
   return data;
 }
 
@@ -173,9 +208,16 @@ json InstanceJson(const InstanceData& data) {
   json object = json::object();
   if (!data.name.empty()) object["name"] = data.name;
   object["jobCount"] = instance.jobCount;
+  if (HasBoundedShortening(instance.kind)) {
+    object["shorteningStart"] = JsonFloat(instance.shorteningStart);
+    if (std::isfinite(instance.shorteningEnd)) object["shorteningEnd"] = JsonFloat(instance.shorteningEnd);
+  }
+  const bool released = HasReleaseTimes(instance.kind);
   json jobs = json::array();
   for (int i = 0; i < listed; ++i) {
-    jobs.push_back(json{{"a", JsonFloat(instance.baseTime[i])}, {"b", JsonFloat(instance.shorteningRate[i])}});
+    json job{{"a", JsonFloat(instance.baseTime[i])}, {"b", JsonFloat(instance.shorteningRate[i])}};
+    if (released) job["r"] = JsonFloat(instance.releaseTime[i]);
+    jobs.push_back(std::move(job));
   }
   object["jobs"] = std::move(jobs);
   return object;

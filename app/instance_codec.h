@@ -6,9 +6,20 @@
 //   {"name": "ten default jobs", "jobCount": 10,
 //    "jobs": [{"a": 380, "b": 0.06}, ...]}
 //
-// "name" is optional (left out when empty); "jobCount" is 6..20; "jobs"
-// lists jobCount..20 jobs, "a" a base time and "b" a shortening rate as a
+// "name" is optional (left out when empty); "jobCount" is 6..30; "jobs"
+// lists jobCount..30 jobs, "a" a base time and "b" a shortening rate as a
 // rate (not in the hundredths the window's fields show).
+//
+// The variant kinds (model/job_instance.h) add optional keys, so that a base
+// instance reads and writes exactly as it always has:
+//   - "r" on every job: its release time (on every listed job or on none);
+//   - "shorteningStart" d and "shorteningEnd" D, either or both: the common
+//     window of bounded shortening; d defaults to 0, D to infinity (left out
+//     when infinite); 0 <= d <= D.
+//   {"jobCount": 6, "shorteningStart": 500, "shorteningEnd": 2000,
+//    "jobs": [{"a": 380, "b": 0.06, "r": 0}, ...]}
+// The kind follows from the keys: "r" gives release times, d or D bounded
+// shortening, both give both.
 //
 // Every number goes through here once each way: a number read is rounded
 // once from its text, as written, to the nearest float (ReadFloatText), and a
@@ -43,8 +54,11 @@ struct InstanceData {
   int jobsListed = 0;  // jobCount .. 20
 };
 
-// The instance's keys, in the order they are written.
+// The instance's keys, in the order they are written (the bounded kinds
+// write d and D between "jobCount" and "jobs").
 inline constexpr std::array<std::string_view, 3> kInstanceKeys{"name", "jobCount", "jobs"};
+// The keys of bounded shortening, known after the caller's own keys.
+inline constexpr std::array<std::string_view, 2> kBoundedShorteningKeys{"shorteningStart", "shorteningEnd"};
 
 // Called with the line of a value a reader refuses and what is wrong
 // ("job 2: rate \"b\" must be a number, not a text"); it must throw.
@@ -77,8 +91,9 @@ class JsonValueReader {
 };
 
 // Reads the instance's keys of `object` and refuses a key that is neither
-// one of them nor one of `otherKeys` (which the caller reads). Checks 6..20
-// jobs, jobCount..20 jobs listed and every number within the float range.
+// one of them nor one of `otherKeys` (which the caller reads). Checks 6..30
+// jobs, jobCount..30 jobs listed, every number within the float range, and
+// the variant keys' rules above.
 // `what` names the object in errors ("an instance file").
 InstanceData ReadInstanceJson(const JsonValueReader& reader, const JsonValue& object, const RefusalSubject& what,
                               std::span<const std::string_view> otherKeys = {});

@@ -8,11 +8,13 @@
 // - JSON, written by the program and easy to edit by hand:
 //     {
 //       "name": "ten default jobs",          optional
-//       "jobCount": 10,                       6..20
-//       "jobs": [                             jobCount..20 jobs; jobs beyond
-//         {"a": 380, "b": 0.06},              jobCount are kept, not used
-//         ...
-//       ],
+//       "jobCount": 10,                       6..30 (the window takes 6..20)
+//       "shorteningStart": 500,               optional: bounded shortening's
+//       "shorteningEnd": 2000,                d and D (instance_codec.h)
+//       "jobs": [                             jobCount..30 jobs; jobs beyond
+//         {"a": 380, "b": 0.06},              jobCount are kept, not used;
+//         ...                                 "r": a release time, optional
+//       ],                                    (on every job or on none)
 //       "ga": {"populationSize": 5000, "generationCount": 20,        optional,
 //              "parentPoolSize": 1000, "pmxFrom": 4, "pmxTo": 6,      all six
 //              "mutationPerMille": 10},
@@ -30,7 +32,7 @@
 //   lines starting with "#" are skipped, and so is a first line of two words
 //   that are no numbers (a column header). A header that names columns "a"
 //   and "b" among others (the "Instancja" view's CSV) says where the base
-//   time and the rate stand. The job count is the number of rows
+//   time and the rate stand, and a column "r" gives release times. The job count is the number of rows
 //   (instance_file_table.cpp tells the rules in full).
 //
 // A file that starts with "{" or "[" (after blanks) is JSON; anything else a

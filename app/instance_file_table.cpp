@@ -11,7 +11,8 @@
 //
 // A first line whose cells are all words, none a number, is a header. When
 // it names a column "a" and a column "b" (as the "Instancja" view's CSV
-// does), those two columns of every row are the base time and the rate and
+// does), those two columns of every row are the base time and the rate, a
+// column "r" the release time (the instance then has release times), and
 // every row has as many cells as the header; otherwise the header is skipped
 // only when it has two cells, and every row holds exactly two numbers, the
 // base time first unless a header of two names them "b a".
@@ -125,9 +126,11 @@ char SeparatorOf(std::string_view text) {
   return ',';
 }
 
-// The columns of a header that names "a" and "b".
+// The columns of a header that names "a" and "b", and "r" when it names
+// release times too.
 struct NamedColumns {
   std::size_t count, a, b;
+  std::optional<std::size_t> r;
 };
 
 std::optional<NamedColumns> Named(const std::vector<Cell>& header) {
@@ -142,7 +145,7 @@ std::optional<NamedColumns> Named(const std::vector<Cell>& header) {
   };
   const auto a = find("a"), b = find("b");
   if (!a || !b) return std::nullopt;
-  return NamedColumns{header.size(), *a, *b};
+  return NamedColumns{header.size(), *a, *b, find("r")};
 }
 
 }  // namespace
@@ -200,7 +203,9 @@ InstanceFile ParseTable(std::string_view text, std::string_view fileName) {
              {.kind = ContentRefusal::Kind::tableTwoNumbers, .high = static_cast<std::int64_t>(cells.size())});
       }
     }
-    if (row == kMaxJobs) Fail(fileName, lineNumber, {.kind = ContentRefusal::Kind::tableTooManyJobs, .high = kMaxJobs});
+    if (row == kMaxInstanceJobs) {
+      Fail(fileName, lineNumber, {.kind = ContentRefusal::Kind::tableTooManyJobs, .high = kMaxInstanceJobs});
+    }
     const RefusalSubject names[] = {{.kind = RefusalSubject::Kind::baseTime}, {.kind = RefusalSubject::Kind::rate}};
     float values[2];
     for (int k = 0; k < 2; ++k) {
@@ -216,11 +221,23 @@ InstanceFile ParseTable(std::string_view text, std::string_view fileName) {
     }
     file.instance.baseTime[row] = values[0];
     file.instance.shorteningRate[row] = values[1];
+    if (named && named->r && named->count > 2) {
+      const std::string& field = cells[*named->r].text;
+      const FloatRead read = Number(field, separator);
+      const RefusalSubject what = JobSubject(row + 1, 'r');
+      if (read.error == FloatTextError::kOutOfRange) {
+        Fail(fileName, lineNumber, {.kind = ContentRefusal::Kind::beyondFloat, .subject = what, .value = field});
+      }
+      if (read.error) Fail(fileName, lineNumber, {.kind = ContentRefusal::Kind::notANumber, .subject = what, .value = field});
+      file.instance.releaseTime[row] = read.value;
+      file.instance.kind = InstanceKind::releaseTimes;
+    }
     ++row;
   }
   if (row < kMinJobs) {
     Fail(fileName, 0,
-         {.kind = ContentRefusal::Kind::tableTooFewJobs, .value = std::to_string(row), .low = kMinJobs, .high = kMaxJobs});
+         {.kind = ContentRefusal::Kind::tableTooFewJobs, .value = std::to_string(row), .low = kMinJobs,
+          .high = kMaxInstanceJobs});
   }
   file.instance.jobCount = row;
   file.jobsListed = row;

@@ -61,6 +61,7 @@ std::string ResultsJson(const std::vector<ResultRow>& rows, const ResultsHeader&
   out << "{\n";
   if (header.instance) out << "  \"instance\": " << Quoted(*header.instance) << ",\n";
   if (header.jobCount) out << "  \"jobCount\": " << *header.jobCount << ",\n";
+  if (header.kind) out << "  \"kind\": " << Quoted(*header.kind) << ",\n";
   if (header.seed) out << "  \"seed\": " << *header.seed << ",\n";
   if (const auto& s = header.settings) {
     out << "  \"ga\": {";

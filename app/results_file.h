@@ -35,6 +35,7 @@ namespace sched {
 struct ResultsHeader {
   std::optional<std::string> instance;  // the instance file's name or path
   std::optional<int> jobCount;
+  std::optional<std::string> kind;  // the instance's kind, named only when it is not the base kind
   std::optional<std::uint32_t> seed;
   std::optional<GaSettings> settings;
 };

@@ -6,7 +6,9 @@
 #include "app/ga_settings_table.h"
 #include "app/generation_log_file.h"
 #include "app/instance_file.h"
+#include "app/instance_kind_text.h"
 #include "app/instance_loading.h"
+#include "app/list_rule_rows.h"
 #include "app/instance_ranges.h"
 #include "app/result_rows.h"
 #include "app/results_file.h"
@@ -18,6 +20,7 @@
 #include "model/rand15.h"
 #include "solvers/run_settings_check.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -51,9 +54,13 @@ struct SolveArguments {
 // bad list, tells why and returns false.
 bool ReadMethods(const std::string& methods, SolveOptions& solve) {
   solve.heuristic = solve.geneticAlgorithm = solve.hybrid = solve.optimum = false;
+  solve.listRules = {};
   std::stringstream list(methods);
   for (std::string method; std::getline(list, method, ',');) {
-    if (method == "heuristic") {
+    const auto rule = std::find(kListRuleMethods.begin(), kListRuleMethods.end(), method);
+    if (rule != kListRuleMethods.end()) {
+      solve.listRules[static_cast<std::size_t>(rule - kListRuleMethods.begin())] = true;
+    } else if (method == "heuristic") {
       solve.heuristic = true;
     } else if (method == "ga") {
       solve.geneticAlgorithm = true;
@@ -65,12 +72,13 @@ bool ReadMethods(const std::string& methods, SolveOptions& solve) {
       solve.heuristic = solve.geneticAlgorithm = solve.hybrid = solve.optimum = true;
     } else {
       std::cerr << "shortsched-cli: --methods: unknown method '" << method
-                << "' (heuristic, ga, hybrid, optimum, all)\n"
+                << "' (heuristic, ga, hybrid, optimum, all, erd, ready-ratio, least-rate)\n"
                 << kSolveUsage << "\n";
       return false;
     }
   }
-  if (!(solve.heuristic || solve.geneticAlgorithm || solve.hybrid || solve.optimum)) {
+  const bool rules = std::find(solve.listRules.begin(), solve.listRules.end(), true) != solve.listRules.end();
+  if (!(solve.heuristic || solve.geneticAlgorithm || solve.hybrid || solve.optimum || rules)) {
     std::cerr << "shortsched-cli: --methods: no method chosen\n" << kSolveUsage << "\n";
     return false;
   }
@@ -93,6 +101,8 @@ bool Wanted(const SolveOptions& options, const std::string& method) {
   if (method == "heuristic") return options.heuristic;
   if (method == "hybrid") return options.hybrid;
   if (method == "optimum") return options.optimum;
+  const auto rule = std::find(kListRuleMethods.begin(), kListRuleMethods.end(), method);
+  if (rule != kListRuleMethods.end()) return options.listRules[static_cast<std::size_t>(rule - kListRuleMethods.begin())];
   return options.geneticAlgorithm;  // ga-best, ga-second, ga-pool, ga-last
 }
 
@@ -173,6 +183,13 @@ int RunSolve(const SolveOptions& options) {
       }
     }
   }
+  if (!error) {
+    try {
+      for (ResultRow& row : ListRuleRows(state.jobInstance, options.listRules)) rows.push_back(std::move(row));
+    } catch (...) {
+      error = std::current_exception();
+    }
+  }
   if (options.optimum && !error) {
     RunControl control;
     SearchRunResult result;
@@ -188,6 +205,7 @@ int RunSolve(const SolveOptions& options) {
   ResultsHeader header;
   if (options.instance) header.instance = *options.instance;
   header.jobCount = state.jobInstance.jobCount;
+  if (state.jobInstance.kind != InstanceKind::base) header.kind = std::string(InstanceKindName(state.jobInstance.kind));
   header.seed = options.seed;
   if (mainRun) header.settings = state.gaSettings;
   // Results are printed when there are some, or when nothing failed.
@@ -197,6 +215,7 @@ int RunSolve(const SolveOptions& options) {
     } else if (options.format == "csv") {
       std::cout << ResultsCsv(rows);
     } else {
+      if (header.kind) std::cout << "instance kind: " << *header.kind << "\n";
       std::cout << ResultsText(rows);
     }
   }
@@ -232,7 +251,8 @@ SubCommand AddSolveCommand(CLI::App& app) {
                       "starts with")
       ->type_name("FILE");
   command->add_option("-m,--methods", arguments->methods,
-                      "Comma-separated: heuristic, ga, hybrid, optimum, or all [heuristic,ga,hybrid]")
+                      "Comma-separated: heuristic, ga, hybrid, optimum, or all [heuristic,ga,hybrid]; also the list "
+                      "rules erd, ready-ratio and least-rate, the references on release times and bounded shortening")
       ->type_name("LIST");
   for (const GaSettingRow& row : GaSettingRows()) {
     std::optional<std::string>& text = solve.settings[row.key];

@@ -12,6 +12,7 @@
 #include "app/settings_texts.h"
 #include "cli/sub_command.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@ struct SolveOptions {
   bool geneticAlgorithm = true;  // the four reported individuals of the run
   bool hybrid = true;
   bool optimum = false;          // the exhaustive search
+  std::array<bool, 3> listRules{};  // erd, ready-ratio, least-rate (app/list_rule_rows.h)
   GaSettingsTexts settings;
   std::uint32_t seed = 1;
   std::string format = "text";   // text, json or csv

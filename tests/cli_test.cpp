@@ -8,7 +8,9 @@
 #include "app/instance_loading.h"
 #include "app/program_state.h"
 #include "app/result_text.h"
+#include "model/makespan.h"
 #include "model/rand15.h"
+#include "solvers/list_rules.h"
 #include "solvers/population.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +224,73 @@ TEST_F(CliTest, SolveOnALoadedInstanceIsTheWindowsRunAfterLoadingIt) {
   const Outcome outcome = Run({"solve", File("seven.json").string(), "-f", "csv"});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_EQ(TextsOfCsv(outcome.out), WindowTexts(expected));
+}
+
+// A variant instance, up to 30 jobs: every method's Cmax is the model's
+// makespan of the order it prints, the list rules give what the rules give,
+// the optimum is no worse than any, and the kind is named.
+TEST_F(CliTest, SolveTakesEveryKindAndUpToThirtyJobs) {
+  struct Case {
+    int jobs;
+    InstanceKind kind;
+    const char* methods;
+    const char* kindName;
+  } cases[] = {
+      {9, InstanceKind::releaseTimes, "heuristic,erd,ready-ratio,least-rate,optimum,ga,hybrid", "release times"},
+      {9, InstanceKind::boundedShortening, "all,least-rate", "bounded shortening"},
+      {30, InstanceKind::releaseAndBounded, "heuristic,erd,ready-ratio,least-rate",
+       "release times + bounded shortening"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kindName);
+    InstanceFile file;
+    file.instance.jobCount = c.jobs;
+    file.jobsListed = c.jobs;
+    file.instance.kind = c.kind;
+    float total = 0;
+    for (int i = 0; i < c.jobs; ++i) {
+      file.instance.baseTime[i] = 40.0f + static_cast<float>((i * 37) % 90);
+      file.instance.shorteningRate[i] = 0.01f * static_cast<float>((i * 7) % 9);
+      total += file.instance.baseTime[i];
+    }
+    for (int i = 0; i < c.jobs; ++i) file.instance.releaseTime[i] = static_cast<float>((i * 53) % 97) * total / 200;
+    file.instance.shorteningStart = total / 5;
+    file.instance.shorteningEnd = total / 2;
+    WriteInstanceFile(File("variant.json"), file);
+    const JobInstance instance = ReadInstanceFile(File("variant.json")).instance;
+
+    const Outcome csv = Run({"solve", File("variant.json").string(), "-m", c.methods, "-f", "csv"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const std::map<std::string, CsvRow> rows = ParseCsv(csv.out);
+    ASSERT_FALSE(rows.empty());
+    for (const auto& [method, row] : rows) {
+      SCOPED_TRACE(method);
+      ASSERT_EQ(static_cast<int>(row.order.size()), c.jobs);
+      EXPECT_EQ(row.cmax, FormatNumber(MakespanOfSequence(instance, row.order.data(), c.jobs)));
+    }
+    HeuristicOrder order{};
+    if (rows.contains("erd")) EXPECT_EQ(rows.at("erd").cmax, FormatNumber(EarliestReleaseFirst(instance, order)));
+    if (rows.contains("ready-ratio")) {
+      EXPECT_EQ(rows.at("ready-ratio").cmax, FormatNumber(ReadyRatioFirst(instance, order)));
+    }
+    EXPECT_EQ(rows.at("least-rate").cmax, FormatNumber(SmallestRateUntilStart(instance, order)));
+    if (rows.contains("optimum")) {
+      const float optimum = MakespanOfSequence(instance, rows.at("optimum").order.data(), c.jobs);
+      for (const auto& [method, row] : rows) {
+        EXPECT_LE(optimum, MakespanOfSequence(instance, row.order.data(), c.jobs)) << method;
+      }
+    }
+
+    const Outcome text = Run({"solve", File("variant.json").string(), "-m", "heuristic"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_TRUE(text.out.starts_with(std::string("instance kind: ") + c.kindName + "\nmethod")) << text.out;
+    const Outcome json = Run({"solve", File("variant.json").string(), "-m", "heuristic", "-f", "json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(nlohmann::json::parse(json.out).at("kind"), c.kindName);
+  }
+  // The base kind names none.
+  const Outcome base = Run({"solve", "-m", "heuristic", "-f", "json"});
+  EXPECT_FALSE(nlohmann::json::parse(base.out).contains("kind"));
 }
 
 TEST_F(CliTest, SettingsGoThroughTheFieldRulesAndCorrectionsAreReported) {

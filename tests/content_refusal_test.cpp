@@ -4,6 +4,7 @@
 
 #include "app/content_refusal.h"
 #include "app/instance_file.h"
+#include "app/instance_loading.h"
 
 #include "ui/toolkit/refusal_text.h"
 
@@ -51,7 +52,15 @@ TEST_P(RefusedInstanceFile, IsWordedInEnglishAndPolish) {
 
 const std::string kSixJobs = Jobs(6);
 const std::string kRateNoNumber = "1 0.1\n2 abc\n";
-const std::string kJobCount25 = "{\"jobCount\": 25, \"jobs\": " + Jobs(25) + "}";
+const std::string kJobCount35 = "{\"jobCount\": 35, \"jobs\": " + Jobs(35) + "}";
+// Release times on some jobs only; a negative d; d above D.
+const std::string kSomeReleased =
+    "{\"jobCount\": 6, \"jobs\": [{\"a\": 1, \"b\": 0.1, \"r\": 4}" + Jobs(5).replace(0, 1, ", ") + "}";
+const std::string kReleaseText =
+    "{\"jobCount\": 6, \"jobs\": [{\"a\": 1, \"b\": 0.1, \"r\": \"soon\"}" + Jobs(5).replace(0, 1, ", ") + "}";
+const std::string kNegativeStart = "{\"jobCount\": 6, \"shorteningStart\": -1, \"jobs\": " + kSixJobs + "}";
+const std::string kStartAboveEnd =
+    "{\"jobCount\": 6, \"shorteningStart\": 5, \"shorteningEnd\": 4, \"jobs\": " + kSixJobs + "}";
 const std::string kNoJobs = "{\"jobCount\": 6}";
 const std::string kUnknownKey = "{\"jobCount\": 6, \"jobs\": " + kSixJobs + ", \"colour\": 1}";
 const std::string kRateText =
@@ -74,19 +83,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "współczynnik b 1e99 wykracza poza zakres 32-bitowej liczby zmiennoprzecinkowej"},
         RefusedFile{"1 0.1 3\n", "a line of the table holds two numbers, a base time and a rate (\"a b\"); this one holds 3 fields",
                     "wiersz tabeli ma mieć dwie liczby, czas bazowy a i współczynnik b („a b”); ten ma 3 pola"},
-        RefusedFile{"1 0.1\n", "the table lists 1 job; an instance has 6 to 20",
-                    "tabela ma 1 zadanie; instancja ma od 6 do 20 zadań"},
-        RefusedFile{"1 0.1\n2 0.1\n3 0.1\n4 0.1\n5 0.1\n", "the table lists 5 jobs; an instance has 6 to 20",
-                    "tabela ma 5 zadań; instancja ma od 6 do 20 zadań"},
+        RefusedFile{"1 0.1\n", "the table lists 1 job; an instance has 6 to 30",
+                    "tabela ma 1 zadanie; instancja ma od 6 do 30 zadań"},
+        RefusedFile{"1 0.1\n2 0.1\n3 0.1\n4 0.1\n5 0.1\n", "the table lists 5 jobs; an instance has 6 to 30",
+                    "tabela ma 5 zadań; instancja ma od 6 do 30 zadań"},
         RefusedFile{"a;b;c\n1;0,1\n", "a line of the table holds as many fields as its header (3 fields); this one holds 2",
                     "wiersz tabeli ma mieć tyle pól, co nagłówek (3 pola); ten ma 2"},
         RefusedFile{" \n", "the file is empty: no jobs", "plik jest pusty: brak zadań"},
         // The JSON form
-        RefusedFile{kJobCount25.c_str(), "\"jobCount\" 25 lies outside 6..20", "liczba zadań 25 poza zakresem 6–20"},
+        RefusedFile{kJobCount35.c_str(), "\"jobCount\" 35 lies outside 6..30", "liczba zadań 35 poza zakresem 6–30"},
         RefusedFile{kNoJobs.c_str(), "the field \"jobs\" is missing from an instance file", "brak klucza „jobs”"},
+        RefusedFile{kSomeReleased.c_str(), "the field \"r\" is missing from job 2", "zadanie 2: brak klucza „r”"},
+        RefusedFile{kReleaseText.c_str(), "job 1: release time \"r\" must be a number, not a text",
+                    "zadanie 1: termin dostępności r musi być liczbą, a nie tekstem"},
+        RefusedFile{kNegativeStart.c_str(), "\"shorteningStart\" -1 must not be negative",
+                    "początek skracania d -1 nie może być ujemny"},
+        RefusedFile{kStartAboveEnd.c_str(), "\"shorteningStart\" must not lie above \"shorteningEnd\"",
+                    "początek skracania d nie może leżeć za końcem skracania D"},
         RefusedFile{kUnknownKey.c_str(),
-                    "unknown field \"colour\" in an instance file (known: \"name\", \"jobCount\", \"jobs\", \"ga\", \"ranges\")",
-                    "nieznany klucz „colour” (znane: „name”, „jobCount”, „jobs”, „ga”, „ranges”)"},
+                    "unknown field \"colour\" in an instance file (known: \"name\", \"jobCount\", \"jobs\", \"ga\", \"ranges\", "
+                    "\"shorteningStart\", \"shorteningEnd\")",
+                    "nieznany klucz „colour” (znane: „name”, „jobCount”, „jobs”, „ga”, „ranges”, „shorteningStart”, "
+                    "„shorteningEnd”)"},
         RefusedFile{kRateText.c_str(), "job 1: rate \"b\" must be a number, not a text",
                     "zadanie 1: współczynnik b musi być liczbą, a nie tekstem"},
         RefusedFile{kRealCount.c_str(), "\"jobCount\" must be a whole number, not 6.5",
@@ -107,6 +125,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "input; expected string literal",
                     "niepoprawna składnia JSON (syntax error while parsing object key - unexpected end of input; "
                     "expected string literal)"}));
+
+// Files take up to 30 jobs; the window refuses more than its 20 after the
+// file has been read whole.
+TEST(WindowJobCount, AFileOfMoreJobsThanTheWindowTakesIsRefusedByTheWindowOnly) {
+  const std::string text = "{\"jobCount\": 25, \"jobs\": " + Jobs(25) + "}";
+  const InstanceFile file = ParseInstanceText(text, "many.json");
+  EXPECT_EQ(file.instance.jobCount, 25);
+  try {
+    CheckWindowJobCount(file, "many.json");
+    FAIL() << "25 jobs taken by the window";
+  } catch (const InstanceFileError& error) {
+    EXPECT_STREQ(error.what(), "many.json: the window takes 6 to 20 jobs; this instance has 25 (shortsched-cli takes it)");
+    ASSERT_TRUE(error.Problem() && error.Problem()->refusal);
+    EXPECT_EQ(PolishText(*error.Problem()->refusal),
+              "okno przyjmuje od 6 do 20 zadań; ta instancja ma 25 zadań (przyjmie ją shortsched-cli)");
+  }
+  EXPECT_NO_THROW(CheckWindowJobCount(ParseInstanceText("{\"jobCount\": 20, \"jobs\": " + Jobs(20) + "}", "x"), "x"));
+}
 
 // The kinds that study files refuse, worded with the place in the study.
 struct WordedRefusal {

@@ -66,9 +66,17 @@ void ExpectSameFile(const InstanceFile& x, const InstanceFile& y) {
   EXPECT_EQ(x.name, y.name);
   EXPECT_EQ(x.instance.jobCount, y.instance.jobCount);
   ASSERT_EQ(x.jobsListed, y.jobsListed);
+  EXPECT_EQ(x.instance.kind, y.instance.kind);
   for (int i = 0; i < x.jobsListed; ++i) {
     EXPECT_EQ(Bits(x.instance.baseTime[i]), Bits(y.instance.baseTime[i])) << "a of job " << i;
     EXPECT_EQ(Bits(x.instance.shorteningRate[i]), Bits(y.instance.shorteningRate[i])) << "b of job " << i;
+    if (HasReleaseTimes(x.instance.kind)) {
+      EXPECT_EQ(Bits(x.instance.releaseTime[i]), Bits(y.instance.releaseTime[i])) << "r of job " << i;
+    }
+  }
+  if (HasBoundedShortening(x.instance.kind)) {
+    EXPECT_EQ(Bits(x.instance.shorteningStart), Bits(y.instance.shorteningStart));
+    EXPECT_EQ(Bits(x.instance.shorteningEnd), Bits(y.instance.shorteningEnd));
   }
   ASSERT_EQ(x.settings.has_value(), y.settings.has_value());
   if (x.settings) {
@@ -91,11 +99,21 @@ TEST(InstanceFile, RandomInstancesReadBackBitForBit) {
   for (int round = 0; round < 3000; ++round) {
     InstanceFile file;
     file.name = RandomName(random);
-    file.instance.jobCount = kMinJobs + static_cast<int>(random() % (kMaxJobs - kMinJobs + 1));
-    file.jobsListed = file.instance.jobCount + static_cast<int>(random() % (kMaxJobs - file.instance.jobCount + 1));
+    file.instance.jobCount = kMinJobs + static_cast<int>(random() % (kMaxInstanceJobs - kMinJobs + 1));
+    file.jobsListed =
+        file.instance.jobCount + static_cast<int>(random() % (kMaxInstanceJobs - file.instance.jobCount + 1));
+    file.instance.kind = static_cast<InstanceKind>(random() % 4);
     for (int i = 0; i < file.jobsListed; ++i) {
       file.instance.baseTime[i] = RandomFloat(random);
       file.instance.shorteningRate[i] = RandomFloat(random);
+      if (HasReleaseTimes(file.instance.kind)) file.instance.releaseTime[i] = RandomFloat(random);
+    }
+    if (HasBoundedShortening(file.instance.kind)) {
+      // 0 <= d <= D, D at times infinite (and then not written).
+      float d = std::fabs(RandomFloat(random)), dEnd = std::fabs(RandomFloat(random));
+      if (d > dEnd) std::swap(d, dEnd);
+      file.instance.shorteningStart = d;
+      file.instance.shorteningEnd = random() % 3 == 0 ? std::numeric_limits<float>::infinity() : dEnd;
     }
     if (random() % 2) {
       const std::int32_t from = static_cast<std::int32_t>(random() % (file.instance.jobCount - 2));
@@ -229,6 +247,90 @@ TEST(InstanceFile, TextOfAFile) {
   "ranges": {"baseTimeRange": 500, "rateRange": 0.05}
 }
 )");
+}
+
+// The variant kinds write their keys (d and D before the jobs, "r" on every
+// job), read back as the same kind, and a table's "r" column gives release
+// times.
+TEST(InstanceFile, VariantKindsWriteTheirKeys) {
+  struct Case {
+    InstanceKind kind;
+    float shorteningEnd;
+    const char* text;
+  } cases[] = {
+      {InstanceKind::releaseTimes, 0, R"({
+  "jobCount": 6,
+  "jobs": [
+    {"a": 100, "b": 0.5, "r": 0},
+    {"a": 80, "b": 0.25, "r": 150},
+    {"a": 60, "b": 0.125, "r": 10},
+    {"a": 1, "b": 0, "r": 0},
+    {"a": 1, "b": 0, "r": 0},
+    {"a": 1, "b": 0, "r": 0}
+  ]
+}
+)"},
+      {InstanceKind::boundedShortening, 120, R"({
+  "jobCount": 6,
+  "shorteningStart": 50,
+  "shorteningEnd": 120,
+  "jobs": [
+    {"a": 100, "b": 0.5},
+    {"a": 80, "b": 0.25},
+    {"a": 60, "b": 0.125},
+    {"a": 1, "b": 0},
+    {"a": 1, "b": 0},
+    {"a": 1, "b": 0}
+  ]
+}
+)"},
+      // D infinite: left out.
+      {InstanceKind::releaseAndBounded, std::numeric_limits<float>::infinity(), R"({
+  "jobCount": 6,
+  "shorteningStart": 50,
+  "jobs": [
+    {"a": 100, "b": 0.5, "r": 0},
+    {"a": 80, "b": 0.25, "r": 150},
+    {"a": 60, "b": 0.125, "r": 10},
+    {"a": 1, "b": 0, "r": 0},
+    {"a": 1, "b": 0, "r": 0},
+    {"a": 1, "b": 0, "r": 0}
+  ]
+}
+)"},
+  };
+  for (const Case& c : cases) {
+    InstanceFile file;
+    file.instance.jobCount = 6;
+    file.jobsListed = 6;
+    file.instance.kind = c.kind;
+    const float a[] = {100, 80, 60, 1, 1, 1}, b[] = {0.5f, 0.25f, 0.125f, 0, 0, 0}, r[] = {0, 150, 10, 0, 0, 0};
+    for (int i = 0; i < 6; ++i) {
+      file.instance.baseTime[i] = a[i], file.instance.shorteningRate[i] = b[i], file.instance.releaseTime[i] = r[i];
+    }
+    if (HasBoundedShortening(c.kind)) file.instance.shorteningStart = 50, file.instance.shorteningEnd = c.shorteningEnd;
+    EXPECT_EQ(InstanceFileText(file), c.text);
+    ExpectSameFile(ParseInstanceText(c.text, "kind.json"), file);
+  }
+  // Only "shorteningEnd": d is 0.
+  const InstanceFile onlyEnd = ParseInstanceText(
+      R"({"jobCount": 6, "shorteningEnd": 7, "jobs": [{"a": 1, "b": 0}, {"a": 1, "b": 0}, {"a": 1, "b": 0},
+          {"a": 1, "b": 0}, {"a": 1, "b": 0}, {"a": 1, "b": 0}]})",
+      "end.json");
+  EXPECT_EQ(onlyEnd.instance.kind, InstanceKind::boundedShortening);
+  EXPECT_EQ(Bits(onlyEnd.instance.shorteningStart), Bits(0.0f));
+  EXPECT_EQ(Bits(onlyEnd.instance.shorteningEnd), Bits(7.0f));
+
+  // A table with an "r" column, as the "Instancja" view's CSV gives it, and
+  // one without: the base kind.
+  const InstanceFile released =
+      ParseInstanceText("Zadanie;a;b;r\n1;100;0,5;0\n2;80;0,25;150\n3;60;0,125;10\n4;1;0;0\n5;1;0;0\n6;1;0;2,5\n",
+                        "released.csv");
+  EXPECT_EQ(released.instance.kind, InstanceKind::releaseTimes);
+  EXPECT_EQ(Bits(released.instance.releaseTime[1]), Bits(150.0f));
+  EXPECT_EQ(Bits(released.instance.releaseTime[5]), Bits(2.5f));
+  EXPECT_EQ(ParseInstanceText("Zadanie;a;b\n1;1;0\n2;1;0\n3;1;0\n4;1;0\n5;1;0\n6;1;0\n", "t.csv").instance.kind,
+            InstanceKind::base);
 }
 
 // The one codec writes an instance for both forms: a study's JSON (the JSON
@@ -401,7 +503,7 @@ TEST(InstanceFile, SpreadsheetTablesRefused) {
       // A header with "a" twice names no columns: not skipped, a line of words.
       {"a,a,b\n1,2,3\n", ":1: a line of the table holds two numbers, a base time and a rate (\"a b\"); this one holds "
                          "3 fields"},
-      {"Zadanie;a;b\n", ": the table lists 0 jobs; an instance has 6 to 20"},
+      {"Zadanie;a;b\n", ": the table lists 0 jobs; an instance has 6 to 30"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -431,8 +533,8 @@ TEST(InstanceFile, BadFilesNameTheFileTheLineAndWhatIsWrong) {
   std::string bigTable;
   while (bigTable.size() <= kInstanceFileMaxBytes) bigTable += "# a comment line that makes the file bigger\n";
   bigTable += "1 0\n";
-  std::string twentyOne;
-  for (int i = 0; i < 21; ++i) twentyOne += "1 0\n";
+  std::string thirtyOne;
+  for (int i = 0; i < 31; ++i) thirtyOne += "1 0\n";
 
   struct Case {
     std::string text;
@@ -443,17 +545,17 @@ TEST(InstanceFile, BadFilesNameTheFileTheLineAndWhatIsWrong) {
       {"{\n\"jobs\": [" + six + "]\n}", ":1: the field \"jobCount\" is missing from an instance file"},
       {"{\"jobCount\": 6}", ":1: the field \"jobs\" is missing from an instance file"},
       {Json("5", Jobs(5)), ":2: \"jobCount\" 5 lies outside 6..20"},
-      {Json("21", Jobs(21)), ":2: \"jobCount\" 21 lies outside 6..20"},
+      {Json("31", Jobs(31)), ":2: \"jobCount\" 31 lies outside 6..30"},
       {Json("10.5", six), ":2: \"jobCount\" must be a whole number, not 10.5"},
       {Json("\"6\"", six), ":2: \"jobCount\" must be a whole number, not a text"},
       {Json("99999999999", six), ":2: \"jobCount\" 99999999999 lies beyond the 32-bit range -2147483648..2147483647"},
       {Json("8", six), ":3: \"jobCount\" is 8 but \"jobs\" lists only 6 jobs"},
-      {Json("6", Jobs(21)), ":3: \"jobs\" lists 21 jobs, more than 20"},
+      {Json("6", Jobs(31)), ":3: \"jobs\" lists 31 jobs, more than 30"},
       {"{\n\"jobCount\": 6,\n\"jobs\": {\"a\": 1}\n}", ":3: \"jobs\" must be a list [...], not an object {...}"},
       {Json("6", Jobs(3) + ",\n  {\"a\": 100}," + Jobs(2)), ":7: the field \"b\" is missing from job 4"},
       {Json("6", Jobs(3) + ",\n  [100, 0.1]," + Jobs(2)), ":7: job 4 must be an object {...}, not a list [...]"},
       {Json("6", Jobs(5) + ",\n  {\"a\": 1, \"b\": 0.1, \"c\": 2}"),
-       ":9: unknown field \"c\" in job 6 (known: \"a\", \"b\")"},
+       ":9: unknown field \"c\" in job 6 (known: \"a\", \"b\", \"r\")"},
       {Json("6", Jobs(1) + ",\n  {\"a\": \"abc\", \"b\": 0.1}," + Jobs(4)),
        ":5: job 2: base time \"a\" must be a number, not a text"},
       {Json("6", Jobs(1) + ",\n  {\"a\": 1, \"b\": true}," + Jobs(4)),
@@ -475,7 +577,7 @@ TEST(InstanceFile, BadFilesNameTheFileTheLineAndWhatIsWrong) {
       {Json("6", six, ",\n\"jobCount\": 7"), ":11: the key \"jobCount\" appears twice in one object"},
       {Json("6", six, ",\n\"jobcount\": 7"),
        ":11: unknown field \"jobcount\" in an instance file (known: \"name\", \"jobCount\", \"jobs\", \"ga\", "
-       "\"ranges\")"},
+       "\"ranges\", \"shorteningStart\", \"shorteningEnd\")"},
       {Json("6", six, ",\n\"name\": 7"), ":11: \"name\" must be a text, not a number"},
       {Json("6", six, ",\n\"ga\": {\"populationSize\": 100}"),
        ":11: the field \"generationCount\" is missing from \"ga\""},
@@ -502,10 +604,10 @@ TEST(InstanceFile, BadFilesNameTheFileTheLineAndWhatIsWrong) {
       {"[1, 2]", ":1: an instance file must be an object {...}, not a list [...]"},
       // Keys are quoted as JSON strings, cut after 100 bytes.
       {Json("6", six, ",\n\"a\\nb\\u0001\": 7"), ":11: unknown field \"a\\nb\\u0001\" in an instance file (known: "
-                                                "\"name\", \"jobCount\", \"jobs\", \"ga\", \"ranges\")"},
+                                                "\"name\", \"jobCount\", \"jobs\", \"ga\", \"ranges\", \"shorteningStart\", \"shorteningEnd\")"},
       {Json("6", six, ",\n\"\\n" + std::string(200, 'k') + "\": 7"),
        ":11: unknown field \"\\n" + std::string(99, 'k') + "\"... in an instance file (known: \"name\", \"jobCount\", "
-       "\"jobs\", \"ga\", \"ranges\")"},
+       "\"jobs\", \"ga\", \"ranges\", \"shorteningStart\", \"shorteningEnd\")"},
       {Json("6", six, ",\n\"a\\n\": 7,\n\"a\\n\": 8"), ":12: the key \"a\\n\" appears twice in one object"},
       // Nesting is refused at the first level too deep, however deep the file goes.
       {std::string(30000, '['), ":1: nesting deeper than 64 levels"},
@@ -526,9 +628,9 @@ TEST(InstanceFile, BadFilesNameTheFileTheLineAndWhatIsWrong) {
       {"1 0.1\n2 0,5\n", ":2: a line of the table holds two numbers, a base time and a rate (\"a b\"); this one "
                          "holds 3 fields"},
       {"1 0.1\n-5e40 0.2\n", ":2: base time -5e40 lies beyond the range of a 32-bit float"},
-      {"1 0\n2 0\n3 0\n4 0\n5 0\n", ": the table lists 5 jobs; an instance has 6 to 20"},
-      {twentyOne, ":21: more than 20 jobs"},
-      {"a b\n", ": the table lists 0 jobs; an instance has 6 to 20"},
+      {"1 0\n2 0\n3 0\n4 0\n5 0\n", ": the table lists 5 jobs; an instance has 6 to 30"},
+      {thirtyOne, ":31: more than 30 jobs"},
+      {"a b\n", ": the table lists 0 jobs; an instance has 6 to 30"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 300));
@@ -559,9 +661,9 @@ TEST(InstanceFile, BigFilesOfAnyShapeAreRefusedForWhatTheyHold) {
   } cases[] = {
       {repeated("[", "0,", "]"), ":1: an instance file must be an object {...}, not a list [...]"},
       {repeated("[", "\"\",", "]"), ":1: an instance file must be an object {...}, not a list [...]"},
-      {repeated("{\"jobCount\": 6, \"jobs\": [", "0,", "]}"), ":1: \"jobs\" lists 524274 jobs, more than 20"},
+      {repeated("{\"jobCount\": 6, \"jobs\": [", "0,", "]}"), ":1: \"jobs\" lists 524274 jobs, more than 30"},
       {keys, ":1: unknown field \"k0\" in an instance file (known: \"name\", \"jobCount\", \"jobs\", \"ga\", "
-             "\"ranges\")"},
+             "\"ranges\", \"shorteningStart\", \"shorteningEnd\")"},
       {std::string(kInstanceFileMaxBytes, '['), ":1: nesting deeper than 64 levels"},
   };
   for (const auto& c : cases) {

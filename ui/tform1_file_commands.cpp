@@ -5,6 +5,7 @@
 // checked when it is left.
 
 #include "app/instance_file.h"
+#include "app/instance_kind_text.h"
 #include "app/instance_loading.h"
 #include "app/program_state.h"
 #include "app/result_rows.h"
@@ -76,6 +77,7 @@ void TForm1::zapiszWyniki1Click(QObject*) {
 
 void TForm1::OpenInstanceFile(const QString& path) {
   const InstanceFile file = ReadInstanceFile(FilePath(path));  // may throw: nothing has changed yet
+  CheckWindowJobCount(file, FilePath(path).string());
   WriteFields(LoadInstanceRule(file, state.jobInstance, state.gaSettings, state.instanceRanges));
   ResetJobOrders(state.jobInstance.jobCount, state.candidateOrder, state.bestOrder);
   EnableJobFields();
@@ -112,6 +114,10 @@ void TForm1::SaveResultsFile(const QString& path, ResultsFormat format) {
   }
   if (all([&instances](const JobInstance& instance) { return instance.jobCount == instances.front()->jobCount; })) {
     header.jobCount = instances.front()->jobCount;
+  }
+  if (all([&instances](const JobInstance& instance) { return instance.kind == instances.front()->kind; }) &&
+      instances.front()->kind != InstanceKind::base) {
+    header.kind = std::string(InstanceKindName(instances.front()->kind));
   }
   WriteTextFile(FilePath(path), ResultsJson(rows, header));
 }

@@ -32,6 +32,9 @@ constexpr std::array kTemplates{
     QT_TRANSLATE_NOOP("sched::RefusalText", "wiersz tabeli ma mieć dwie liczby, czas bazowy a i współczynnik b („a b”); ten ma {hi fields}"),  // tableTwoNumbers
     QT_TRANSLATE_NOOP("sched::RefusalText", "więcej niż {hi} zadań"),  // tableTooManyJobs
     QT_TRANSLATE_NOOP("sched::RefusalText", "tabela ma {v jobs}; instancja ma od {lo} do {hi} zadań"),  // tableTooFewJobs
+    QT_TRANSLATE_NOOP("sched::RefusalText", "{s} {v} nie może być ujemny"),  // belowZero
+    QT_TRANSLATE_NOOP("sched::RefusalText", "początek skracania d nie może leżeć za końcem skracania D"),  // shorteningStartAboveEnd
+    QT_TRANSLATE_NOOP("sched::RefusalText", "okno przyjmuje od {lo} do {hi} zadań; ta instancja ma {v jobs} (przyjmie ją shortsched-cli)"),  // windowJobCount
     QT_TRANSLATE_NOOP("sched::RefusalText", "plik jest pusty: brak zadań"),  // emptyInstanceFile
     QT_TRANSLATE_NOOP("sched::RefusalText", "dane binarne (bajt {v}), to nie jest plik instancji"),  // binaryData
     QT_TRANSLATE_NOOP("sched::RefusalText", "plik ma {lo} bajtów, a plik instancji może mieć najwyżej {hi}"),  // fileTooLarge
@@ -80,7 +83,7 @@ struct KeyName {
   std::string_view polish;
 };
 
-constexpr std::array<KeyName, 11> kKeyNames{{
+constexpr std::array<KeyName, 13> kKeyNames{{
     {"jobCount", "liczba zadań"},
     {"jobs", "lista zadań „jobs”"},
     {"populationSize", "populacja"},
@@ -92,6 +95,8 @@ constexpr std::array<KeyName, 11> kKeyNames{{
     {"ga", "ustawienia algorytmu „ga”"},
     {"ranges", "zakresy losowania „ranges”"},
     {"seed", "ziarno"},
+    {"shorteningStart", "początek skracania d"},
+    {"shorteningEnd", "koniec skracania D"},
 }};
 
 std::string PolishSubject(const RefusalSubject& subject) {
@@ -112,6 +117,7 @@ std::string PolishSubject(const RefusalSubject& subject) {
     case SubjectKind::job: return job;
     case SubjectKind::jobBaseTime: return job + ": czas bazowy a";
     case SubjectKind::jobRate: return job + ": współczynnik b";
+    case SubjectKind::jobReleaseTime: return job + ": termin dostępności r";
     case SubjectKind::baseTime: return "czas bazowy a";
     case SubjectKind::rate: return "współczynnik b";
   }

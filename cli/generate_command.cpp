@@ -4,6 +4,7 @@
 #include "app/float_text.h"
 #include "app/instance_file.h"
 #include "app/instance_ranges.h"
+#include "app/instance_kind_text.h"
 #include "app/study/instance_families.h"
 #include "app/study/study_error.h"
 #include "cli/exit_status.h"
@@ -47,7 +48,7 @@ std::optional<double> ReadFraction(const std::optional<std::string>& text, const
 // The family's parameters as the instance's name gives them; "" for the plain base family.
 std::string FamilyText(const InstanceFamily& family) {
   if (family.IsPlainBase()) return {};
-  std::string text = ", kind " + std::string(FamilyKindWord(family.kind));
+  std::string text = ", kind " + std::string(InstanceKindWord(family.kind));
   const auto add = [&text](const char* key, const std::optional<double>& value) {
     if (!value) return;
     char digits[32];
@@ -86,7 +87,7 @@ int RunGenerate(const GenerateOptions& options) {
   InstanceFamily family;
   family.correlated = options.correlated;
   if (options.kind) {
-    const std::optional<InstanceKind> kind = FamilyKindOfWord(*options.kind);
+    const std::optional<InstanceKind> kind = ParseInstanceKindWord(*options.kind);
     if (!kind) {
       Complain("--kind: '" + *options.kind + "' is not one of base, release, bounded and release-bounded");
       return kUsage;

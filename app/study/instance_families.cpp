@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <limits>
-#include <utility>
 
 namespace sched {
 
@@ -17,28 +16,7 @@ void CheckFraction(const std::optional<double>& value, const std::string& what) 
   }
 }
 
-constexpr std::pair<InstanceKind, std::string_view> kKindWords[] = {
-    {InstanceKind::base, "base"},
-    {InstanceKind::releaseTimes, "release"},
-    {InstanceKind::boundedShortening, "bounded"},
-    {InstanceKind::releaseAndBounded, "release-bounded"},
-};
-
 }  // namespace
-
-std::string_view FamilyKindWord(InstanceKind kind) {
-  for (const auto& [k, word] : kKindWords) {
-    if (k == kind) return word;
-  }
-  return "base";
-}
-
-std::optional<InstanceKind> FamilyKindOfWord(std::string_view word) {
-  for (const auto& [kind, w] : kKindWords) {
-    if (w == word) return kind;
-  }
-  return std::nullopt;
-}
 
 void CheckInstanceFamily(const InstanceFamily& family, const std::string& what) {
   CheckFraction(family.releaseSpread, what + ".releaseSpread");

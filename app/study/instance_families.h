@@ -4,7 +4,8 @@
 // shortening window set relative to the instance's total base time.
 //
 // Parameters (a study's "family" object, `generate`'s options):
-//   kind            base, release, bounded or release-bounded (base)
+//   kind            base, release, bounded or release-bounded (base; the
+//                   words of app/instance_kind_text.h)
 //   releaseSpread   r_j drawn from 0 up to releaseSpread * T (kinds with
 //                   release times only, required there), T = sum of a_j
 //   shorteningStart d = shorteningStart * T (bounded kinds; 0 when absent)
@@ -35,7 +36,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace sched {
 
@@ -50,11 +50,6 @@ struct InstanceFamily {
   // The base family, uncorrelated: what an entry without "family" draws.
   bool IsPlainBase() const { return *this == InstanceFamily{}; }
 };
-
-// The kind's word in files and on the command line (base, release, bounded,
-// release-bounded), and the kind of a word (nothing for another word).
-std::string_view FamilyKindWord(InstanceKind kind);
-std::optional<InstanceKind> FamilyKindOfWord(std::string_view word);
 
 // The most a fraction of T may be: release times and the window beyond 100 T
 // tell nothing new.

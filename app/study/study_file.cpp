@@ -2,6 +2,7 @@
 
 #include "app/bounded_file.h"
 #include "app/instance_codec.h"
+#include "app/instance_kind_text.h"
 #include "app/ga_settings_table.h"
 #include "app/instance_object.h"
 #include "app/instance_ranges.h"
@@ -298,7 +299,7 @@ InstanceFamily ReadFamily(const json& object, const std::string& what) {
     if (object.contains("kind")) {
       const json& kind = object["kind"];
       const std::optional<InstanceKind> read =
-          kind.is_string() ? FamilyKindOfWord(kind.get<std::string>()) : std::nullopt;
+          kind.is_string() ? ParseInstanceKindWord(kind.get<std::string>()) : std::nullopt;
       if (!read) {
         throw ValueError(kind, what + ".kind: " + kind.dump() +
                                    " is not one of \"base\", \"release\", \"bounded\" and \"release-bounded\"");
@@ -323,7 +324,7 @@ InstanceFamily ReadFamily(const json& object, const std::string& what) {
 
 json FamilyToJson(const InstanceFamily& family) {
   json object = json::object();
-  object["kind"] = FamilyKindWord(family.kind);
+  object["kind"] = InstanceKindWord(family.kind);
   if (family.releaseSpread) object["releaseSpread"] = *family.releaseSpread;
   if (family.shorteningStart) object["shorteningStart"] = *family.shorteningStart;
   if (family.shorteningEnd) object["shorteningEnd"] = *family.shorteningEnd;

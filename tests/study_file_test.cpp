@@ -252,7 +252,7 @@ TEST(StudyFile, BadFilesAreRefusedWithWhatIsWrong) {
       {R"({"instances": [{"file": ""}]})", "instances[0].file: must be a file name"},
       // An instance written out is read as an instance file is, naming its line.
       {R"({"instances": [{"current": {"jobCount": 5, "jobs": []}}]})",
-       "line 1: instances[0].current: \"jobCount\" 5 lies outside 6..20"},
+       "line 1: instances[0].current: \"jobCount\" 5 lies outside 6..30"},
       {R"({"instances": [{"current": {"jobCount": 7, "jobs": [)" + jobs + R"(]}}]})",
        "instances[0].current: \"jobCount\" is 7 but \"jobs\" lists only 5 jobs"},
       {R"({"instances": [{"current": )" + current.substr(0, current.size() - 1) + R"(, "extra": 1}}]})",

@@ -7,6 +7,8 @@
 // 10 % noise); T is their total base time.
 // Usage: heuristic_gap_bench [instances per family and n, default 100]
 
+#include "app/instance_ranges.h"
+#include "app/study/instance_families.h"
 #include "model/job_instance.h"
 #include "model/rand15.h"
 #include "solvers/list_rules.h"
@@ -102,6 +104,32 @@ const Family kFamilies[] = {
      }},
 };
 
+struct DocumentedFamily {
+  const char* name;  // the family as a study file gives it
+  InstanceFamily family;
+};
+
+const DocumentedFamily kDocumentedFamilies[] = {
+    {"base", {}},
+    {"base, correlated", {.correlated = true}},
+    {"release 0.2", {.kind = InstanceKind::releaseTimes, .releaseSpread = 0.2}},
+    {"release 0.5", {.kind = InstanceKind::releaseTimes, .releaseSpread = 0.5}},
+    {"release 0.5, correlated", {.kind = InstanceKind::releaseTimes, .releaseSpread = 0.5, .correlated = true}},
+    {"release 1.0", {.kind = InstanceKind::releaseTimes, .releaseSpread = 1.0}},
+    {"bounded 0.1-0.4", {.kind = InstanceKind::boundedShortening, .shorteningStart = 0.1, .shorteningEnd = 0.4}},
+    {"bounded 0.2-0.6", {.kind = InstanceKind::boundedShortening, .shorteningStart = 0.2, .shorteningEnd = 0.6}},
+    {"bounded 0.3-0.6, correlated",
+     {.kind = InstanceKind::boundedShortening, .shorteningStart = 0.3, .shorteningEnd = 0.6, .correlated = true}},
+    {"release-bounded 0.3, 0.1-0.5",
+     {.kind = InstanceKind::releaseAndBounded, .releaseSpread = 0.3, .shorteningStart = 0.1, .shorteningEnd = 0.5}},
+    {"release-bounded 0.5, 0.2-0.6, correlated",
+     {.kind = InstanceKind::releaseAndBounded,
+      .releaseSpread = 0.5,
+      .shorteningStart = 0.2,
+      .shorteningEnd = 0.6,
+      .correlated = true}},
+};
+
 struct Tally {
   int instances = 0, misses = 0;
   double gapSum = 0, gapMax = 0;
@@ -126,8 +154,32 @@ struct Tally {
 int main(int argc, char** argv) {
   using namespace sched;
   const int count = argc > 1 ? std::atoi(argv[1]) : 100;
+  const bool familiesOnly = argc > 2 && std::string(argv[2]) == "--families-only";
   std::printf("# heuristic_gap_bench (%d instances per family and n)\n\n", count);
   std::printf("Each cell: share of instances missing the optimum / mean gap / largest gap.\n\n");
+  std::printf("## The families of studies and generate, n = 20, preset 1, seed 1\n\n");
+  std::printf("| family | ratio heuristic | earliest release first | ready ratio first | least rate until d |\n");
+  std::printf("|---|---|---|---|---|\n");
+  for (const DocumentedFamily& documented : kDocumentedFamilies) {
+    Rand15 source = Rand15::Seeded(1);
+    Tally heuristic, erd, ready, bounded;
+    for (int i = 0; i < count; ++i) {
+      const JobInstance instance = DrawFamilyInstance(20, kInstancePresets[0].ranges, documented.family, source);
+      JobOrder best{};
+      const float optimum = SearchBestOrder(instance, best);
+      HeuristicKeys keys{};
+      HeuristicOrder order{};
+      heuristic.Add(RunRatioHeuristic(instance, keys, order), optimum);
+      erd.Add(EarliestReleaseFirst(instance, order), optimum);
+      ready.Add(ReadyRatioFirst(instance, order), optimum);
+      bounded.Add(SmallestRateUntilStart(instance, order), optimum);
+    }
+    std::printf("| %s | %s | %s | %s | %s |\n", documented.name, heuristic.Text().c_str(), erd.Text().c_str(),
+                ready.Text().c_str(), bounded.Text().c_str());
+    std::fflush(stdout);
+  }
+  if (familiesOnly) return 0;
+  std::printf("\n## Trial families\n\n");
   std::printf("| family | n | ratio heuristic | earliest release first | ready ratio first | least rate until d |\n");
   std::printf("|---|---|---|---|---|---|\n");
   Random random(20);

@@ -98,7 +98,7 @@ std::string SummaryText(const StudySummary& summary) {
     line.erase(line.find_last_not_of(' ') + 1);
     text += line + "\n";
   }
-  return text;
+  return text + GapToBestFoundNote(summary);
 }
 
 }  // namespace

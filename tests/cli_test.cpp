@@ -433,7 +433,7 @@ TEST_F(CliTest, ExitStatusesAndMessages) {
       {{"solve", huge}, 1, "shortsched-cli: Invalid floating point operation\n", ""},
       {{"solve", "-m", "optimum", overflow}, 1, "shortsched-cli: Floating point overflow\n", ""},
       {{"generate", "-c", "3"}, 2, "shortsched-cli: --output: with --count above 1", ""},
-      {{"generate", "-n", "21"}, 2, "shortsched-cli: --jobs: Value 21 not in range 6 to 20\n", ""},
+      {{"generate", "-n", "31"}, 2, "shortsched-cli: --jobs: Value 31 not in range 6 to 30\n", ""},
       {{"generate", "-p", "2", "--rate-range", "0.5"}, 2, "shortsched-cli: --preset excludes --rate-range", ""},
       {{"generate", "--rate-range", "nan"}, 2, "shortsched-cli: --rate-range: 'nan' is no number", ""},
       {{"generate", "--base-time-range", "0"}, 2, "shortsched-cli: --base-time-range: '0' is no whole number", ""},

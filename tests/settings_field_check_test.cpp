@@ -137,14 +137,14 @@ TEST(SettingsFieldCheck, ARefusedValueOfTheMainWindowSaysSo) {
 }
 
 // What the editor knows of the job counts: its random entry (counts outside
-// 6 to 20 left to the study's own check), the main window's instance when
+// 6 to 30 left to the study's own check), the main window's instance when
 // added, and a loaded study's kept instances and random entries.
 TEST(SettingsFieldCheck, JobCountsOfTheFieldsAndOfTheKeptParts) {
   EditorFields fields;
-  fields.randomJobCounts = "7, 25";
-  EXPECT_EQ(EditorJobCounts(fields, 10, nullptr, nullptr), (std::vector<std::int32_t>{7}));
+  fields.randomJobCounts = "7, 25, 35";
+  EXPECT_EQ(EditorJobCounts(fields, 10, nullptr, nullptr), (std::vector<std::int32_t>{7, 25}));
   fields.useCurrentInstance = true;
-  EXPECT_EQ(EditorJobCounts(fields, 10, nullptr, nullptr), (std::vector<std::int32_t>{7, 10}));
+  EXPECT_EQ(EditorJobCounts(fields, 10, nullptr, nullptr), (std::vector<std::int32_t>{7, 10, 25}));
   fields.randomJobCounts = "no count";
   EXPECT_EQ(EditorJobCounts(fields, 10, nullptr, nullptr), (std::vector<std::int32_t>{10}));
   fields.useRandomInstances = false;

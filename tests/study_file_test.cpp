@@ -241,7 +241,7 @@ TEST(StudyFile, BadFilesAreRefusedWithWhatIsWrong) {
       {"{" + instances + R"(, "configurations": [{"populationSize": 3000000000}]})",
        "configurations[0].populationSize: 3000000000 lies outside -2147483648 to 2147483647"},
       {"{" + instances + R"(, "configurations": {"list": []}})", "unknown key \"list\""},
-      {R"({"instances": [{"random": {"jobCounts": [8, 21]}}]})", "jobCounts: 21 lies outside 6 to 20"},
+      {R"({"instances": [{"random": {"jobCounts": [8, 31]}}]})", "jobCounts: 31 lies outside 6 to 30"},
       {R"({"instances": [{"random": {"jobCounts": 8, "preset": 5}}]})", "preset: 5 lies outside 1 to 4"},
       {R"({"instances": [{"random": {"jobCounts": 8, "preset": 1, "ranges": {}}}]})", "not both"},
       {R"({"instances": [{"random": {"jobCounts": 8, "ranges": {"baseTimeRange": 10, "rateRange": 0}}}]})",
@@ -252,7 +252,7 @@ TEST(StudyFile, BadFilesAreRefusedWithWhatIsWrong) {
       {R"({"instances": [{"file": ""}]})", "instances[0].file: must be a file name"},
       // An instance written out is read as an instance file is, naming its line.
       {R"({"instances": [{"current": {"jobCount": 5, "jobs": []}}]})",
-       "line 1: instances[0].current: \"jobCount\" 5 lies outside 6..20"},
+       "line 1: instances[0].current: \"jobCount\" 5 lies outside 6..30"},
       {R"({"instances": [{"current": {"jobCount": 7, "jobs": [)" + jobs + R"(]}}]})",
        "instances[0].current: \"jobCount\" is 7 but \"jobs\" lists only 5 jobs"},
       {R"({"instances": [{"current": )" + current.substr(0, current.size() - 1) + R"(, "extra": 1}}]})",

@@ -21,8 +21,9 @@ float ReadJsonFloat(const json& value, const std::string& what) {
 }
 
 void CheckInstanceValues(const JobInstance& instance, const std::string& what) {
-  if (instance.jobCount < kMinJobs || instance.jobCount > kMaxJobs) {
-    throw StudyError(what + ": jobCount " + std::to_string(instance.jobCount) + " lies outside 6 to 20");
+  if (instance.jobCount < kMinJobs || instance.jobCount > kMaxInstanceJobs) {
+    throw StudyError(what + ": jobCount " + std::to_string(instance.jobCount) + " lies outside 6 to " +
+                     std::to_string(kMaxInstanceJobs));
   }
   for (int i = 0; i < instance.jobCount; ++i) {
     if (!std::isfinite(instance.baseTime[i]) || !std::isfinite(instance.shorteningRate[i])) {

@@ -25,7 +25,7 @@ struct NamedInstance {
 };
 
 // Checks an instance from any source as the reader checks one it read: 6 to
-// 20 jobs, every value finite. Throws StudyError naming `what`.
+// 30 jobs (kMaxInstanceJobs), every value finite. Throws StudyError naming `what`.
 void CheckInstanceValues(const JobInstance& instance, const std::string& what);
 
 }  // namespace sched

@@ -4,6 +4,8 @@
 #include "model/errors.h"
 #include "solvers/exhaustive_search.h"
 
+#include <stdexcept>
+
 namespace sched {
 
 namespace {
@@ -26,6 +28,8 @@ InstanceReferences Compute(const JobInstance& instance, const StudyMethods& meth
       references.optimum = RunExhaustiveSearch(instance, best, clock, control).searchCmax;
     } catch (const FloatError& error) {
       references.optimumError = error.what();
+    } catch (const std::length_error&) {
+      references.optimumOutOfReach = true;
     }
   }
   return references;

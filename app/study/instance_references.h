@@ -6,7 +6,10 @@
 // A computation error (a floating-point error of the instance) is kept as
 // that reference's result, so every run on it records the same error for
 // that method; a cancel leaves the instance to be computed by the next run
-// that asks.
+// that asks. Where the exact optimum is out of reach (too many jobs for the
+// search, std::length_error: more than 24, or more than 20 when the steps are
+// not shown monotone) it is neither a value nor an error: the summary then
+// measures gaps to the best value any method found (study_summary.h).
 
 #include "app/study/study_resolution.h"
 #include "model/run_control.h"
@@ -22,6 +25,7 @@ namespace sched {
 struct InstanceReferences {
   std::optional<float> heuristic;
   std::optional<float> optimum;  // the exhaustive search's least makespan
+  bool optimumOutOfReach = false;
   std::string heuristicError;    // the message of the error that ended it, or empty
   std::string optimumError;
 };

@@ -5,6 +5,8 @@
 #include "model/rand15.h"
 #include "solvers/genetic_algorithm.h"
 
+#include <stdexcept>
+
 namespace sched {
 
 StudyShape ShapeOf(const ResolvedStudy& study) {
@@ -45,6 +47,10 @@ RunRecord ExecuteRun(const ResolvedStudy& study, std::int64_t run, ReferenceCach
   } catch (const OutOfMemoryError&) {
     throw;
   } catch (const Exception& e) {
+    error = e.what();
+  } catch (const std::length_error& e) {
+    // More jobs than the algorithm takes: recorded as its error, as a
+    // computation error is, so that the other methods' values stay.
     error = e.what();
   }
   const double taken = seconds(start);

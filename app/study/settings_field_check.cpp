@@ -181,7 +181,7 @@ std::vector<std::int32_t> EditorJobCounts(const EditorFields& fields, std::int32
   const auto add = [&counts](const IntegerValues& values) {
     try {
       for (const std::int32_t n : ExpandValues(values, "jobCounts")) {
-        if (n >= kMinJobs && n <= kMaxJobs) counts.insert(n);
+        if (n >= kMinJobs && n <= kMaxInstanceJobs) counts.insert(n);
       }
     } catch (const StudyError&) {
       // Refused when the study is made; no job count to check against.

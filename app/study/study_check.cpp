@@ -12,12 +12,12 @@ namespace sched {
 
 void CheckJobCounts(const IntegerValues& jobCounts, const std::string& what) {
   for (const std::int32_t n : ExpandValues(jobCounts, what)) {
-    if (n < kMinJobs || n > kMaxJobs) {
+    if (n < kMinJobs || n > kMaxInstanceJobs) {
       throw StudyError({.kind = ContentRefusal::Kind::jobCountOutside,
                         .at = what,
                         .value = std::to_string(n),
                         .low = kMinJobs,
-                        .high = kMaxJobs});
+                        .high = kMaxInstanceJobs});
     }
   }
 }
@@ -54,6 +54,7 @@ void CheckConfigurations(const ConfigurationSpace& configurations) {
 void CheckRandom(const RandomInstances& random, const std::string& what) {
   CheckJobCounts(random.jobCounts, what + ".jobCounts");
   CheckRange(random.count, what + ".count", 1, 100000);
+  CheckInstanceFamily(random.family, what + ".family");
   if (random.preset) {
     CheckRange(*random.preset, what + ".preset", 1, static_cast<std::int64_t>(kInstancePresets.size()));
     return;
@@ -74,12 +75,12 @@ void CheckInstances(const std::vector<InstanceSource>& instances) {
       if (file->path.empty()) throw StudyError(what + ".file: must be a file name");
     } else {
       const JobInstance& instance = std::get<InlineInstance>(instances[i]).instance;
-      if (instance.jobCount < kMinJobs || instance.jobCount > kMaxJobs) {
+      if (instance.jobCount < kMinJobs || instance.jobCount > kMaxInstanceJobs) {
         throw StudyError({.kind = ContentRefusal::Kind::jobCountOutside,
                           .at = what + ".current.jobCount",
                           .value = std::to_string(instance.jobCount),
                           .low = kMinJobs,
-                          .high = kMaxJobs});
+                          .high = kMaxInstanceJobs});
       }
     }
   }

@@ -13,9 +13,13 @@ namespace {
 
 bool SameJobs(const JobInstance& a, const JobInstance& b) {
   if (a.jobCount != b.jobCount) return false;
-  const int n = std::clamp<std::int32_t>(a.jobCount, 0, kMaxJobs);
-  return std::equal(a.baseTime.begin(), a.baseTime.begin() + n, b.baseTime.begin()) &&
-         std::equal(a.shorteningRate.begin(), a.shorteningRate.begin() + n, b.shorteningRate.begin());
+  const int n = std::clamp<std::int32_t>(a.jobCount, 0, kMaxInstanceJobs);
+  const bool releases = HasReleaseTimes(a.kind);
+  const bool window = HasBoundedShortening(a.kind);
+  return a.kind == b.kind && std::equal(a.baseTime.begin(), a.baseTime.begin() + n, b.baseTime.begin()) &&
+         std::equal(a.shorteningRate.begin(), a.shorteningRate.begin() + n, b.shorteningRate.begin()) &&
+         (!releases || std::equal(a.releaseTime.begin(), a.releaseTime.begin() + n, b.releaseTime.begin())) &&
+         (!window || (a.shorteningStart == b.shorteningStart && a.shorteningEnd == b.shorteningEnd));
 }
 
 }  // namespace
@@ -27,7 +31,7 @@ bool InlineInstance::operator==(const InlineInstance& other) const {
 bool RandomInstances::operator==(const RandomInstances& other) const {
   return jobCounts == other.jobCounts && count == other.count && preset == other.preset &&
          ranges.baseTimeRange == other.ranges.baseTimeRange && ranges.rateRange == other.ranges.rateRange &&
-         seed == other.seed;
+         seed == other.seed && family == other.family;
 }
 
 bool StudyDefinition::operator==(const StudyDefinition& other) const {

@@ -8,6 +8,7 @@
 // into the concrete configurations and instances that the runs use.
 
 #include "app/instance_ranges.h"
+#include "app/study/instance_families.h"
 #include "model/job_instance.h"
 #include "solvers/ga_settings.h"
 
@@ -91,13 +92,15 @@ struct InstanceFileSource {
 
 // `count` random instances for each job count, drawn one after another from
 // one random source seeded with `seed`, exactly as "losuj" draws them from
-// the ranges (or from menu preset `preset`, 1..4, when given).
+// the ranges (or from menu preset `preset`, 1..4, when given), of the
+// family's kind (instance_families.h; the plain base family when not given).
 struct RandomInstances {
   IntegerValues jobCounts = std::vector<std::int32_t>{10};
   std::int32_t count = 1;
   std::optional<int> preset;
   InstanceRanges ranges;  // the preset's ranges when a preset is given
   std::uint32_t seed = 1;
+  InstanceFamily family;
   bool operator==(const RandomInstances&) const;
 };
 

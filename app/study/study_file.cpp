@@ -2,6 +2,7 @@
 
 #include "app/bounded_file.h"
 #include "app/instance_codec.h"
+#include "app/instance_kind_text.h"
 #include "app/ga_settings_table.h"
 #include "app/instance_object.h"
 #include "app/instance_ranges.h"
@@ -324,10 +325,57 @@ const JsonValue& TextValue(const StudyTextPlace& place, const json& value) {
   return *located;
 }
 
+// A fraction of the total base time: a JSON number, checked by CheckInstanceFamily.
+double ReadFraction(const json& value, const std::string& what) {
+  if (!value.is_number()) throw ValueError(value, what + ": " + value.dump() + " is not a number");
+  return value.get<double>();
+}
+
+InstanceFamily ReadFamily(const json& object, const std::string& what) {
+  return Located(object, [&]() -> InstanceFamily {
+    RequireObject(object, what);
+    RefuseUnknownKeys(object, what, {"kind", "releaseSpread", "shorteningStart", "shorteningEnd", "correlated"});
+    InstanceFamily family;
+    if (object.contains("kind")) {
+      const json& kind = object["kind"];
+      const std::optional<InstanceKind> read =
+          kind.is_string() ? ParseInstanceKindWord(kind.get<std::string>()) : std::nullopt;
+      if (!read) {
+        throw ValueError(kind, what + ".kind: " + kind.dump() +
+                                   " is not one of \"base\", \"release\", \"bounded\" and \"release-bounded\"");
+      }
+      family.kind = *read;
+    }
+    if (object.contains("releaseSpread")) family.releaseSpread = ReadFraction(object["releaseSpread"], what + ".releaseSpread");
+    if (object.contains("shorteningStart")) {
+      family.shorteningStart = ReadFraction(object["shorteningStart"], what + ".shorteningStart");
+    }
+    if (object.contains("shorteningEnd")) family.shorteningEnd = ReadFraction(object["shorteningEnd"], what + ".shorteningEnd");
+    if (object.contains("correlated")) {
+      if (!object["correlated"].is_boolean()) {
+        throw ValueError(object["correlated"], {.kind = ContentRefusal::Kind::mustBeBoolean, .at = what + ".correlated"});
+      }
+      family.correlated = object["correlated"].get<bool>();
+    }
+    CheckInstanceFamily(family, what);
+    return family;
+  });
+}
+
+json FamilyToJson(const InstanceFamily& family) {
+  json object = json::object();
+  object["kind"] = InstanceKindWord(family.kind);
+  if (family.releaseSpread) object["releaseSpread"] = *family.releaseSpread;
+  if (family.shorteningStart) object["shorteningStart"] = *family.shorteningStart;
+  if (family.shorteningEnd) object["shorteningEnd"] = *family.shorteningEnd;
+  object["correlated"] = family.correlated;
+  return object;
+}
+
 RandomInstances ReadRandom(const json& object, const std::string& what, const StudyTextPlace& place) {
   return Located(object, [&]() -> RandomInstances {
     RequireObject(object, what);
-    RefuseUnknownKeys(object, what, {"jobCounts", "count", "preset", "ranges", "seed"});
+    RefuseUnknownKeys(object, what, {"jobCounts", "count", "preset", "ranges", "seed", "family"});
     RandomInstances random;
     if (!object.contains("jobCounts")) throw StudyError({.kind = ContentRefusal::Kind::jobCountsMissing, .at = what});
     random.jobCounts = ReadValues(object["jobCounts"], what + ".jobCounts");
@@ -364,6 +412,7 @@ RandomInstances ReadRandom(const json& object, const std::string& what, const St
         throw ValueError(rateRange, {.kind = ContentRefusal::Kind::notAbove0, .at = where + ".rateRange"});
       }
     }
+    if (object.contains("family")) random.family = ReadFamily(object["family"], what + ".family");
     return random;
   });
 }
@@ -379,6 +428,8 @@ json RandomToJson(const RandomInstances& random) {
                             {"rateRange", JsonFloat(random.ranges.rateRange)}};
   }
   object["seed"] = random.seed;
+  // An entry of the plain base family is written as before families existed.
+  if (!random.family.IsPlainBase()) object["family"] = FamilyToJson(random.family);
   return json{{"random", std::move(object)}};
 }
 
@@ -400,9 +451,13 @@ InstanceSource ReadInstanceSource(const json& entry, const std::string& what, co
       });
       JobInstance instance = DefaultJobInstance();
       instance.jobCount = read.instance.jobCount;
+      instance.kind = read.instance.kind;
+      instance.shorteningStart = read.instance.shorteningStart;
+      instance.shorteningEnd = read.instance.shorteningEnd;
       for (int i = 0; i < read.instance.jobCount; ++i) {
         instance.baseTime[i] = read.instance.baseTime[i];
         instance.shorteningRate[i] = read.instance.shorteningRate[i];
+        instance.releaseTime[i] = read.instance.releaseTime[i];
       }
       return InlineInstance{read.name, instance};
     }

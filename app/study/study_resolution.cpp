@@ -18,9 +18,9 @@ namespace {
 
 std::string Entry(std::size_t i) { return "instances[" + std::to_string(i) + "]"; }
 
-// The header's bytes of one instance besides its name: 2 x 20 floats of at
-// most 15 characters, and the keys.
-constexpr std::size_t kInstanceHeaderBytes = 1024;
+// The header's bytes of one instance besides its name: 3 x 30 floats of at
+// most 15 characters, d and D, and the keys.
+constexpr std::size_t kInstanceHeaderBytes = 2048;
 
 // Refuses the instances of an entry that would take the study past its
 // bound on instances, or past the header's bound with their names.
@@ -103,17 +103,17 @@ ResolvedStudy ResolveStudy(const StudyDefinition& study, const std::filesystem::
       const RandomInstances& random = std::get<RandomInstances>(source);
       const std::vector<std::int32_t> jobCounts = ExpandValues(random.jobCounts, Entry(i) + ".random.jobCounts");
       for (const std::int32_t n : jobCounts) {
-        if (n < kMinJobs || n > kMaxJobs) {
+        if (n < kMinJobs || n > kMaxInstanceJobs) {
           throw StudyError({.kind = ContentRefusal::Kind::jobCountOutside,
                             .at = Entry(i) + ".random.jobCounts",
                             .value = std::to_string(n),
                             .low = kMinJobs,
-                            .high = kMaxJobs});
+                            .high = kMaxInstanceJobs});
         }
       }
       if (random.count < 1) throw StudyError(Entry(i) + ".random.count: must be at least 1");
       CheckRoom(resolved, static_cast<std::uint64_t>(jobCounts.size()) * static_cast<std::uint64_t>(random.count), i);
-      for (NamedInstance& named : DrawRandomInstances(jobCounts, random.count, random.ranges, random.seed)) {
+      for (NamedInstance& named : DrawRandomInstances(jobCounts, random.count, random.ranges, random.seed, random.family)) {
         CheckHeaderRoom(headerBytes, named, i);
         resolved.instances.push_back(std::move(named));
       }

@@ -35,6 +35,12 @@ void SummaryAccumulator::Add(const RunRecord& record) {
   };
   keep("heuristic", study_.methods.heuristic, instance.heuristicError);
   keep("optimum", study_.methods.optimum, instance.optimumError);
+  if (study_.methods.optimum && !record.optimum && record.ErrorOf("optimum") == nullptr) {
+    instance.gapToBestFound = true;
+  }
+  for (const std::optional<float>& found : {record.ga, record.hybrid, record.heuristic}) {
+    if (found && (!instance.bestFound || *found < *instance.bestFound)) instance.bestFound = found;
+  }
 
   ConfigurationValues& values = configurations_[record.key.configuration];
   const std::int64_t pair = std::int64_t{record.key.instance} * study_.replicates + record.key.replicate;
@@ -61,6 +67,19 @@ void SummaryAccumulator::Add(const RunRecord& record) {
   }
 }
 
+std::vector<std::size_t> InstancesWithGapToBestFound(const StudySummary& summary) {
+  std::vector<std::size_t> found;
+  for (std::size_t i = 0; i < summary.instances.size(); ++i) {
+    if (summary.instances[i].gapToBestFound) found.push_back(i);
+  }
+  return found;
+}
+
+const std::optional<float>& SummaryAccumulator::GapReference(std::int64_t pair) const {
+  const InstanceSummary& instance = instances_[static_cast<std::size_t>(pair / study_.replicates)];
+  return instance.gapToBestFound ? instance.bestFound : instance.optimum;
+}
+
 StudySummary SummaryAccumulator::Summarize() const {
   StudySummary summary;
   summary.name = study_.name;
@@ -69,9 +88,7 @@ StudySummary SummaryAccumulator::Summarize() const {
   summary.instances = instances_;
 
   const bool byGap = study_.methods.optimum;
-  const auto optimumAt = [&](std::int64_t pair) -> const std::optional<float>& {
-    return instances_[static_cast<std::size_t>(pair / study_.replicates)].optimum;
-  };
+  const auto optimumAt = [&](std::int64_t pair) -> const std::optional<float>& { return GapReference(pair); };
   // The value a method is compared on at a pair: its gap, or its Cmax; NaN without the optimum.
   const auto measure = [&](const PairValue& value) -> double {
     if (!byGap) return value.cmax;
@@ -182,8 +199,7 @@ std::vector<ComparedValues> SummaryAccumulator::Compared() const {
       for (const PairValue& value : configuration.methods[m].cmax) {
         if (!byGap) {
           byPair.push_back({value.pair, value.cmax});
-        } else if (const std::optional<float>& optimum =
-                       instances_[static_cast<std::size_t>(value.pair / study_.replicates)].optimum) {
+        } else if (const std::optional<float>& optimum = GapReference(value.pair)) {
           byPair.push_back({value.pair, GapPercent(value.cmax, *optimum)});
         }
       }

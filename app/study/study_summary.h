@@ -18,6 +18,14 @@
 // that reach the optimum; the mean time; and the paired Wilcoxon test
 // against the method's best configuration.
 //
+// Where the study records the optimum but an instance's exact optimum is out
+// of reach (its runs carry neither the optimum nor an error of it,
+// instance_references.h), the gaps and the share at the optimum on that
+// instance are measured against the best value found instead: the least
+// makespan of any method (ga, hybrid, heuristic) in any run present. It is
+// taken from all the records added, so shards merged give it as a whole run
+// does, and the study's tables say which instances it concerns.
+//
 // The best configurations of a method have the least mean gap, or the least
 // mean Cmax when the optimum is not recorded: every configuration whose mean
 // equals the least one exactly is best. The best of the lowest index is the
@@ -70,6 +78,9 @@ struct InstanceSummary {
   std::optional<float> optimum;
   std::string heuristicError;  // the message of the error that ended it, or empty
   std::string optimumError;
+  // The exact optimum out of reach: gaps on this instance are to bestFound.
+  bool gapToBestFound = false;
+  std::optional<float> bestFound;  // the least makespan of any method in the runs present
 };
 
 struct StudySummary {
@@ -79,6 +90,9 @@ struct StudySummary {
   std::vector<ConfigurationSummary> rows;  // by configuration, then ga before hybrid
   std::vector<InstanceSummary> instances;
 };
+
+// The instances whose gaps are to the best value found, by index.
+std::vector<std::size_t> InstancesWithGapToBestFound(const StudySummary& summary);
 
 // The values a method's configurations are compared on, as the paired tests
 // take them: the gap where the study records the optimum, else the Cmax; per
@@ -130,6 +144,10 @@ class SummaryAccumulator {
     std::int64_t secondsCount = 0;
     std::vector<ConvergenceSums> convergence;
   };
+
+  // The value gaps on the instance of `pair` are measured to: its optimum,
+  // or the best value found where the optimum is out of reach.
+  const std::optional<float>& GapReference(std::int64_t pair) const;
 
   ResolvedStudy study_;
   std::unordered_set<std::int64_t> seen_;

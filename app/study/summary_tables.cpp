@@ -87,6 +87,20 @@ std::string NumberText(double value) {
   return std::string(text, end);
 }
 
+std::string GapToBestFoundNote(const StudySummary& summary) {
+  const std::vector<std::size_t> found = InstancesWithGapToBestFound(summary);
+  if (found.empty()) return {};
+  std::string note = "gap to best found (the exact optimum out of reach) on " + std::to_string(found.size()) + " of " +
+                     std::to_string(summary.instances.size()) + " instances: ";
+  constexpr std::size_t kNamed = 5;
+  for (std::size_t k = 0; k < found.size() && k < kNamed; ++k) {
+    if (k > 0) note += ", ";
+    note += summary.instances[found[k]].name;
+  }
+  if (found.size() > kNamed) note += " and " + std::to_string(found.size() - kNamed) + " more";
+  return note + "\n";
+}
+
 std::string SummaryCsv(const StudySummary& summary) {
   const std::vector<const GaSettingRow*> written = WrittenSettings(summary);
   Cells head{"configuration"};
@@ -151,14 +165,20 @@ json SummaryJson(const StudySummary& summary) {
   root["configurations"] = std::move(rows);
   json instances = json::array();
   for (const InstanceSummary& instance : summary.instances) {
-    instances.push_back(json{{"name", instance.name},
+    json object = json{{"name", instance.name},
                              {"jobCount", instance.jobCount},
                              {"heuristic", instance.heuristic ? json(*instance.heuristic) : json(nullptr)},
                              {"optimum", instance.optimum ? json(*instance.optimum) : json(nullptr)},
                              {"heuristicError", instance.heuristicError.empty() ? json(nullptr)
                                                                                 : json(instance.heuristicError)},
                              {"optimumError", instance.optimumError.empty() ? json(nullptr)
-                                                                            : json(instance.optimumError)}});
+                                                                            : json(instance.optimumError)}};
+    // Only where the exact optimum was out of reach, so that other studies' tables stay as they were.
+    if (instance.gapToBestFound) {
+      object["gapTo"] = "best found";
+      object["bestFound"] = instance.bestFound ? json(*instance.bestFound) : json(nullptr);
+    }
+    instances.push_back(std::move(object));
   }
   root["instances"] = std::move(instances);
   return root;

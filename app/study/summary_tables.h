@@ -8,7 +8,10 @@
 // to the same double, the mean time in seconds rounded to the microsecond
 // (computing_time.h: six decimals in CSV and in SummaryJsonText); a value that does not exist (a
 // standard deviation of one run, a gap without the optimum, the test of the
-// reference configuration) is left empty in CSV and null in JSON. "best" is
+// reference configuration) is left empty in CSV and null in JSON. An
+// instance whose exact optimum was out of reach carries "gapTo": "best found"
+// and its "bestFound" value in JSON (study_summary.h); GapToBestFoundNote
+// says the same in a line under a text table. "best" is
 // "yes" for every configuration tied at the least mean (study_summary.h). Configurations
 // are numbered from 0, as in the results file.
 //
@@ -34,6 +37,11 @@ nlohmann::ordered_json SummaryJson(const StudySummary& summary);
 // SummaryJson as text, indented by 2, with a final line break; its mean
 // times written as plain decimals with six decimals, as in CSV.
 std::string SummaryJsonText(const StudySummary& summary);
+
+// "gap to best found (the exact optimum out of reach) on K of N instances:
+// <names>\n", or "" when every gap is to the optimum. At most 5 names, then
+// "and M more".
+std::string GapToBestFoundNote(const StudySummary& summary);
 
 // Shortest text that reads back to the same double ("" for NaN).
 std::string NumberText(double value);

@@ -49,6 +49,13 @@ constexpr const char* kGrid = R"({
                             "seed": 4}}]
 })";
 
+// Random instances of a hard family, shown in the family's fields.
+constexpr const char* kFamily = R"({
+  "instances": [{"random": {"jobCounts": [20, 25], "count": 3, "preset": 1, "seed": 5,
+                            "family": {"kind": "release-bounded", "releaseSpread": 0.5, "shorteningStart": 0.2,
+                                       "shorteningEnd": 0.6, "correlated": true}}}]
+})";
+
 MainWindowValues MainWindow() {
   MainWindowValues values;
   values.settings.populationSize = 700;
@@ -116,7 +123,7 @@ TEST(StudyEdit, FieldsShowWhatTheyCanAndTheRestIsListedAsKept) {
 }
 
 TEST(StudyEdit, UnchangedFieldsSaveTheLoadedStudy) {
-  for (const char* text : {kEveryEntry, kGrid}) {
+  for (const char* text : {kEveryEntry, kGrid, kFamily}) {
     SCOPED_TRACE(text);
     const StudyDefinition loaded = ParseStudy(text);
     const StudyInEditor shown = ShowStudy(loaded);
@@ -126,6 +133,15 @@ TEST(StudyEdit, UnchangedFieldsSaveTheLoadedStudy) {
     // and the saved file loads as the same study again
     EXPECT_EQ(ParseStudy(StudyText(saved)), loaded);
   }
+  // The family's fields, changed, give the family they show.
+  const StudyDefinition family = ParseStudy(kFamily);
+  StudyInEditor edited = ShowStudy(family);
+  EXPECT_EQ(edited.fields.randomFamily,
+            (FamilyTexts{InstanceKind::releaseAndBounded, "0.5", "0.2", "0.6", true}));
+  edited.fields.randomFamily = {InstanceKind::releaseTimes, "0,25", "", "", false};
+  const StudyDefinition saved = EditedStudy(family, edited, edited.fields, MainWindow());
+  const auto& random = std::get<RandomInstances>(saved.instances.front());
+  EXPECT_EQ(random.family, (InstanceFamily{.kind = InstanceKind::releaseTimes, .releaseSpread = 0.25}));
   // The fields as the window read them back may differ from what was shown
   // (a spin box's limit): the part then stays as loaded all the same.
   const StudyDefinition loaded = ParseStudy(kEveryEntry);

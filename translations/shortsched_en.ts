@@ -538,8 +538,8 @@ Replace it?</translation>
         <translation>the shortening start d cannot lie beyond the shortening end D</translation>
     </message>
     <message>
-        <source>okno przyjmuje od {lo} do {hi} zadań; ta instancja ma {v jobs} (przyjmie ją shortsched-cli)</source>
-        <translation>the window takes {lo} to {hi} jobs; this instance has {v jobs} (shortsched-cli takes it)</translation>
+        <source>okno przyjmuje od {lo} do {hi} zadań, a ta instancja ma {v jobs}; przyjmie ją shortsched-cli</source>
+        <translation>the window takes {lo} to {hi} jobs, this instance has {v}; shortsched-cli takes it</translation>
     </message>
 </context>
 <context>

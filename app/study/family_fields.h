@@ -9,6 +9,7 @@
 // Whether the values fit the kind (a missing release spread, d above D, a
 // fraction out of range) is the study's check, as for a study file.
 
+#include "app/study/instance_families.h"
 #include "model/job_instance.h"
 
 #include <optional>
@@ -25,15 +26,8 @@ struct FamilyTexts {
   bool operator==(const FamilyTexts&) const = default;
 };
 
-// The parameters of a study's "family" object, member for member.
-struct FamilyParameters {
-  InstanceKind kind = InstanceKind::base;
-  std::optional<double> releaseSpread;
-  std::optional<double> shorteningStart;
-  std::optional<double> shorteningEnd;
-  bool correlated = false;
-  bool operator==(const FamilyParameters&) const = default;
-};
+// The parameters of a study's "family" object.
+using FamilyParameters = InstanceFamily;
 
 // Throws StudyError naming the field ("family.releaseSpread: ...") for a
 // text the kind reads that is not a number.

@@ -108,12 +108,7 @@ RandomInstances RandomFromFields(const EditorFields& fields) {
   random.ranges = kInstancePresets[static_cast<std::size_t>(fields.randomPreset - 1)].ranges;
   random.seed = static_cast<std::uint32_t>(
       ReadSeedText(fields.randomSeed, "random seed", std::numeric_limits<std::uint32_t>::max()));
-  const FamilyParameters family = FamilyOfTexts(fields.randomFamily);
-  if (family != FamilyParameters{}) {
-    // The random entry of this build holds no family yet: refuse rather
-    // than save base instances in place of the family chosen.
-    throw StudyError("family: random instances of this build are of the base kind, uncorrelated");
-  }
+  random.family = FamilyOfTexts(fields.randomFamily);
   return random;
 }
 
@@ -181,6 +176,7 @@ StudyInEditor ShowStudy(const StudyDefinition& study) {
         fields.randomJobCounts = ValuesText(random->jobCounts);
         fields.randomPreset = *random->preset;
         fields.randomSeed = std::to_string(random->seed);
+        fields.randomFamily = TextsOfFamily(random->family);
       } else {
         shown.kept.randomEntries.push_back(*random);
       }

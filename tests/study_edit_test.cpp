@@ -59,6 +59,15 @@ constexpr const char* kFamily = R"({
                                        "shorteningEnd": 0.6, "correlated": true}}}]
 })";
 
+// A grid of operators and k's values, shown in the operators' fields.
+constexpr const char* kOperators = R"({
+  "configurations": {"grid": {"populationSize": 100, "generationCount": 3, "parentPoolSize": 20,
+                              "crossover": ["cx", "pmx-drawn"], "mutationOperator": "insertion",
+                              "selection": ["tournament", "ranked-pairs"],
+                              "tournamentSize": {"from": 2, "to": 6, "step": 2}}},
+  "instances": [{"random": {"jobCounts": 8, "count": 2, "preset": 3, "seed": 4}}]
+})";
+
 MainWindowValues MainWindow() {
   MainWindowValues values;
   values.settings.populationSize = 700;
@@ -123,12 +132,16 @@ TEST(StudyEdit, FieldsShowWhatTheyCanAndTheRestIsListedAsKept) {
             (SettingsTexts{"700", "9", "70", "1", "", "5", "pmx", "pair-swap", "ranked-pairs", "2"}));
   EXPECT_EQ(ShowStudy(one).kept.listedConfigurations, 0u);
 
+  const StudyInEditor operators = ShowStudy(ParseStudy(kOperators));
+  EXPECT_EQ(operators.fields.settings, (SettingsTexts{"100", "3", "20", "4", "", "10", "cx, pmx-drawn", "insertion",
+                                                      "tournament, ranked-pairs", "2:6:2"}));
+
   // A study the fields made shows whole.
   EXPECT_TRUE(ShowStudy(StudyFromFields(EditorFields{}, MainWindow())).kept.Empty());
 }
 
 TEST(StudyEdit, UnchangedFieldsSaveTheLoadedStudy) {
-  for (const char* text : {kEveryEntry, kGrid, kFamily}) {
+  for (const char* text : {kEveryEntry, kGrid, kFamily, kOperators}) {
     SCOPED_TRACE(text);
     const StudyDefinition loaded = ParseStudy(text);
     const StudyInEditor shown = ShowStudy(loaded);

@@ -2,8 +2,11 @@
 // "Badanie parametrów": a window that defines or loads a tuning study, runs
 // it with progress, the time left and a cancel, and shows the table of
 // configurations, a box plot of the gap and the mean convergence per
-// configuration as the runs finish; it exports the table as CSV and the
-// charts as PNG and SVG (view_export.h's writer).
+// configuration as the runs finish; it exports the table as CSV, the
+// charts as PNG and SVG (view_export.h's writer), and the critical-difference
+// diagram of the table's method (study_diagram.h) as its SVG text or that
+// text drawn as PNG. Under the tabs, a note names the instances whose gaps
+// are to the best value found, when there are any.
 //
 // The editor checks the settings fields as they are typed (a refused value
 // is said in Polish beside its field, and nothing is saved or run while one

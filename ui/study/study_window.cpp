@@ -76,8 +76,7 @@ StudyWindow::StudyWindow(const ProgramState& state, QWidget* parent)
   connect(session_, &StudySession::failed, this, &StudyWindow::Failed);
   SetRunning(false);
   ShowPlannedRuns();
-  // Tall enough on a 1280 x 1024 desktop for the whole editor, "Uruchom" included.
-  resize(1180, 840);
+  resize(1180, 720);
 }
 
 QString StudyWindow::ResultsPath() const {

@@ -37,7 +37,14 @@ Control* Named(Control* control, const char* name) {
 
 void StudyWindow::BuildControls() {
   auto* settings = new QGroupBox(QCoreApplication::translate("sched::StudyWindow", "Ustawienia algorytmu (lista „500, 750, 1000” lub zakres „0:50:25”; puste: jak w oknie)"));
-  auto* settingsForm = new QFormLayout(settings);
+  // The numbers on the left, the operators beside them, so that the editor
+  // grows no taller with them.
+  auto* settingsColumns = new QHBoxLayout(settings);
+  auto* numbersForm = new QFormLayout;
+  auto* operatorsForm = new QFormLayout;
+  settingsColumns->addLayout(numbersForm, 1);
+  settingsColumns->addLayout(operatorsForm, 1);
+  QFormLayout* settingsForm = numbersForm;
   // A field with the label of its refusal below it, hidden while none.
   const auto valuesField = [&](SettingsField which, const char* name, const char* caption) {
     auto* field = Named(new QLineEdit, name);
@@ -70,6 +77,7 @@ void StudyWindow::BuildControls() {
   pmxFromValues = valuesField(F::pmxFrom, "pmxFromValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "PMX od"));
   pmxToValues = valuesField(F::pmxTo, "pmxToValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "PMX do"));
   mutationPerMilleValues = valuesField(F::mutationPerMille, "mutationPerMilleValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Mutacja [‰]"));
+  settingsForm = operatorsForm;
   crossoverValues = valuesField(F::crossover, "crossoverValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Krzyżowanie"));
   mutationOperatorValues = valuesField(F::mutationOperator, "mutationOperatorValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Operator mutacji"));
   selectionValues = valuesField(F::selection, "selectionValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Selekcja"));

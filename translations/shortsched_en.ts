@@ -1270,7 +1270,7 @@ Replace it?</translation>
     </message>
     <message>
         <source>Diagram krytycznej różnicy (test Friedmana, Nemenyi, α = 0,05) dla metody w tabeli, jako SVG lub PNG</source>
-        <translation>Critical-difference diagram (Friedman test, Nemenyi, α = 0.05) of the table's method, as SVG or PNG</translation>
+        <translation>Critical-difference diagram (Friedman test, Nemenyi, α = 0.05) of the table&apos;s method, as SVG or PNG</translation>
     </message>
     <message>
         <source> i %1 więcej</source>

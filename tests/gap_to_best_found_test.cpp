@@ -119,6 +119,33 @@ TEST(GapToBestFound, ShardsMergedGiveTheWholeStudysReference) {
   EXPECT_EQ(shard.Summarize().instances[1].bestFound, 210.0f);
 }
 
+// The note names at most five instances, in study order, and counts the rest.
+TEST(GapToBestFound, TheNoteNamesFiveAndCountsTheRest) {
+  for (const std::size_t outOfReach : {std::size_t{1}, std::size_t{5}, std::size_t{7}}) {
+    SCOPED_TRACE(outOfReach);
+    StudySummary summary;
+    summary.instances.resize(1 + outOfReach);
+    summary.instances[0].name = "within reach";
+    for (std::size_t i = 0; i < outOfReach; ++i) {
+      summary.instances[1 + i].name = "n=26 #" + std::to_string(i);
+      summary.instances[1 + i].gapToBestFound = true;
+    }
+    const NamedInstances named = GapToBestFoundNames(summary);
+    ASSERT_EQ(named.names.size(), std::min<std::size_t>(outOfReach, 5));
+    EXPECT_EQ(named.names.front(), "n=26 #0");
+    EXPECT_EQ(named.names.back(), "n=26 #" + std::to_string(named.names.size() - 1));
+    EXPECT_EQ(named.more, outOfReach - named.names.size());
+    const std::string note = GapToBestFoundNote(summary);
+    EXPECT_EQ(note.rfind("gap to best found (the exact optimum out of reach) on " + std::to_string(outOfReach) +
+                             " of " + std::to_string(outOfReach + 1) + " instances: n=26 #0",
+                         0),
+              0u)
+        << note;
+    EXPECT_EQ(note.find(" and 2 more\n") != std::string::npos, outOfReach == 7) << note;
+  }
+  EXPECT_EQ(GapToBestFoundNames(StudySummary{}), NamedInstances{});
+}
+
 // A study that records its optima exactly prints no note and no new key;
 // an optimum that ended in an error is not "out of reach".
 TEST(GapToBestFound, ExactOptimaAndErrorsKeepTheTables) {

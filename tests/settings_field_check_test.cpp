@@ -115,6 +115,28 @@ TEST(SettingsFieldCheck, EachRefusalFallsOnTheFieldToChange) {
        true,
        {{F::populationSize, "Wielkość populacji 40 jest za mała: musi wynosić co najmniej 50."},
         {F::mutationPerMille, "„x" + kParseRefusal}}},
+      {"operators by their keys, k as a range",
+       {"", "", "", "", "", "", "pmx, ox; cx", "insertion inversion", "ranked-pairs, tournament", "2:4"},
+       {7},
+       true,
+       {}},
+      {"a word that names no operator, and a word of another setting",
+       {"", "", "", "", "", "", "pmx, ux", "", "ox", ""},
+       {7},
+       true,
+       {{F::crossover, "„pmx, ux” nie jest listą operatorów: wpisz spośród pmx, pmx-drawn, ox, cx, oddzielając je "
+                       "przecinkami."},
+        {F::selection, "„ox” nie jest listą operatorów: wpisz spośród ranked-pairs, tournament, oddzielając je "
+                       "przecinkami."}}},
+      {"keys are written in small letters", {"", "", "", "", "", "", "", "Insertion", "", ""}, {7}, true,
+       {{F::mutationOperator, "„Insertion” nie jest listą operatorów: wpisz spośród pair-swap, insertion, "
+                              "inversion, oddzielając je przecinkami."}}},
+      {"an operator listed twice", {"", "", "", "", "", "", "ox, cx, ox", "", "", ""}, {7}, true,
+       {{F::crossover, "Operator ox występuje dwa razy: konfiguracje by się powtórzyły."}}},
+      {"k below 1", {"", "", "", "", "", "", "", "", "tournament", "0, 3"}, {7}, true,
+       {{F::tournamentSize, "Wielkość turnieju k 0 jest za mała: musi wynosić co najmniej 1."}}},
+      {"k neither a list nor a range", {"", "", "", "", "", "", "", "", "", "k"}, {7}, true,
+       {{F::tournamentSize, "„k" + kParseRefusal}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -134,6 +156,33 @@ TEST(SettingsFieldCheck, ARefusedValueOfTheMainWindowSaysSo) {
   EXPECT_EQ(refusals[0].text,
             "PMX od 9 wykracza poza zakres od 0 do 4 (n − 3 dla n = 7 zadań). Pole jest puste, więc obowiązuje "
             "wartość z okna głównego.");
+}
+
+// The operator fields' refusals in English, and the main window's values
+// that the empty fields take, as they show them.
+TEST(SettingsFieldCheck, OperatorFieldsInEnglishAndTheMainWindowsValues) {
+  SettingsTexts texts;
+  texts.mutationOperator = "swap";
+  texts.tournamentSize = "-1";
+  EXPECT_EQ(RefusedSettingsFields(texts, MainWindowSettings(), {7}, true, CaptionLanguage::english),
+            (std::vector<SettingsFieldRefusal>{
+                {SettingsField::mutationOperator,
+                 "“swap” is not a list of operators: type some of pair-swap, insertion, inversion, separated by "
+                 "commas."},
+                {SettingsField::tournamentSize, "Tournament size k -1 is too small: it must be at least 1."}}));
+
+  GaSettings mainWindow = MainWindowSettings();
+  mainWindow.operators = {.selection = 1, .crossover = 3, .mutation = 2};
+  mainWindow.tournamentSize = 0;  // a value the Opcje dialog cannot give, but a program could
+  const std::vector<std::string> expected{"2000", "20", "400", "4", "6", "10", "cx", "inversion", "tournament", "0"};
+  for (std::size_t i = 0; i < kSettingsFieldCount; ++i) {
+    EXPECT_EQ(MainWindowFieldText(static_cast<SettingsField>(i), mainWindow), expected[i]) << kSettingsFieldKeys[i];
+  }
+  const auto refusals = RefusedSettingsFields({}, mainWindow, {7}, true);
+  ASSERT_EQ(refusals.size(), 1u);
+  EXPECT_EQ(refusals[0].text,
+            "Wielkość turnieju k 0 jest za mała: musi wynosić co najmniej 1. Pole jest puste, więc obowiązuje wartość "
+            "z okna głównego.");
 }
 
 // What the editor knows of the job counts: its random entry (counts outside

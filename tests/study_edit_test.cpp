@@ -9,9 +9,12 @@
 #include "app/study/study_file.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace sched {
 namespace {
@@ -54,6 +57,15 @@ constexpr const char* kFamily = R"({
   "instances": [{"random": {"jobCounts": [20, 25], "count": 3, "preset": 1, "seed": 5,
                             "family": {"kind": "release-bounded", "releaseSpread": 0.5, "shorteningStart": 0.2,
                                        "shorteningEnd": 0.6, "correlated": true}}}]
+})";
+
+// A grid of operators and k's values, shown in the operators' fields.
+constexpr const char* kOperators = R"({
+  "configurations": {"grid": {"populationSize": 100, "generationCount": 3, "parentPoolSize": 20,
+                              "crossover": ["cx", "pmx-drawn"], "mutationOperator": "insertion",
+                              "selection": ["tournament", "ranked-pairs"],
+                              "tournamentSize": {"from": 2, "to": 6, "step": 2}}},
+  "instances": [{"random": {"jobCounts": 8, "count": 2, "preset": 3, "seed": 4}}]
 })";
 
 MainWindowValues MainWindow() {
@@ -106,7 +118,8 @@ TEST(StudyEdit, FieldsShowWhatTheyCanAndTheRestIsListedAsKept) {
   EXPECT_FALSE(every.kept.Empty());
 
   const StudyInEditor grid = ShowStudy(ParseStudy(kGrid));
-  EXPECT_EQ(grid.fields.settings, (SettingsTexts{"100, 200", "4", "20", "3", "", "0:50:25"}));
+  EXPECT_EQ(grid.fields.settings,
+            (SettingsTexts{"100, 200", "4", "20", "3", "", "0:50:25", "pmx", "pair-swap", "ranked-pairs", "2"}));
   EXPECT_FALSE(grid.randomEntry);  // ranges of its own: the preset list cannot show them
   EXPECT_FALSE(grid.fields.useRandomInstances);
   EXPECT_EQ(grid.kept.randomEntries.size(), 1u);
@@ -115,15 +128,20 @@ TEST(StudyEdit, FieldsShowWhatTheyCanAndTheRestIsListedAsKept) {
   // A list of one configuration shows as single values.
   StudyDefinition one = ParseStudy(kGrid);
   one.configurations = std::vector<GaSettings>{MainWindow().settings};
-  EXPECT_EQ(ShowStudy(one).fields.settings, (SettingsTexts{"700", "9", "70", "1", "", "5"}));
+  EXPECT_EQ(ShowStudy(one).fields.settings,
+            (SettingsTexts{"700", "9", "70", "1", "", "5", "pmx", "pair-swap", "ranked-pairs", "2"}));
   EXPECT_EQ(ShowStudy(one).kept.listedConfigurations, 0u);
+
+  const StudyInEditor operators = ShowStudy(ParseStudy(kOperators));
+  EXPECT_EQ(operators.fields.settings, (SettingsTexts{"100", "3", "20", "4", "", "10", "cx, pmx-drawn", "insertion",
+                                                      "tournament, ranked-pairs", "2:6:2"}));
 
   // A study the fields made shows whole.
   EXPECT_TRUE(ShowStudy(StudyFromFields(EditorFields{}, MainWindow())).kept.Empty());
 }
 
 TEST(StudyEdit, UnchangedFieldsSaveTheLoadedStudy) {
-  for (const char* text : {kEveryEntry, kGrid, kFamily}) {
+  for (const char* text : {kEveryEntry, kGrid, kFamily, kOperators}) {
     SCOPED_TRACE(text);
     const StudyDefinition loaded = ParseStudy(text);
     const StudyInEditor shown = ShowStudy(loaded);
@@ -135,11 +153,12 @@ TEST(StudyEdit, UnchangedFieldsSaveTheLoadedStudy) {
   }
   // The family's fields, changed, give the family they show.
   const StudyDefinition family = ParseStudy(kFamily);
-  StudyInEditor edited = ShowStudy(family);
-  EXPECT_EQ(edited.fields.randomFamily,
+  const StudyInEditor shownFamily = ShowStudy(family);
+  EXPECT_EQ(shownFamily.fields.randomFamily,
             (FamilyTexts{InstanceKind::releaseAndBounded, "0.5", "0.2", "0.6", true}));
-  edited.fields.randomFamily = {InstanceKind::releaseTimes, "0,25", "", "", false};
-  const StudyDefinition saved = EditedStudy(family, edited, edited.fields, MainWindow());
+  EditorFields edited = shownFamily.fields;
+  edited.randomFamily = {InstanceKind::releaseTimes, "0,25", "", "", false};
+  const StudyDefinition saved = EditedStudy(family, shownFamily, edited, MainWindow());
   const auto& random = std::get<RandomInstances>(saved.instances.front());
   EXPECT_EQ(random.family, (InstanceFamily{.kind = InstanceKind::releaseTimes, .releaseSpread = 0.25}));
   // The fields as the window read them back may differ from what was shown
@@ -258,8 +277,9 @@ TEST(StudyEdit, NewStudyFromFieldsTakesTheMainWindowsValuesForEmptyFields) {
   EXPECT_EQ(study.replicates, 10);
 }
 
-// The operators have no field: a new study takes the main window's, and an
-// edited one keeps those it was loaded with.
+// The operators' fields: empty, a new study takes the main window's
+// operators; a loaded study shows its own, lists of keys, and keeps them
+// when another setting is edited.
 TEST(StudyEdit, OperatorsComeFromTheMainWindowOrStayAsLoaded) {
   MainWindowValues mainWindow = MainWindow();
   mainWindow.settings.operators = {.selection = 1, .crossover = 2, .mutation = 1};
@@ -279,16 +299,77 @@ TEST(StudyEdit, OperatorsComeFromTheMainWindowOrStayAsLoaded) {
     const StudyDefinition loaded = ParseStudy(R"({"configurations": )" + configurations +
                                               R"(, "instances": [{"random": {"jobCounts": 6, "preset": 1}}]})");
     const StudyInEditor shown = ShowStudy(loaded);
+    const bool grid = configurations.front() == '{';
+    EXPECT_EQ(shown.fields.settings.crossover, grid ? "ox, cx" : "ox");
+    EXPECT_EQ(shown.fields.settings.mutationOperator, "inversion");
+    EXPECT_EQ(shown.fields.settings.selection, "ranked-pairs");
+    EXPECT_EQ(shown.fields.settings.tournamentSize, "2");
     EditorFields now = shown.fields;
     now.settings.populationSize = "300";
     const StudyDefinition edited = EditedStudy(loaded, shown, now, mainWindow);
-    const auto& grid = std::get<ConfigurationGrid>(edited.configurations);
-    EXPECT_EQ(grid.populationSize, IntegerValues(std::vector<std::int32_t>{300}));
-    const std::vector<std::int32_t> crossovers =
-        configurations.front() == '{' ? std::vector<std::int32_t>{2, 3} : std::vector<std::int32_t>{2};
-    EXPECT_EQ(grid.crossover, IntegerValues(crossovers));
-    EXPECT_EQ(grid.mutationOperator, IntegerValues(std::vector<std::int32_t>{2}));
-    EXPECT_EQ(grid.selection, IntegerValues(std::vector<std::int32_t>{0}));
+    const auto& editedGrid = std::get<ConfigurationGrid>(edited.configurations);
+    EXPECT_EQ(editedGrid.populationSize, IntegerValues(std::vector<std::int32_t>{300}));
+    const std::vector<std::int32_t> crossovers = grid ? std::vector<std::int32_t>{2, 3} : std::vector<std::int32_t>{2};
+    EXPECT_EQ(editedGrid.crossover, IntegerValues(crossovers));
+    EXPECT_EQ(editedGrid.mutationOperator, IntegerValues(std::vector<std::int32_t>{2}));
+    EXPECT_EQ(editedGrid.selection, IntegerValues(std::vector<std::int32_t>{0}));
+  }
+}
+
+// The operators typed as lists of their keys make the grid's lists, in the
+// order typed, and k's values as the numbers' fields give them; the saved
+// file names the operators by key and reads back as the same study, whose
+// fields show the texts again.
+TEST(StudyEdit, OperatorListsTypedMakeTheGridsLists) {
+  EditorFields fields;
+  fields.settings.crossover = " cx,ox ;pmx-drawn ";
+  fields.settings.mutationOperator = "inversion pair-swap";
+  fields.settings.selection = "tournament";
+  fields.settings.tournamentSize = "2:6:2";
+  const StudyDefinition study = StudyFromFields(fields, MainWindow());
+  const auto& grid = std::get<ConfigurationGrid>(study.configurations);
+  EXPECT_EQ(grid.crossover, IntegerValues(std::vector<std::int32_t>{3, 2, 1}));
+  EXPECT_EQ(grid.mutationOperator, IntegerValues(std::vector<std::int32_t>{2, 0}));
+  EXPECT_EQ(grid.selection, IntegerValues(std::vector<std::int32_t>{1}));
+  EXPECT_EQ(grid.tournamentSize, IntegerValues(IntegerRange{2, 6, 2}));
+  EXPECT_EQ(ExpandConfigurations(study.configurations).size(), 3u * 2u * 1u * 3u);
+
+  const std::string text = StudyText(study);
+  const nlohmann::json written = nlohmann::json::parse(text)["configurations"]["grid"];
+  EXPECT_EQ(written["crossover"], nlohmann::json::parse(R"(["cx", "ox", "pmx-drawn"])")) << text;
+  EXPECT_EQ(written["selection"], "tournament") << text;
+  const StudyDefinition read = ParseStudy(text);
+  EXPECT_EQ(read, study);
+  const SettingsTexts shown = ShowStudy(read).fields.settings;
+  EXPECT_EQ(shown.crossover, "cx, ox, pmx-drawn");
+  EXPECT_EQ(shown.mutationOperator, "inversion, pair-swap");
+  EXPECT_EQ(shown.selection, "tournament");
+  EXPECT_EQ(shown.tournamentSize, "2:6:2");
+
+  // An operator field changed on a loaded study replaces the configurations
+  // with the grid of the fields; left as shown, the file stays as it was.
+  const StudyDefinition loaded = ParseStudy(kGrid);
+  const StudyInEditor before = ShowStudy(loaded);
+  EditorFields now = before.fields;
+  now.settings.mutationOperator = "insertion, inversion";
+  StudyDefinition expected = loaded;
+  std::get<ConfigurationGrid>(expected.configurations).mutationOperator = std::vector<std::int32_t>{1, 2};
+  EXPECT_EQ(EditedStudy(loaded, before, now, MainWindow()), expected);
+  EXPECT_EQ(StudyText(EditedStudy(loaded, before, before.fields, MainWindow())), StudyText(loaded));
+
+  // A word that names no operator of its setting is refused, with the keys it may be.
+  for (const auto& [edit, error] : std::initializer_list<std::pair<std::function<void(SettingsTexts&)>, const char*>>{
+           {[](SettingsTexts& t) { t.crossover = "pmx, PMX"; },
+            "crossover: \"PMX\" is not one of pmx, pmx-drawn, ox, cx"},
+           {[](SettingsTexts& t) { t.selection = "roulette"; },
+            "selection: \"roulette\" is not one of ranked-pairs, tournament"},
+           {[](SettingsTexts& t) { t.mutationOperator = "1"; },
+            "mutationOperator: \"1\" is not one of pair-swap, insertion, inversion"},
+           {[](SettingsTexts& t) { t.tournamentSize = "two"; }, "tournamentSize: \"two\" is not a whole number"},
+       }) {
+    EditorFields refused;
+    edit(refused.settings);
+    EXPECT_EQ(ErrorOf([&] { StudyFromFields(refused, MainWindow()); }), error);
   }
 }
 

@@ -20,6 +20,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -198,6 +201,7 @@ class WindowStudyEditorTest : public QObject {
   void ARefusedValueIsSaidBesideItsFieldAndNothingIsWritten();
   void EmptyFieldsShowTheMainWindowsValuesAsTheyChange();
   void ALoadedStudysInstanceFilesCountInTheCheck();
+  void OperatorListsTypedAreSavedInTheGrid();
   void AStudyIsSavedOnceWithItsSuffixAndRunsWithoutAskingAgain();
   void TheWindowFitsTheScreenAndEveryButtonIsReached();
   void ClosingTheMainWindowDuringAStudyAsksFirst();
@@ -377,6 +381,58 @@ void WindowStudyEditorTest::ALoadedStudysInstanceFilesCountInTheCheck() {
   QVERIFY(!QFileInfo::exists(window.ResultsPath()));
 }
 
+// The operators are typed as lists of their keys: a word that names none is
+// said beside its field; the lists and k's values make the saved study's
+// grid, named by key in its file, and the fields show them back.
+void WindowStudyEditorTest::OperatorListsTypedAreSavedInTheGrid() {
+  OpenStudyWindow();
+  if (QTest::currentTestFailed()) return;
+  StudyWindow& window = *window_;
+  QCOMPARE(window.crossoverValues->placeholderText(), QStringLiteral("jak w oknie: pmx"));
+  QCOMPARE(window.selectionValues->placeholderText(), QStringLiteral("jak w oknie: ranked-pairs"));
+  QCOMPARE(window.tournamentSizeValues->placeholderText(), QStringLiteral("jak w oknie: 2"));
+
+  TypeAndLeave(window.crossoverValues, QStringLiteral("ox, ux"));
+  QLabel* crossoverError = ErrorOf(window.crossoverValues);
+  QVERIFY(crossoverError->isVisible());
+  QCOMPARE(crossoverError->text(), QString::fromUtf8("„ox, ux” nie jest listą operatorów: wpisz spośród pmx, "
+                                                     "pmx-drawn, ox, cx, oddzielając je przecinkami."));
+  ScrollAndClick(window.saveStudy);
+  QVERIFY2(asked_.isEmpty(), qPrintable(asked_.join(QLatin1Char('|'))));
+  QTRY_COMPARE(QApplication::focusWidget(), window.crossoverValues);
+
+  Type(window.crossoverValues, QStringLiteral("ox, cx"));
+  QVERIFY(crossoverError->isHidden());
+  Type(window.mutationOperatorValues, QStringLiteral("insertion"));
+  Type(window.selectionValues, QStringLiteral("tournament"));
+  TypeAndLeave(window.tournamentSizeValues, QStringLiteral("3, 5"));
+  // 2 crossovers x 2 tournament sizes, on the 5 random instances, 10 times.
+  QTRY_VERIFY2(window.plannedRuns->text().startsWith(QString::fromUtf8("4 × 5 × 10 = 200")),
+               qPrintable(window.plannedRuns->text()));
+
+  answers_ = {folder_->filePath(QStringLiteral("operatory.json"))};
+  ScrollAndClick(window.saveStudy);
+  QCOMPARE(asked_, QStringList{QStringLiteral("Zapisz badanie")});
+  const StudyDefinition saved = ReadStudyFile(window.StudyPath().toStdString());
+  const auto* grid = std::get_if<ConfigurationGrid>(&saved.configurations);
+  QVERIFY(grid != nullptr);
+  QVERIFY(grid->crossover == IntegerValues(std::vector<std::int32_t>{2, 3}));
+  QVERIFY(grid->mutationOperator == IntegerValues(std::vector<std::int32_t>{1}));
+  QVERIFY(grid->selection == IntegerValues(std::vector<std::int32_t>{1}));
+  QVERIFY(grid->tournamentSize == IntegerValues(std::vector<std::int32_t>{3, 5}));
+  const QString text = FileText(window.StudyPath());
+  const QJsonObject written =
+      QJsonDocument::fromJson(text.toUtf8()).object()[QStringLiteral("configurations")][QStringLiteral("grid")].toObject();
+  QCOMPARE(written[QStringLiteral("crossover")].toArray(),
+           (QJsonArray{QStringLiteral("ox"), QStringLiteral("cx")}));
+  QCOMPARE(written[QStringLiteral("selection")].toString(), QStringLiteral("tournament"));
+  QCOMPARE(written[QStringLiteral("tournamentSize")].toArray(), (QJsonArray{3, 5}));
+  // The saved study is the one the editor shows now.
+  QCOMPARE(window.crossoverValues->text(), QStringLiteral("ox, cx"));
+  QCOMPARE(window.mutationOperatorValues->text(), QStringLiteral("insertion"));
+  QCOMPARE(window.tournamentSizeValues->text(), QStringLiteral("3, 5"));
+}
+
 // "Uruchom" on a new study asks for its file once; a name typed without
 // ".json" gets it. An edit before any run is saved over the same file
 // without asking; once the file has results, an edit needs a name of its
@@ -444,7 +500,8 @@ void WindowStudyEditorTest::TheWindowFitsTheScreenAndEveryButtonIsReached() {
   // Each button shows once scrolled to, and a click there reaches it.
   for (QWidget* button : std::initializer_list<QWidget*>{window.loadStudy, window.saveStudy, window.runStudy,
                                                          window.cancelStudy, window.threads, window.exportCsv,
-                                                         window.exportPng, window.exportSvg, window.exportReport}) {
+                                                         window.exportPng, window.exportSvg, window.exportReport,
+                                                         window.exportDiagram}) {
     QVERIFY2(ScrollTo(button), qPrintable(button->objectName()));
     const QPoint centre = button->mapTo(&window, button->rect().center());
     QWidget* there = window.childAt(centre);

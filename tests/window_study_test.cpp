@@ -17,6 +17,8 @@
 #include "app/study/results_file.h"
 #include "app/study/run_record.h"
 #include "app/study/run_seed.h"
+#include "app/study/critical_difference_svg.h"
+#include "app/study/study_diagram.h"
 #include "app/study/study_file.h"
 #include "app/study/study_resolution.h"
 #include "app/study/summarize_results.h"
@@ -40,6 +42,7 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -185,6 +188,8 @@ class WindowStudyTest : public QObject {
   void AResultsFileThatAnotherStudyWritesIsRefused();
   void TheRunCountIsShownBeforeARun();
   void TiesAtTheBestAreMarkedAndAnotherStudyClearsTheResults();
+  void GapsToTheBestFoundAreSaidUnderTheTabs();
+  void TheCriticalDifferenceDiagramIsSavedAsSvgAndPng();
 
  private:
   // Badania › Badanie parametrów…, with the mouse; sets window_.
@@ -690,6 +695,10 @@ void WindowStudyTest::TiesAtTheBestAreMarkedAndAnotherStudyClearsTheResults() {
            qPrintable(window.studyStatus->text()));
   QCOMPARE(window.studyProgress->text(), QStringLiteral("6 / 6"));
   QCOMPARE(window.progressText->text(), QStringLiteral("Przebiegi: 6 z 6"));
+  // Every gap is to the optimum: no note, the gap axis as always.
+  QVERIFY(window.gapToBestFoundNote->isHidden());
+  QCOMPARE(window.gapChart->chart()->axes(Qt::Vertical).front()->titleText(),
+           QString::fromUtf8("Odchylenie od optimum [%]"));
 
   const auto decimals = [&](const char* text) { return QString::fromLatin1(text).replace(QLatin1Char('.'), separator); };
   struct Shown {
@@ -770,6 +779,182 @@ void WindowStudyTest::TiesAtTheBestAreMarkedAndAnotherStudyClearsTheResults() {
   QCOMPARE(window.plannedRuns->text(), Planned(QStringLiteral("1 × 4 × 3 = 12 przebiegów")));
   QCOMPARE(window.studyProgress->text(), QStringLiteral("0 / 12"));
   QCOMPARE(window.progressText->text(), QStringLiteral("Przebiegi: 0 z 12"));
+}
+
+// A study on an instance of 7 jobs, whose optimum is known, and one of 26,
+// beyond the exact search: the note under the tabs names the second, whose
+// gaps are to the best value found, and the box plot's axis says so; a
+// study of the first alone shows no note.
+void WindowStudyTest::GapsToTheBestFoundAreSaidUnderTheTabs() {
+  OpenStudyWindow();
+  if (QTest::currentTestFailed()) return;
+  StudyWindow& window = *window_;
+  const QString studyPath = folder_.filePath(QStringLiteral("reach.json"));
+  WriteFile(studyPath, QStringLiteral(R"({"name": "zasięg", "seed": 3, "replicates": 2,
+    "methods": ["ga", "optimum"],
+    "configurations": {"grid": {"populationSize": [100, 150], "generationCount": 2, "parentPoolSize": 20,
+                                "pmxFrom": 2, "mutationPerMille": 10}},
+    "instances": [{"random": {"jobCounts": [7, 26], "count": 1, "preset": 1, "seed": 5}}]})"));
+  const ResolvedStudy study =
+      ResolveStudy(ReadStudyFile(studyPath.toStdString()), QFileInfo(studyPath).absolutePath().toStdString());
+  QCOMPARE(study.instances.size(), std::size_t{2});
+  {
+    ResultsWriter writer(DefaultResultsPath(studyPath.toStdString(), Shard{}), study);
+    const StudyShape shape{2, 2, 2};
+    for (int c = 0; c < 2; ++c) {
+      for (int i = 0; i < 2; ++i) {
+        for (int r = 0; r < 2; ++r) {
+          RunRecord record;
+          record.study = writer.Fingerprint();
+          record.key = {c, i, r};
+          record.run = RunIndexOf(shape, record.key);
+          record.seed = RunSeed(study.seed, c, i, r);
+          record.ga = static_cast<float>((i == 0 ? 100 : 400) + 2 * c + r);
+          if (i == 0) record.optimum = 100;  // out of reach at 26 jobs: none, and no error
+          record.seconds = 0.25;
+          writer.Append(record);
+        }
+      }
+    }
+  }
+  answers_ = {studyPath};
+  Click(window.loadStudy);
+  QVERIFY(window.gapToBestFoundNote->isHidden());
+  QSignalSpy ended(&window, &StudyWindow::StudyEnded);
+  Click(window.runStudy);
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+  QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Zakończono: 8 przebiegów (8 wcześniej")),
+           qPrintable(window.studyStatus->text()));
+
+  const StudySummary library = SummarizeResultFiles({window.ResultsPath().toStdString()}).summary;
+  QVERIFY(library.instances[1].gapToBestFound);
+  QVERIFY(window.gapToBestFoundNote->isVisible());
+  QCOMPARE(window.gapToBestFoundNote->text(),
+           QString::fromUtf8("Odchylenie liczone od najlepszej znalezionej wartości (dokładne optimum poza zasięgiem) "
+                             "na 1 z 2 zadań: ") +
+               QString::fromStdString(library.instances[1].name));
+  QCOMPARE(window.gapChart->chart()->axes(Qt::Vertical).front()->titleText(),
+           QString::fromUtf8("Odchylenie od optimum lub od najlepszej znalezionej wartości [%]"));
+  // Under the table, and under the chart when its tab is chosen.
+  QCOMPARE(window.resultTabs->currentWidget(), window.configurationTable);
+  const int noteTop = window.gapToBestFoundNote->mapTo(&window, QPoint(0, 0)).y();
+  QVERIFY(noteTop >= window.resultTabs->mapTo(&window, QPoint(0, window.resultTabs->height())).y());
+  QTabBar* tabs = window.resultTabs->tabBar();
+  Click(tabs, tabs->tabRect(window.resultTabs->indexOf(window.gapChart)).center());
+  QCOMPARE(window.resultTabs->currentWidget(), window.gapChart);
+  QVERIFY(window.gapToBestFoundNote->isVisible());
+
+  // A study whose gaps are all to the optimum clears the note.
+  const QString basePath = folder_.filePath(QStringLiteral("base.json"));
+  WriteFile(basePath, QStringLiteral(R"({"replicates": 1, "methods": ["ga", "optimum"],
+    "configurations": [{"populationSize": 100, "generationCount": 2, "parentPoolSize": 20, "pmxFrom": 2}],
+    "instances": [{"random": {"jobCounts": 7, "count": 1, "preset": 1, "seed": 5}}]})"));
+  answers_ = {basePath};
+  Click(window.loadStudy);
+  QVERIFY(window.gapToBestFoundNote->isHidden());
+  Click(window.runStudy);
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 30000);
+  QVERIFY2(window.studyStatus->text().startsWith(QStringLiteral("Zakończono: 1 przebiegów")),
+           qPrintable(window.studyStatus->text()));
+  QVERIFY(window.gapToBestFoundNote->isHidden());
+  QCOMPARE(window.gapChart->chart()->axes(Qt::Vertical).front()->titleText(),
+           QString::fromUtf8("Odchylenie od optimum [%]"));
+}
+
+// "Diagram CD…" on a finished study of three configurations on four
+// instances: the SVG file is the library's diagram text of the table's
+// method, byte for byte; a name ending in ".png" gets that drawing as a PNG
+// picture of the drawing's size.
+void WindowStudyTest::TheCriticalDifferenceDiagramIsSavedAsSvgAndPng() {
+  OpenStudyWindow();
+  if (QTest::currentTestFailed()) return;
+  StudyWindow& window = *window_;
+  QVERIFY(!window.exportDiagram->isEnabled());  // nothing run yet
+  const QString studyPath = folder_.filePath(QStringLiteral("cd.json"));
+  WriteFile(studyPath, QStringLiteral(R"({"name": "cd", "seed": 2, "replicates": 2,
+    "methods": ["ga", "hybrid", "optimum"],
+    "configurations": {"grid": {"populationSize": 100, "generationCount": 2, "parentPoolSize": 20,
+                                "pmxFrom": 2, "mutationPerMille": [0, 10, 50]}},
+    "instances": [{"random": {"jobCounts": 7, "count": 4, "preset": 1, "seed": 5}}]})"));
+  const ResolvedStudy study =
+      ResolveStudy(ReadStudyFile(studyPath.toStdString()), QFileInfo(studyPath).absolutePath().toStdString());
+  {
+    ResultsWriter writer(DefaultResultsPath(studyPath.toStdString(), Shard{}), study);
+    const StudyShape shape{3, 4, 2};
+    for (int c = 0; c < 3; ++c) {
+      for (int i = 0; i < 4; ++i) {
+        for (int r = 0; r < 2; ++r) {
+          RunRecord record;
+          record.study = writer.Fingerprint();
+          record.key = {c, i, r};
+          record.run = RunIndexOf(shape, record.key);
+          record.seed = RunSeed(study.seed, c, i, r);
+          // Configuration 2 the best on every instance, 0 the worst on most.
+          record.ga = static_cast<float>(110 - 4 * c + ((i + r + c) % 3));
+          record.hybrid = static_cast<float>(105 - c);
+          record.optimum = 100;
+          record.seconds = 0.25;
+          writer.Append(record);
+        }
+      }
+    }
+  }
+  answers_ = {studyPath};
+  Click(window.loadStudy);
+  QSignalSpy ended(&window, &StudyWindow::StudyEnded);
+  Click(window.runStudy);
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+  QVERIFY(window.exportDiagram->isEnabled());
+
+  const MergedResults library = SummarizeResultFiles({window.ResultsPath().toStdString()});
+  const std::optional<CriticalDifferenceDiagram> diagram =
+      StudyDiagram(library.study.configurations, library.compared, "ga", CaptionLanguage::polish);
+  QVERIFY(diagram.has_value());
+  QCOMPARE(diagram->labels.front(), std::string("0: mutacja 0‰"));
+  const std::string expected = CriticalDifferenceSvg(*diagram);
+  QCOMPARE(window.tableModel->ShownMethod(), std::string("ga"));
+
+  const QString svgPath = folder_.filePath(QStringLiteral("cd.svg"));
+  answers_ = {svgPath};
+  Click(window.exportDiagram);
+  QVERIFY(answers_.empty());
+  QCOMPARE(window.studyStatus->text(), QStringLiteral("Zapisano %1").arg(svgPath));
+  QCOMPARE(FileText(svgPath).toStdString(), expected);
+
+  // The drawing's size, from the text's own width and height.
+  const QRegularExpressionMatch size =
+      QRegularExpression(QStringLiteral(R"re(<svg [^>]*width="([0-9.]+)" height="([0-9.]+)")re"))
+          .match(QString::fromStdString(expected));
+  QVERIFY(size.hasMatch());
+  const QSize pixels(static_cast<int>(std::ceil(size.captured(1).toDouble())),
+                     static_cast<int>(std::ceil(size.captured(2).toDouble())));
+  const QString pngPath = folder_.filePath(QStringLiteral("cd.png"));
+  answers_ = {pngPath};
+  Click(window.exportDiagram);
+  QCOMPARE(window.studyStatus->text(), QStringLiteral("Zapisano %1").arg(pngPath));
+  QFile png(pngPath);
+  QVERIFY(png.open(QIODevice::ReadOnly));
+  QVERIFY(png.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
+  png.close();
+  const QImage picture(pngPath, "PNG");
+  QVERIFY(!picture.isNull());
+  QCOMPARE(picture.size(), pixels);
+  // Drawn: lines and texts in black on the white ground.
+  int dark = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) dark += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+  }
+  QVERIFY2(dark > 100, qPrintable(QString::number(dark)));
+  QCOMPARE(qGray(picture.pixel(0, 0)), 255);
+
+  // The hybrid's diagram once the table shows the hybrid.
+  ChooseTableMethod(window, QStringLiteral("hybryda"));
+  if (QTest::currentTestFailed()) return;
+  answers_ = {svgPath};
+  Click(window.exportDiagram);
+  QCOMPARE(FileText(svgPath).toStdString(),
+           CriticalDifferenceSvg(*StudyDiagram(library.study.configurations, library.compared, "hybrid",
+                                               CaptionLanguage::polish)));
 }
 
 SCHED_WINDOW_TEST_MAIN(WindowStudyTest)

@@ -695,6 +695,10 @@ Replace it?</translation>
         <source>Nie można utworzyć rysunku SVG dla %1</source>
         <translation>Cannot make the SVG drawing for %1</translation>
     </message>
+    <message>
+        <source>Odchylenie od optimum lub od najlepszej znalezionej wartości [%]</source>
+        <translation>Gap to the optimum or to the best value found [%]</translation>
+    </message>
 </context>
 <context>
     <name>sched::StudyCloseQuestion</name>
@@ -1223,6 +1227,58 @@ Replace it?</translation>
     <message>
         <source>· Σa</source>
         <translation>· Σa</translation>
+    </message>
+    <message>
+        <source>Diagram CD wymaga co najmniej dwóch konfiguracji z wynikami na tych samych zadaniach.</source>
+        <translation>The CD diagram needs at least two configurations with results on the same instances.</translation>
+    </message>
+    <message>
+        <source>Zapisz diagram CD</source>
+        <translation>Save the CD diagram</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć obrazu PNG dla %1</source>
+        <translation>Cannot make the PNG image for %1</translation>
+    </message>
+    <message>
+        <source>Krzyżowanie</source>
+        <translation>Crossover</translation>
+    </message>
+    <message>
+        <source>Operator mutacji</source>
+        <translation>Mutation operator</translation>
+    </message>
+    <message>
+        <source>Selekcja</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Turniej k</source>
+        <translation>Tournament k</translation>
+    </message>
+    <message>
+        <source>Lista operatorów oddzielonych przecinkami, np. „%1”:</source>
+        <translation>A list of operators separated by commas, e.g. “%1”:</translation>
+    </message>
+    <message>
+        <source>Liczba kandydatów turnieju; działa tylko przy selekcji „tournament”.</source>
+        <translation>The number of tournament candidates; it only acts with the “tournament” selection.</translation>
+    </message>
+    <message>
+        <source>Diagram CD…</source>
+        <translation>CD diagram…</translation>
+    </message>
+    <message>
+        <source>Diagram krytycznej różnicy (test Friedmana, Nemenyi, α = 0,05) dla metody w tabeli, jako SVG lub PNG</source>
+        <translation>Critical-difference diagram (Friedman test, Nemenyi, α = 0.05) of the table&apos;s method, as SVG or PNG</translation>
+    </message>
+    <message>
+        <source> i %1 więcej</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>Odchylenie liczone od najlepszej znalezionej wartości (dokładne optimum poza zasięgiem) na %1 z %2 zadań: %3</source>
+        <translation>Gap to the best value found (the exact optimum out of reach) on %1 of %2 instances: %3</translation>
     </message>
 </context>
 <context>

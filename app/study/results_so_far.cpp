@@ -3,7 +3,9 @@
 namespace sched {
 
 ResultsSoFar::ResultsSoFar(const ResolvedStudy& study)
-    : accumulator_(study), chartMethod_(study.methods.ga ? "ga" : "hybrid"), gaps_(study.configurations.size()) {}
+    : accumulator_(study),
+      configurations_(study.configurations),
+      chartMethod_(study.methods.ga ? "ga" : "hybrid"), gaps_(study.configurations.size()) {}
 
 void ResultsSoFar::Add(const RunRecord& record) {
   accumulator_.Add(record);  // refuses a run twice before any gap is counted

@@ -27,9 +27,14 @@ class ResultsSoFar {
   // gaps[c]: configuration c's gaps in percent, in the order the runs came.
   const std::vector<std::vector<double>>& Gaps() const { return gaps_; }
   const std::string& ChartMethod() const { return chartMethod_; }
+  // The values the configurations are compared on (study_summary.h), and the
+  // configurations themselves.
+  std::vector<ComparedValues> Compared() const { return accumulator_.Compared(); }
+  const std::vector<GaSettings>& Configurations() const { return configurations_; }
 
  private:
   SummaryAccumulator accumulator_;
+  std::vector<GaSettings> configurations_;
   std::string chartMethod_;
   std::vector<std::vector<double>> gaps_;
 };

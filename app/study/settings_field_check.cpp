@@ -80,6 +80,36 @@ FieldValues Read(const std::string& text, std::int32_t mainWindow, SettingsField
   return read;
 }
 
+// One operator field's values: its keys typed, or the main window's
+// operator when the field is empty; none when a word is none of its keys.
+FieldValues ReadChoices(const std::string& text, std::int32_t mainWindow, SettingsField field, Check& check,
+                        CaptionLanguage language) {
+  const GaSettingRow& row = *GaSettingRowOf(kSettingsFieldKeys[static_cast<std::size_t>(field)]);
+  FieldValues read;
+  try {
+    const std::optional<IntegerValues> values = ParseChoicesText(row, text);
+    if (!values) return {{mainWindow}, true};
+    read.values = ExpandValues(*values, "values");
+  } catch (const StudyError&) {
+    check.Refuse(field, Say(language,
+                            "„" + text + "” nie jest listą operatorów: wpisz spośród " + ChoiceKeysText(row) +
+                                ", oddzielając je przecinkami.",
+                            "“" + text + "” is not a list of operators: type some of " + ChoiceKeysText(row) +
+                                ", separated by commas."));
+    return {};
+  }
+  std::set<std::int32_t> seen;
+  for (const std::int32_t value : read.values) {
+    if (!seen.insert(value).second) {
+      const std::string key = SettingValueText(row, value);
+      check.Refuse(field, Say(language, "Operator " + key + " występuje dwa razy: konfiguracje by się powtórzyły.",
+                              "The operator " + key + " appears twice: configurations would repeat."));
+      break;
+    }
+  }
+  return read;
+}
+
 std::string Origin(const FieldValues& values, CaptionLanguage language) {
   return values.fromMainWindow ? FromMainWindow(language) : std::string();
 }
@@ -97,6 +127,15 @@ std::vector<SettingsFieldRefusal> RefusedSettingsFields(const SettingsTexts& tex
   const FieldValues froms = Read(texts.pmxFrom, mainWindow.pmxFrom, F::pmxFrom, check, language);
   const FieldValues tos = Read(texts.pmxTo, mainWindow.pmxTo, F::pmxTo, check, language);
   Read(texts.mutationPerMille, mainWindow.mutationPerMille, F::mutationPerMille, check, language);
+  ReadChoices(texts.crossover, mainWindow.operators.crossover, F::crossover, check, language);
+  ReadChoices(texts.mutationOperator, mainWindow.operators.mutation, F::mutationOperator, check, language);
+  ReadChoices(texts.selection, mainWindow.operators.selection, F::selection, check, language);
+  const FieldValues tournaments = Read(texts.tournamentSize, mainWindow.tournamentSize, F::tournamentSize, check, language);
+  for (const std::int32_t k : tournaments.values) {
+    if (const auto broken = TournamentSizeBreak(k)) {
+      check.Refuse(F::tournamentSize, WindowBreakText(*broken, language) + Origin(tournaments, language));
+    }
+  }
 
   std::optional<std::int32_t> smallestPopulation;
   for (const std::int32_t population : populations.values) {
@@ -173,6 +212,11 @@ std::vector<SettingsFieldRefusal> RefusedSettingsFields(const SettingsTexts& tex
     }
   }
   return std::move(check).InFieldOrder();
+}
+
+std::string MainWindowFieldText(SettingsField field, const GaSettings& mainWindow) {
+  const GaSettingRow& row = *GaSettingRowOf(kSettingsFieldKeys[static_cast<std::size_t>(field)]);
+  return SettingValueText(row, row.get(mainWindow));
 }
 
 std::vector<std::int32_t> EditorJobCounts(const EditorFields& fields, std::int32_t mainWindowJobCount,

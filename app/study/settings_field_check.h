@@ -15,7 +15,9 @@
 //   grows with the population), then the run's own check;
 // - PMX against the smallest job count of the study's instances, on the
 //   field that was typed (pmxTo is pmxFrom + 2, so 2 .. n - 1); both typed
-//   is refused on "PMX do".
+//   is refused on "PMX do";
+// - an operator's word that names none of its operators, and an operator
+//   listed twice; the tournament's k below 1.
 // An empty field takes the main window's value; a refusal of such a value
 // says so. Mutation takes any integer.
 
@@ -27,12 +29,33 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sched {
 
-enum class SettingsField { populationSize, generationCount, parentPoolSize, pmxFrom, pmxTo, mutationPerMille };
-inline constexpr std::size_t kSettingsFieldCount = 6;
+enum class SettingsField {
+  populationSize,
+  generationCount,
+  parentPoolSize,
+  pmxFrom,
+  pmxTo,
+  mutationPerMille,
+  crossover,
+  mutationOperator,
+  selection,
+  tournamentSize,
+};
+inline constexpr std::size_t kSettingsFieldCount = 10;
+
+// The settings table's row (ga_settings_table.h) of each field, in the
+// order of the fields.
+inline constexpr std::array<std::string_view, kSettingsFieldCount> kSettingsFieldKeys{
+    "populationSize", "generationCount", "parentPoolSize",   "pmxFrom",   "pmxTo",
+    "mutationPerMille", "crossover",     "mutationOperator", "selection", "tournamentSize"};
+
+// The value an empty field takes, as the field would show it: "5000", "pmx".
+std::string MainWindowFieldText(SettingsField field, const GaSettings& mainWindow);
 
 struct SettingsFieldRefusal {
   SettingsField field;

@@ -44,6 +44,11 @@ IntegerValues ShiftedDown(const IntegerValues& values, std::int32_t by) {
   return shifted;
 }
 
+IntegerValues ChoicesOr(const std::string& text, const char* key, std::int32_t fallback) {
+  const std::optional<IntegerValues> values = ParseChoicesText(*GaSettingRowOf(key), text);
+  return values ? *values : IntegerValues(std::vector<std::int32_t>{fallback});
+}
+
 ConfigurationGrid GridFromTexts(const SettingsTexts& texts, const GaSettings& fallback) {
   ConfigurationGrid grid;
   grid.populationSize = ValuesOr(texts.populationSize, "populationSize", fallback.populationSize);
@@ -55,39 +60,37 @@ ConfigurationGrid GridFromTexts(const SettingsTexts& texts, const GaSettings& fa
   if (from && to) throw StudyError("pmxFrom, pmxTo: give one of them, not both (pmxTo is always pmxFrom + 2)");
   // pmxTo is always pmxFrom + 2: the grid varies pmxFrom.
   grid.pmxFrom = to ? ShiftedDown(*to, 2) : from ? *from : IntegerValues(std::vector<std::int32_t>{fallback.pmxFrom});
-  // The operators have no field: the main window's ("Opcje" › "Operatory genetyczne…").
-  grid.crossover = std::vector<std::int32_t>{fallback.operators.crossover};
-  grid.mutationOperator = std::vector<std::int32_t>{fallback.operators.mutation};
-  grid.selection = std::vector<std::int32_t>{fallback.operators.selection};
-  grid.tournamentSize = std::vector<std::int32_t>{fallback.tournamentSize};
-  return grid;
-}
-
-// `grid` with the operators of the configurations loaded, which no field
-// shows: a loaded grid's operator lists, or the one listed configuration's.
-ConfigurationGrid WithLoadedOperators(ConfigurationGrid grid, const ConfigurationSpace& loaded) {
-  if (const auto* loadedGrid = std::get_if<ConfigurationGrid>(&loaded)) {
-    grid.crossover = loadedGrid->crossover;
-    grid.mutationOperator = loadedGrid->mutationOperator;
-    grid.selection = loadedGrid->selection;
-    grid.tournamentSize = loadedGrid->tournamentSize;
-  } else if (const auto& list = std::get<std::vector<GaSettings>>(loaded); list.size() == 1) {
-    grid.crossover = std::vector<std::int32_t>{list.front().operators.crossover};
-    grid.mutationOperator = std::vector<std::int32_t>{list.front().operators.mutation};
-    grid.selection = std::vector<std::int32_t>{list.front().operators.selection};
-    grid.tournamentSize = std::vector<std::int32_t>{list.front().tournamentSize};
-  }
+  grid.crossover = ChoicesOr(texts.crossover, "crossover", fallback.operators.crossover);
+  grid.mutationOperator = ChoicesOr(texts.mutationOperator, "mutationOperator", fallback.operators.mutation);
+  grid.selection = ChoicesOr(texts.selection, "selection", fallback.operators.selection);
+  grid.tournamentSize = ValuesOr(texts.tournamentSize, "tournamentSize", fallback.tournamentSize);
   return grid;
 }
 
 SettingsTexts TextsOf(const ConfigurationGrid& grid) {
-  return {ValuesText(grid.populationSize), ValuesText(grid.generationCount), ValuesText(grid.parentPoolSize),
-          ValuesText(grid.pmxFrom),        std::string(),                   ValuesText(grid.mutationPerMille)};
+  return {ValuesText(grid.populationSize),
+          ValuesText(grid.generationCount),
+          ValuesText(grid.parentPoolSize),
+          ValuesText(grid.pmxFrom),
+          std::string(),
+          ValuesText(grid.mutationPerMille),
+          ChoicesText(*GaSettingRowOf("crossover"), grid.crossover),
+          ChoicesText(*GaSettingRowOf("mutationOperator"), grid.mutationOperator),
+          ChoicesText(*GaSettingRowOf("selection"), grid.selection),
+          ValuesText(grid.tournamentSize)};
 }
 
 SettingsTexts TextsOf(const GaSettings& s) {
-  return {std::to_string(s.populationSize), std::to_string(s.generationCount), std::to_string(s.parentPoolSize),
-          std::to_string(s.pmxFrom),        std::string(),                     std::to_string(s.mutationPerMille)};
+  return {std::to_string(s.populationSize),
+          std::to_string(s.generationCount),
+          std::to_string(s.parentPoolSize),
+          std::to_string(s.pmxFrom),
+          std::string(),
+          std::to_string(s.mutationPerMille),
+          SettingValueText(*GaSettingRowOf("crossover"), s.operators.crossover),
+          SettingValueText(*GaSettingRowOf("mutationOperator"), s.operators.mutation),
+          SettingValueText(*GaSettingRowOf("selection"), s.operators.selection),
+          std::to_string(s.tournamentSize)};
 }
 
 bool SameRandomFields(const EditorFields& a, const EditorFields& b) {
@@ -210,7 +213,7 @@ StudyDefinition EditedStudy(const StudyDefinition& loaded, const StudyInEditor& 
   const EditorFields& before = shown.fields;
   StudyDefinition study = loaded;
   if (now.settings != before.settings) {
-    study.configurations = WithLoadedOperators(GridFromTexts(now.settings, mainWindow.settings), loaded.configurations);
+    study.configurations = GridFromTexts(now.settings, mainWindow.settings);
   }
 
   study.instances.clear();

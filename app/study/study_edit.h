@@ -3,13 +3,13 @@
 // study, what of the study they cannot show, and the study a save writes.
 //
 // The fields show
-// - the six settings of a grid, or of a list of one configuration;
+// - the settings of a grid, or of a list of one configuration: the five
+//   numbers and pmxTo, the operators (crossover, mutation, selection) as
+//   lists of their keys, "pmx, ox", and the tournament's k;
 // - one random entry, the first one drawn from a preset, with its family
 //   (kind, release spread, shortening window, correlated b; family_fields.h);
 // - the replicates, the seed, the methods and whether generations are
 //   recorded.
-// The operators have no field: a study made from the fields takes the main
-// window's, and a loaded study keeps its own when its settings are edited.
 // They cannot show the name, a list of several configurations, instances
 // written into the file, instance files, and the other random entries: those
 // are kept as they were loaded, and listed so that the window can say so.
@@ -34,8 +34,9 @@
 
 namespace sched {
 
-// The settings fields as typed: a list "500, 750" or a range "0:50:25";
-// empty: the main window's value. pmxTo is an alternative to pmxFrom.
+// The settings fields as typed: a list "500, 750" or a range "0:50:25", an
+// operator's a list of its keys "pmx, ox, cx" (values_text.h); empty: the
+// main window's value. pmxTo is an alternative to pmxFrom.
 struct SettingsTexts {
   std::string populationSize;
   std::string generationCount;
@@ -43,6 +44,10 @@ struct SettingsTexts {
   std::string pmxFrom;
   std::string pmxTo;
   std::string mutationPerMille;
+  std::string crossover;
+  std::string mutationOperator;
+  std::string selection;
+  std::string tournamentSize;
   bool operator==(const SettingsTexts&) const = default;
 };
 

@@ -87,17 +87,26 @@ std::string NumberText(double value) {
   return std::string(text, end);
 }
 
+NamedInstances GapToBestFoundNames(const StudySummary& summary) {
+  const std::vector<std::size_t> found = InstancesWithGapToBestFound(summary);
+  constexpr std::size_t kNamed = 5;
+  NamedInstances named;
+  for (std::size_t k = 0; k < found.size() && k < kNamed; ++k) named.names.push_back(summary.instances[found[k]].name);
+  named.more = found.size() - named.names.size();
+  return named;
+}
+
 std::string GapToBestFoundNote(const StudySummary& summary) {
   const std::vector<std::size_t> found = InstancesWithGapToBestFound(summary);
   if (found.empty()) return {};
   std::string note = "gap to best found (the exact optimum out of reach) on " + std::to_string(found.size()) + " of " +
                      std::to_string(summary.instances.size()) + " instances: ";
-  constexpr std::size_t kNamed = 5;
-  for (std::size_t k = 0; k < found.size() && k < kNamed; ++k) {
+  const NamedInstances named = GapToBestFoundNames(summary);
+  for (std::size_t k = 0; k < named.names.size(); ++k) {
     if (k > 0) note += ", ";
-    note += summary.instances[found[k]].name;
+    note += named.names[k];
   }
-  if (found.size() > kNamed) note += " and " + std::to_string(found.size() - kNamed) + " more";
+  if (named.more > 0) note += " and " + std::to_string(named.more) + " more";
   return note + "\n";
 }
 

@@ -28,7 +28,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace sched {
 
@@ -42,6 +44,14 @@ std::string SummaryJsonText(const StudySummary& summary);
 // <names>\n", or "" when every gap is to the optimum. At most 5 names, then
 // "and M more".
 std::string GapToBestFoundNote(const StudySummary& summary);
+
+// The instances that note names: at most 5 names, and how many it leaves out.
+struct NamedInstances {
+  std::vector<std::string> names;
+  std::size_t more = 0;
+  bool operator==(const NamedInstances&) const = default;
+};
+NamedInstances GapToBestFoundNames(const StudySummary& summary);
 
 // Shortest text that reads back to the same double ("" for NaN).
 std::string NumberText(double value);

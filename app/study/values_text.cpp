@@ -65,6 +65,30 @@ std::optional<IntegerValues> ParseValuesText(std::string_view text, const std::s
   return list;
 }
 
+std::optional<IntegerValues> ParseChoicesText(const GaSettingRow& row, std::string_view text) {
+  text = Trim(text);
+  if (text.empty()) return std::nullopt;
+  std::vector<std::int32_t> list;
+  for (const std::string_view part : Split(text, ",; \t")) {
+    if (part.empty()) continue;
+    const std::optional<std::int32_t> choice = ChoiceOfKey(row, part);
+    if (!choice) {
+      throw StudyError(std::string(row.key) + ": \"" + std::string(part) + "\" is not one of " + ChoiceKeysText(row));
+    }
+    list.push_back(*choice);
+  }
+  return list;
+}
+
+std::string ChoicesText(const GaSettingRow& row, const IntegerValues& values) {
+  std::string text;
+  for (const std::int32_t value : ExpandValues(values, std::string(row.key))) {
+    if (!text.empty()) text += ", ";
+    text += SettingValueText(row, value);
+  }
+  return text;
+}
+
 std::string ValuesText(const IntegerValues& values) {
   if (const auto* range = std::get_if<IntegerRange>(&values)) {
     return std::to_string(range->from) + ":" + std::to_string(range->to) + ":" + std::to_string(range->step);

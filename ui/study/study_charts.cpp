@@ -170,7 +170,14 @@ void ShowGapBoxes(QChartView& view, const StudySummary& summary, const std::vect
   auto* x = new QBarCategoryAxis;
   x->setTitleText(QCoreApplication::translate("sched::StudyCharts", "Konfiguracja (kolory jak w legendzie)"));
   x->append(method);
-  auto* y = AddValueAxis(chart, Qt::AlignLeft, QCoreApplication::translate("sched::StudyCharts", "Odchylenie od optimum [%]"), "gapAxis");
+  // Where an exact optimum was out of reach, its instance's gaps are to the
+  // best value found (the note under the tabs names those instances).
+  const bool toBestFound = !InstancesWithGapToBestFound(summary).empty();
+  auto* y = AddValueAxis(chart, Qt::AlignLeft,
+                         toBestFound ? QCoreApplication::translate("sched::StudyCharts",
+                                                                   "Odchylenie od optimum lub od najlepszej znalezionej wartości [%]")
+                                     : QCoreApplication::translate("sched::StudyCharts", "Odchylenie od optimum [%]"),
+                         "gapAxis");
   x->setTitleFont(y->titleFont());
   x->setLabelsFont(y->labelsFont());
   chart->addAxis(x, Qt::AlignBottom);

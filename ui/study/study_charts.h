@@ -9,6 +9,8 @@
 // (chart_support.h) in both charts, and a legend entry that names the
 // settings in which the study's configurations differ ("pula 500, mutacja
 // 25‰"). A chart with nothing to show shows instead what to do to fill it.
+// Where some instance's exact optimum was out of reach, the box plot's axis
+// says that its gaps are to the optimum or to the best value found.
 
 #include "app/study/study_summary.h"
 

@@ -1,6 +1,7 @@
 #include "ui/study/study_window.h"
 
 #include "app/study/html_report.h"
+#include "app/study/study_diagram.h"
 #include "app/study/study_file.h"
 #include "app/study/summarize_results.h"
 #include "app/study/summary_tables.h"
@@ -10,6 +11,7 @@
 #include "ui/study/study_window_texts.h"
 #include "ui/toolkit/file_chooser.h"
 #include "ui/toolkit/file_problem_text.h"
+#include "ui/toolkit/language.h"
 #include "ui/views/view_export.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 
 namespace sched {
 
@@ -92,7 +95,9 @@ EditorFields StudyWindow::ReadEditor() const {
   EditorFields fields;
   fields.settings = {populationSizeValues->text().toStdString(),   generationCountValues->text().toStdString(),
                      parentPoolSizeValues->text().toStdString(),   pmxFromValues->text().toStdString(),
-                     pmxToValues->text().toStdString(),            mutationPerMilleValues->text().toStdString()};
+                     pmxToValues->text().toStdString(),            mutationPerMilleValues->text().toStdString(),
+                     crossoverValues->text().toStdString(),        mutationOperatorValues->text().toStdString(),
+                     selectionValues->text().toStdString(),        tournamentSizeValues->text().toStdString()};
   fields.useCurrentInstance = useCurrentInstance->isChecked();
   fields.useRandomInstances = useRandomInstances->isChecked();
   fields.randomCount = randomCount->value();
@@ -121,6 +126,10 @@ void StudyWindow::ShowInEditor(const StudyDefinition& study) {
   pmxFromValues->setText(Utf8(fields.settings.pmxFrom));
   pmxToValues->setText(Utf8(fields.settings.pmxTo));
   mutationPerMilleValues->setText(Utf8(fields.settings.mutationPerMille));
+  crossoverValues->setText(Utf8(fields.settings.crossover));
+  mutationOperatorValues->setText(Utf8(fields.settings.mutationOperator));
+  selectionValues->setText(Utf8(fields.settings.selection));
+  tournamentSizeValues->setText(Utf8(fields.settings.tournamentSize));
   useCurrentInstance->setChecked(fields.useCurrentInstance);
   useRandomInstances->setChecked(fields.useRandomInstances);
   randomCount->setValue(fields.randomCount);
@@ -161,12 +170,9 @@ MainWindowValues StudyWindow::MainWindow() const { return {state_.gaSettings, st
 
 void StudyWindow::ShowMainWindowPlaceholders() {
   const bool fromFields = SettingsFromFields(basis_, ReadEditor());
-  const GaSettings& main = state_.gaSettings;
-  const std::array<std::int32_t, kSettingsFieldCount> values{main.populationSize, main.generationCount,
-                                                             main.parentPoolSize, main.pmxFrom,
-                                                             main.pmxTo,          main.mutationPerMille};
   for (std::size_t i = 0; i < kSettingsFieldCount; ++i) {
-    settingsFields_[i]->setPlaceholderText(fromFields ? QCoreApplication::translate("sched::StudyWindow", "jak w oknie: %1").arg(values[i])
+    const QString value = Utf8(MainWindowFieldText(static_cast<SettingsField>(i), state_.gaSettings));
+    settingsFields_[i]->setPlaceholderText(fromFields ? QCoreApplication::translate("sched::StudyWindow", "jak w oknie: %1").arg(value)
                                                       : QCoreApplication::translate("sched::StudyWindow", "z wczytanej listy konfiguracji"));
   }
 }
@@ -353,6 +359,7 @@ void StudyWindow::SetRunning(bool running) {
   cancelStudy->setEnabled(running);
   exportCsv->setEnabled(tableModel->rowCount() > 0);
   exportReport->setEnabled(tableModel->rowCount() > 0 && !resultsPath_.isEmpty());
+  exportDiagram->setEnabled(tableModel->rowCount() > 0 && results_.has_value());
   const bool chart = ShowsStudyChart(resultTabs->currentWidget());
   exportPng->setEnabled(chart);
   exportSvg->setEnabled(chart);
@@ -409,6 +416,48 @@ void StudyWindow::ReportClicked() {
   ShowStatus(QCoreApplication::translate("sched::StudyWindow", "Zapisano %1").arg(path));
 }
 
+// The critical-difference diagram of the method the table shows, written
+// as the Qt-free SVG text, or that text drawn as PNG: the format by the
+// name's suffix, else by the filter chosen.
+void StudyWindow::DiagramClicked() {
+  if (!results_) return;
+  const std::optional<CriticalDifferenceDiagram> diagram = StudyDiagram(
+      results_->Configurations(), results_->Compared(), tableModel->ShownMethod(), InstalledCaptionLanguage());
+  if (!diagram) {
+    ShowStatus(QCoreApplication::translate("sched::StudyWindow",
+                                           "Diagram CD wymaga co najmniej dwóch konfiguracji z wynikami na tych "
+                                           "samych zadaniach."),
+               true);
+    return;
+  }
+  const std::optional<ChosenFile> file =
+      ChooseFile(this, FileRequest{FileRequest::Purpose::save,
+                                   QCoreApplication::translate("sched::StudyWindow", "Zapisz diagram CD"),
+                                   QString(),
+                                   {QStringLiteral("SVG (*.svg)"), QStringLiteral("PNG (*.png)")}});
+  if (!file) return;
+  const QString suffix = QFileInfo(file->path).suffix().toLower();
+  const bool png = suffix == QStringLiteral("png") || (suffix != QStringLiteral("svg") && FilterSuffix(file->filter) == QStringLiteral("png"));
+  try {
+    const std::string svg = CriticalDifferenceSvg(*diagram);
+    if (png) {
+      const QByteArray bytes = SvgAsPngBytes(svg);
+      if (bytes.isEmpty()) {
+        throw std::runtime_error(QCoreApplication::translate("sched::StudyWindow", "Nie można utworzyć obrazu PNG dla %1")
+                                     .arg(file->path)
+                                     .toStdString());
+      }
+      WriteExportFile(file->path, bytes);
+    } else {
+      WriteExportFile(file->path, svg);
+    }
+  } catch (const std::exception& error) {
+    ShowStatus(ErrorTextOf(error), true);
+    return;
+  }
+  ShowStatus(QCoreApplication::translate("sched::StudyWindow", "Zapisano %1").arg(file->path));
+}
+
 void StudyWindow::showEvent(QShowEvent* event) {
   if (!event->spontaneous() && !fitted_) {
     fitted_ = true;
@@ -447,6 +496,8 @@ void StudyWindow::closeEvent(QCloseEvent* event) {
 // Shows the summary in the table, and offers its methods in the switch.
 void StudyWindow::ShowTable(const StudySummary& summary) {
   tableModel->SetSummary(summary);
+  gapToBestFoundNote->setText(GapToBestFoundText(summary));
+  gapToBestFoundNote->setVisible(!gapToBestFoundNote->text().isEmpty());
   QStringList keys;
   for (const std::string& method : tableModel->Methods()) keys << QString::fromStdString(method);
   QStringList offered;

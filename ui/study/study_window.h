@@ -2,8 +2,11 @@
 // "Badanie parametrów": a window that defines or loads a tuning study, runs
 // it with progress, the time left and a cancel, and shows the table of
 // configurations, a box plot of the gap and the mean convergence per
-// configuration as the runs finish; it exports the table as CSV and the
-// charts as PNG and SVG (view_export.h's writer).
+// configuration as the runs finish; it exports the table as CSV, the
+// charts as PNG and SVG (view_export.h's writer), and the critical-difference
+// diagram of the table's method (study_diagram.h) as its SVG text or that
+// text drawn as PNG. Under the tabs, a note names the instances whose gaps
+// are to the best value found, when there are any.
 //
 // The editor checks the settings fields as they are typed (a refused value
 // is said in Polish beside its field, and nothing is saved or run while one
@@ -79,6 +82,12 @@ class StudyWindow : public QWidget {
   QLineEdit* pmxFromValues;
   QLineEdit* pmxToValues;
   QLineEdit* mutationPerMilleValues;
+  // The operators as lists of their keys ("pmx, ox, cx"; empty: the main
+  // window's), and the tournament's k as the numbers are given.
+  QLineEdit* crossoverValues;
+  QLineEdit* mutationOperatorValues;
+  QLineEdit* selectionValues;
+  QLineEdit* tournamentSizeValues;
   // The parts of a loaded study that the editor cannot show, kept as loaded.
   QLabel* keptParts;
   QCheckBox* useCurrentInstance;
@@ -111,6 +120,8 @@ class StudyWindow : public QWidget {
   QPushButton* exportPng;
   QPushButton* exportSvg;
   QPushButton* exportReport;
+  // The critical-difference diagram of the table's method, as SVG or PNG.
+  QPushButton* exportDiagram;
 
   // The runs the editor's study will make, "9 × 5 × 10 = 450 przebiegów".
   QLabel* plannedRuns;
@@ -122,6 +133,9 @@ class StudyWindow : public QWidget {
   // The method whose rows the table shows (beside the tabs, on the table's tab).
   QComboBox* tableMethod;
   QTableView* configurationTable;
+  // Under the tabs, shown only when some gaps are to the best value found
+  // because an instance's exact optimum was out of reach.
+  QLabel* gapToBestFoundNote;
   QChartView* gapChart;
   QChartView* convergenceChart;
 
@@ -167,6 +181,7 @@ class StudyWindow : public QWidget {
   void ExportCsvClicked();
   void ExportChartClicked(bool svg);
   void ReportClicked();
+  void DiagramClicked();
 
   void Start(const ResolvedStudy& study, const QString& resultsPath);
   void RunsTaken(const std::vector<RunRecord>& records);

@@ -2,10 +2,12 @@
 // the plan, the progress, the result tabs and the exports on the right, all
 // inside a scroll area; each control is connected to its handler.
 
+#include "app/ga_settings_table.h"
 #include "app/instance_ranges.h"
 #include "ui/study/study_table_model.h"
 #include "ui/study/study_window.h"
 #include "ui/toolkit/fonts.h"
+#include "ui/toolkit/language.h"
 #include "ui/views/view_words.h"
 
 #include <QCoreApplication>
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace sched {
 
@@ -34,7 +37,14 @@ Control* Named(Control* control, const char* name) {
 
 void StudyWindow::BuildControls() {
   auto* settings = new QGroupBox(QCoreApplication::translate("sched::StudyWindow", "Ustawienia algorytmu (lista „500, 750, 1000” lub zakres „0:50:25”; puste: jak w oknie)"));
-  auto* settingsForm = new QFormLayout(settings);
+  // The numbers on the left, the operators beside them, so that the editor
+  // grows no taller with them.
+  auto* settingsColumns = new QHBoxLayout(settings);
+  auto* numbersForm = new QFormLayout;
+  auto* operatorsForm = new QFormLayout;
+  settingsColumns->addLayout(numbersForm, 1);
+  settingsColumns->addLayout(operatorsForm, 1);
+  QFormLayout* settingsForm = numbersForm;
   // A field with the label of its refusal below it, hidden while none.
   const auto valuesField = [&](SettingsField which, const char* name, const char* caption) {
     auto* field = Named(new QLineEdit, name);
@@ -67,6 +77,27 @@ void StudyWindow::BuildControls() {
   pmxFromValues = valuesField(F::pmxFrom, "pmxFromValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "PMX od"));
   pmxToValues = valuesField(F::pmxTo, "pmxToValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "PMX do"));
   mutationPerMilleValues = valuesField(F::mutationPerMille, "mutationPerMilleValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Mutacja [‰]"));
+  settingsForm = operatorsForm;
+  crossoverValues = valuesField(F::crossover, "crossoverValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Krzyżowanie"));
+  mutationOperatorValues = valuesField(F::mutationOperator, "mutationOperatorValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Operator mutacji"));
+  selectionValues = valuesField(F::selection, "selectionValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Selekcja"));
+  tournamentSizeValues = valuesField(F::tournamentSize, "tournamentSizeValues", QT_TRANSLATE_NOOP("sched::StudyWindow", "Turniej k"));
+  // An operator's field says which words it takes, and what each one names.
+  const bool english = InstalledCaptionLanguage() == CaptionLanguage::english;
+  for (const auto& [field, key] : {std::pair{crossoverValues, "crossover"}, std::pair{mutationOperatorValues, "mutationOperator"},
+                                   std::pair{selectionValues, "selection"}}) {
+    QStringList lines;
+    for (const SettingChoice& choice : GaSettingRowOf(key)->choices()) {
+      const std::string_view name = english ? choice.englishName : choice.polishName;
+      lines << QStringLiteral("%1: %2").arg(QString::fromUtf8(choice.key.data(), static_cast<qsizetype>(choice.key.size())),
+                                             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    field->setToolTip(QCoreApplication::translate("sched::StudyWindow", "Lista operatorów oddzielonych przecinkami, np. „%1”:")
+                          .arg(QString::fromStdString(ChoiceKeysText(*GaSettingRowOf(key)))) +
+                      QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+  }
+  tournamentSizeValues->setToolTip(QCoreApplication::translate(
+      "sched::StudyWindow", "Liczba kandydatów turnieju; działa tylko przy selekcji „tournament”."));
 
   auto* instances = new QGroupBox(QCoreApplication::translate("sched::StudyWindow", "Zadania"));
   auto* instancesGrid = new QGridLayout(instances);
@@ -185,6 +216,11 @@ void StudyWindow::BuildControls() {
   exportReport->setToolTip(QCoreApplication::translate(
       "sched::StudyWindow", "Raport HTML z wyników: tabele z testami, wykresy, wpływ ustawień, badanie i polecenia"));
   connect(exportReport, &QPushButton::clicked, this, [this] { ReportClicked(); });
+  exportDiagram = Named(new QPushButton(QCoreApplication::translate("sched::StudyWindow", "Diagram CD…")), "exportDiagram");
+  exportDiagram->setToolTip(QCoreApplication::translate(
+      "sched::StudyWindow", "Diagram krytycznej różnicy (test Friedmana, Nemenyi, α = 0,05) dla metody w tabeli, "
+                            "jako SVG lub PNG"));
+  connect(exportDiagram, &QPushButton::clicked, this, [this] { DiagramClicked(); });
 
   auto* fileButtons = new QHBoxLayout;
   fileButtons->addWidget(loadStudy);
@@ -236,11 +272,16 @@ void StudyWindow::BuildControls() {
   resultTabs->addTab(convergenceChart, QCoreApplication::translate("sched::StudyWindow", "Zbieżność"));
   connect(resultTabs, &QTabWidget::currentChanged, this, [this] { SetRunning(Running()); });
 
+  gapToBestFoundNote = Named(new QLabel, "gapToBestFoundNote");
+  gapToBestFoundNote->setWordWrap(true);
+  gapToBestFoundNote->hide();
+
   auto* exports = new QHBoxLayout;
   exports->addWidget(new QLabel(QCoreApplication::translate("sched::StudyWindow", "Eksport:")));
   exports->addWidget(exportCsv);
   exports->addWidget(exportPng);
   exports->addWidget(exportSvg);
+  exports->addWidget(exportDiagram);
   exports->addWidget(exportReport);
   exports->addStretch(1);
 
@@ -249,6 +290,7 @@ void StudyWindow::BuildControls() {
   results->addWidget(studyProgress);
   results->addWidget(progressText);
   results->addWidget(resultTabs, 1);
+  results->addWidget(gapToBestFoundNote);
   results->addLayout(exports);
   results->addWidget(studyStatus);
 

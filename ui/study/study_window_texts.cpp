@@ -2,6 +2,7 @@
 
 #include "app/float_text.h"
 #include "app/instance_ranges.h"
+#include "app/study/summary_tables.h"
 #include "app/study/values_text.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,22 @@ QString KeptText(const KeptParts& kept) {
                  .arg(random.seed);
   }
   return QCoreApplication::translate("sched::StudyWindow", "Zachowano z wczytanego pliku: %1.").arg(parts.join(QStringLiteral("; ")));
+}
+
+QString GapToBestFoundText(const StudySummary& summary) {
+  const std::size_t found = InstancesWithGapToBestFound(summary).size();
+  if (found == 0) return {};
+  const NamedInstances named = GapToBestFoundNames(summary);
+  QStringList names;
+  for (const std::string& name : named.names) names << Utf8(name);
+  QString list = names.join(QStringLiteral(", "));
+  if (named.more > 0) list += QCoreApplication::translate("sched::StudyWindow", " i %1 więcej").arg(named.more);
+  return QCoreApplication::translate("sched::StudyWindow",
+                                     "Odchylenie liczone od najlepszej znalezionej wartości (dokładne optimum poza "
+                                     "zasięgiem) na %1 z %2 zadań: %3")
+      .arg(found)
+      .arg(summary.instances.size())
+      .arg(list);
 }
 
 QString DurationText(double seconds) {

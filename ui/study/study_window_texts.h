@@ -4,6 +4,7 @@
 // "przebieg". They are in the window's catalogue context.
 
 #include "app/study/study_edit.h"
+#include "app/study/study_summary.h"
 
 #include <QString>
 
@@ -13,6 +14,11 @@ namespace sched {
 
 // "Zachowano z wczytanego pliku: nazwa „…”; pliki zadań: a.json; …", or empty.
 QString KeptText(const KeptParts& kept);
+
+// "Odchylenie liczone od najlepszej znalezionej wartości (dokładne optimum
+// poza zasięgiem) na 2 z 5 zadań: a, b", or empty when every gap is to the
+// optimum (summary_tables.h's GapToBestFoundNote, in the window's words).
+QString GapToBestFoundText(const StudySummary& summary);
 
 // "m:ss", the seconds rounded.
 QString DurationText(double seconds);

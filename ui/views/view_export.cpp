@@ -13,6 +13,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <QSvgRenderer>
+
+#include <cmath>
 
 #include <filesystem>
 #include <string_view>
@@ -121,6 +124,22 @@ QByteArray SvgBytes(QSize size, const QString& title, const std::function<void(Q
   draw(painter);
   painter.end();
   return bytes;
+}
+
+QByteArray SvgAsPngBytes(std::string_view svg) {
+  QSvgRenderer renderer(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+  if (!renderer.isValid()) return {};
+  const QSizeF drawing = renderer.viewBoxF().size();
+  const QSize pixels(static_cast<int>(std::ceil(drawing.width())), static_cast<int>(std::ceil(drawing.height())));
+  if (pixels.isEmpty()) return {};
+  QImage picture(pixels, QImage::Format_ARGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  renderer.render(&painter, QRectF(QPointF(0, 0), drawing));
+  painter.end();
+  return PngBytes(picture);
 }
 
 void WriteExportFile(const QString& path, std::string_view bytes) {

@@ -40,6 +40,10 @@ QString ExportCsv(QWidget* parent, const std::string& text, const QString& sugge
 // writer of whole files, which throws FileError and leaves the old file.
 QByteArray PngBytes(const QImage& picture);
 QByteArray SvgBytes(QSize size, const QString& title, const std::function<void(QPainter&)>& draw);
+// An SVG document drawn by Qt SVG's renderer on white, at its own size (its
+// view box's width and height rounded up to whole pixels), as PNG bytes;
+// empty when the document cannot be read or the picture encoded.
+QByteArray SvgAsPngBytes(std::string_view svg);
 void WriteExportFile(const QString& path, std::string_view bytes);
 void WriteExportFile(const QString& path, const QByteArray& bytes);
 

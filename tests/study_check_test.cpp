@@ -106,7 +106,7 @@ TEST(StudyCheck, PassesAStudyItsFileReadsBackAsEqual) {
   const StudyDefinition study = SmallStudy();
   EXPECT_EQ(ErrorOf([&] { CheckStudyValues(study); }), "");
   EXPECT_EQ(ParseStudy(StudyText(study)), study);
-  // A written instance outside 6 to 20 jobs is refused too, naming it.
+  // A written instance outside 6 to 30 jobs is refused too, naming it.
   StudyDefinition five = study;
   std::get<InlineInstance>(five.instances[1]).instance.jobCount = 5;
   EXPECT_NE(ErrorOf([&] { CheckStudyValues(five); }).find("instances[1].current.jobCount"), std::string::npos);

@@ -47,12 +47,12 @@ TEST(StudyRefusal, IsWordedInPolishBesideItsEnglish) {
     bool resolve;  // refused when resolved, not when read
     std::string expected;
   } cases[] = {
-      {R"({"instances": [{"random": {"jobCounts": [8, 25]}}]})", false,
-       "wiersz 1: instances[0].random.jobCounts: liczba zadań 25 poza zakresem 6–20 | "
-       "line 1: instances[0].random.jobCounts: 25 lies outside 6 to 20"},
-      {R"({"instances": [{"random": {"jobCounts": {"from": 18, "to": 22}}}]})", false,
-       "wiersz 1: instances[0].random.jobCounts: liczba zadań 21 poza zakresem 6–20 | "
-       "line 1: instances[0].random.jobCounts: 21 lies outside 6 to 20"},
+      {R"({"instances": [{"random": {"jobCounts": [8, 35]}}]})", false,
+       "wiersz 1: instances[0].random.jobCounts: liczba zadań 35 poza zakresem 6–30 | "
+       "line 1: instances[0].random.jobCounts: 35 lies outside 6 to 30"},
+      {R"({"instances": [{"random": {"jobCounts": {"from": 28, "to": 32}}}]})", false,
+       "wiersz 1: instances[0].random.jobCounts: liczba zadań 31 poza zakresem 6–30 | "
+       "line 1: instances[0].random.jobCounts: 31 lies outside 6 to 30"},
       {"{" + instances + ",\n\"seed\": -1}", false,
        "wiersz 2: seed: ziarno -1 nie jest liczbą całkowitą od 0 do 2^64 − 1 | "
        "line 2: seed: -1 is not a whole number from 0 to 2^64 - 1"},
@@ -95,7 +95,7 @@ TEST(StudyRefusal, IsWordedInPolishBesideItsEnglish) {
 TEST(StudyRefusal, AFileCarriesItsRefusalForTheWindow) {
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("study_refusal_" + std::to_string(::getpid()) + ".json");
-  std::ofstream(path) << "{\n\"instances\": [{\"random\": {\"jobCounts\": 30}}]\n}\n";
+  std::ofstream(path) << "{\n\"instances\": [{\"random\": {\"jobCounts\": 31}}]\n}\n";
   try {
     ReadStudyFile(path);
     ADD_FAILURE() << "accepted";
@@ -103,9 +103,9 @@ TEST(StudyRefusal, AFileCarriesItsRefusalForTheWindow) {
     ASSERT_NE(error.Problem(), nullptr);
     ASSERT_TRUE(error.Problem()->refusal.has_value());
     EXPECT_EQ(error.Problem()->line, 2);
-    EXPECT_EQ(PolishText(*error.Problem()->refusal), "instances[0].random.jobCounts: liczba zadań 30 poza zakresem 6–20");
+    EXPECT_EQ(PolishText(*error.Problem()->refusal), "instances[0].random.jobCounts: liczba zadań 31 poza zakresem 6–30");
     EXPECT_EQ(std::string(error.what()),
-              path.string() + ":2: instances[0].random.jobCounts: 30 lies outside 6 to 20");
+              path.string() + ":2: instances[0].random.jobCounts: 31 lies outside 6 to 30");
   }
   std::filesystem::remove(path);
 }

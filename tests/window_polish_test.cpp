@@ -240,9 +240,9 @@ class WindowPolishTest : public QObject {
     QTest::newRow("no such file") << "brak.json" << QByteArray()
                                   << "Nie można otworzyć pliku „%1”: nie ma takiego pliku ani folderu.";
     QTest::newRow("empty") << "pusty.json" << QByteArray("\n") << "Nie można użyć pliku „%1”: plik jest pusty";
-    QTest::newRow("25 random jobs")
-        << "n25.json" << QByteArray("{\n  \"instances\": [{\"random\": {\"jobCounts\": [8, 25]}}]\n}\n")
-        << "Nie można użyć pliku „%1” (wiersz 2): instances[0].random.jobCounts: liczba zadań 25 poza zakresem 6–20";
+    QTest::newRow("31 random jobs")
+        << "n31.json" << QByteArray("{\n  \"instances\": [{\"random\": {\"jobCounts\": [8, 31]}}]\n}\n")
+        << "Nie można użyć pliku „%1” (wiersz 2): instances[0].random.jobCounts: liczba zadań 31 poza zakresem 6–30";
     QTest::newRow("a bad seed") << "ziarno.json"
                                 << QByteArray("{\n  \"instances\": [{\"random\": {\"jobCounts\": 8}}],\n"
                                               "  \"seed\": -1\n}\n")

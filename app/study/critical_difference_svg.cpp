@@ -1,7 +1,8 @@
 #include "app/study/critical_difference_svg.h"
 
+#include "app/study/svg_text.h"
+
 #include <algorithm>
-#include <charconv>
 #include <numeric>
 #include <stdexcept>
 
@@ -9,32 +10,7 @@ namespace sched {
 
 namespace {
 
-std::string Fixed(double value, int decimals) {
-  char buffer[64];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  if (error != std::errc{}) return "0";
-  std::string text(buffer, end);
-  // No "-0.00" for a value that rounds to zero.
-  if (text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
-  return text;
-}
-
-std::string Coordinate(double value) { return Fixed(value, 2); }
-
-std::string Escaped(const std::string& text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      case '\'': escaped += "&apos;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
-}
+std::string Coordinate(double value) { return FixedText(value, 2); }
 
 std::string Line(const char* cls, double x1, double y1, double x2, double y2, const std::string& extra = {}) {
   return std::string("  <line class=\"") + cls + "\" x1=\"" + Coordinate(x1) + "\" y1=\"" + Coordinate(y1) +
@@ -43,7 +19,7 @@ std::string Line(const char* cls, double x1, double y1, double x2, double y2, co
 
 std::string Text(const char* cls, double x, double y, const char* anchor, const std::string& text) {
   return std::string("  <text class=\"") + cls + "\" x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) +
-         "\" text-anchor=\"" + anchor + "\">" + Escaped(text) + "</text>\n";
+         "\" text-anchor=\"" + anchor + "\">" + XmlEscaped(text) + "</text>\n";
 }
 
 }  // namespace
@@ -80,7 +56,7 @@ std::string CriticalDifferenceSvg(const CriticalDifferenceDiagram& diagram) {
   svg += "  <rect x=\"0\" y=\"0\" width=\"" + Coordinate(width) + "\" height=\"" + Coordinate(height) +
          "\" fill=\"white\"/>\n";
   svg += Text("title", width / 2, 18, "middle",
-              "Critical difference (Nemenyi, \u03b1 = " + Fixed(diagram.alpha, 2) + ", N = " +
+              "Critical difference (Nemenyi, \u03b1 = " + FixedText(diagram.alpha, 2) + ", N = " +
                   std::to_string(diagram.blocks) + ")");
 
   std::string lines;
@@ -89,7 +65,7 @@ std::string CriticalDifferenceSvg(const CriticalDifferenceDiagram& diagram) {
   lines += Line("cd-bar", left, 44, cdEnd, 44, " stroke-width=\"2\"");
   lines += Line("cd-bar-end", left, 39, left, 49);
   lines += Line("cd-bar-end", cdEnd, 39, cdEnd, 49);
-  svg += Text("cd-label", (left + cdEnd) / 2, 34, "middle", "CD = " + Fixed(diagram.criticalDifference, 2));
+  svg += Text("cd-label", (left + cdEnd) / 2, 34, "middle", "CD = " + FixedText(diagram.criticalDifference, 2));
 
   // The axis, its ticks (half ranks short) and numbers.
   lines += Line("axis", left, axisY, right, axisY);
@@ -124,7 +100,7 @@ std::string CriticalDifferenceSvg(const CriticalDifferenceDiagram& diagram) {
     const double y = rowTop + static_cast<double>(row) * kRowStep;
     const double at = x(diagram.meanRanks[i]);
     const double end = onLeft ? left - 12 : right + 12;
-    const std::string rank = Fixed(diagram.meanRanks[i], 2);
+    const std::string rank = FixedText(diagram.meanRanks[i], 2);
     lines += "  <polyline class=\"configuration\" data-configuration=\"" + std::to_string(i) + "\" data-rank=\"" +
              rank + "\" points=\"" + Coordinate(at) + "," + Coordinate(axisY) + " " + Coordinate(at) + "," +
              Coordinate(y) + " " + Coordinate(end) + "," + Coordinate(y) + "\"/>\n";

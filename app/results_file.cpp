@@ -88,8 +88,9 @@ std::string ResultsJson(const std::vector<ResultRow>& rows, const ResultsHeader&
 }
 
 std::string ResultsText(const std::vector<ResultRow>& rows) {
-  std::size_t cmaxWidth = 4, secondsWidth = 8, jobsWidth = 4;  // "Cmax", "time [s]", "jobs"
+  std::size_t methodWidth = 10, cmaxWidth = 4, secondsWidth = 8, jobsWidth = 4;  // "Cmax", "time [s]", "jobs"
   for (const ResultRow& row : rows) {
+    methodWidth = std::max(methodWidth, row.method.size());
     cmaxWidth = std::max(cmaxWidth, CmaxText(row).size());
     secondsWidth = std::max(secondsWidth, SecondsText(row).size());
     jobsWidth = std::max(jobsWidth, row.instance.size());
@@ -99,10 +100,10 @@ std::string ResultsText(const std::vector<ResultRow>& rows) {
     text.resize(std::max(width, text.size()), ' ');
     return text;
   };
-  std::string text = pad("method", 10) + "  " + pad("Cmax", cmaxWidth) + "  " + pad("time [s]", secondsWidth) +
+  std::string text = pad("method", methodWidth) + "  " + pad("Cmax", cmaxWidth) + "  " + pad("time [s]", secondsWidth) +
                      (jobs ? "  " + pad("jobs", jobsWidth) : "") + "  order\n";
   for (const ResultRow& row : rows) {
-    std::string line = pad(row.method, 10) + "  " + pad(CmaxText(row), cmaxWidth) + "  " +
+    std::string line = pad(row.method, methodWidth) + "  " + pad(CmaxText(row), cmaxWidth) + "  " +
                        pad(SecondsText(row), secondsWidth) + (jobs ? "  " + pad(row.instance, jobsWidth) : "") +
                        OrderText<int>("", std::span<const int>(row.order));
     text += line + "\n";

@@ -281,9 +281,20 @@ TEST_F(CliTest, SolveTakesEveryKindAndUpToThirtyJobs) {
       }
     }
 
-    const Outcome text = Run({"solve", File("variant.json").string(), "-m", "heuristic"});
+    const Outcome text = Run({"solve", File("variant.json").string(), "-m", "heuristic,ready-ratio"});
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_TRUE(text.out.starts_with(std::string("instance kind: ") + c.kindName + "\nmethod")) << text.out;
+    // A method name longer than the column's 10 characters widens it.
+    std::istringstream lines(text.out);
+    std::string line;
+    std::getline(lines, line);
+    std::getline(lines, line);
+    const std::size_t cmaxColumn = line.find("Cmax");
+    while (std::getline(lines, line)) {
+      ASSERT_GT(line.size(), cmaxColumn) << text.out;
+      EXPECT_EQ(line.substr(cmaxColumn - 2, 2), "  ") << text.out;
+      EXPECT_NE(line[cmaxColumn], ' ') << text.out;
+    }
     const Outcome json = Run({"solve", File("variant.json").string(), "-m", "heuristic", "-f", "json"});
     ASSERT_EQ(json.status, 0) << json.err;
     EXPECT_EQ(nlohmann::json::parse(json.out).at("kind"), c.kindName);

@@ -101,7 +101,7 @@ void ChildrenLoop(int repeats) {
     FillInitialPopulation(instance, start, candidate, best, filled);
     Population work = ObtainPopulation(settings.populationSize);
     const auto reset = [&] {
-      std::memcpy(work.data(), filled.data(), sizeof(Individual) * static_cast<std::size_t>(settings.populationSize));
+      for (std::int32_t i = 0; i < settings.populationSize; ++i) work[i] = filled[i];
     };
     const double children = static_cast<double>(kCycles) * (settings.parentPoolSize / 2) * 2;
     double loop = 1e300, sort = 1e300;

@@ -23,7 +23,7 @@ std::uint64_t PopulationBytes(std::int64_t size, int jobCount) {
 SortScratchStore ObtainSortScratch(std::int64_t size) {
   const auto count = static_cast<std::size_t>(std::max<std::int64_t>(size, 0));
   return SortScratchStore(std::unique_ptr<std::uint64_t[]>(new (std::nothrow) std::uint64_t[count]),
-                          std::unique_ptr<float[]>(new (std::nothrow) float[count]));
+                          std::unique_ptr<std::uint32_t[]>(new (std::nothrow) std::uint32_t[count]));
 }
 
 template <class Record>
@@ -65,7 +65,7 @@ void ReleaseInBackground(PopulationOf<Record>&& population) {
       const SortScratch scratch = released.sortScratch();
       DropPages(released.data(), size * sizeof(Record));
       DropPages(scratch.pairs, size * sizeof(std::uint64_t));
-      DropPages(scratch.minima, size * sizeof(float));
+      DropPages(scratch.words, size * sizeof(std::uint32_t));
     }).detach();
   } catch (const std::system_error&) {
     // No thread to be had: the population is released here when it goes.

@@ -15,41 +15,53 @@ namespace sched {
 
 // The sort's scratch, one entry of each array per record: the makespan it
 // sorts paired with the record it came from (the makespan's bits in the low
-// half, the record's index in the high half), and suffix minima.
+// half, the record's index in the high half), and a word of working space
+// (solvers/sort_pairs.h). Between sorts the words hold a population's
+// ranking.
 struct SortScratch {
   std::uint64_t* pairs;
-  float* minima;
+  std::uint32_t* words;
 };
 
 // The memory behind a SortScratch.
 class SortScratchStore {
  public:
   SortScratchStore() = default;
-  SortScratchStore(std::unique_ptr<std::uint64_t[]> pairs, std::unique_ptr<float[]> minima)
-      : pairs_(std::move(pairs)), minima_(std::move(minima)) {}
-  SortScratch View() { return {pairs_.get(), minima_.get()}; }
-  bool Complete() const { return pairs_ && minima_; }
+  SortScratchStore(std::unique_ptr<std::uint64_t[]> pairs, std::unique_ptr<std::uint32_t[]> words)
+      : pairs_(std::move(pairs)), words_(std::move(words)) {}
+  SortScratch View() { return {pairs_.get(), words_.get()}; }
+  const std::uint32_t* Words() const { return words_.get(); }
+  bool Complete() const { return pairs_ && words_; }
 
  private:
   std::unique_ptr<std::uint64_t[]> pairs_;
-  std::unique_ptr<float[]> minima_;
+  std::unique_ptr<std::uint32_t[]> words_;
 };
 
 // Scratch bytes the sort needs per record.
-inline constexpr std::uint64_t kSortScratchBytesPerRecord = sizeof(std::uint64_t) + sizeof(float);
+inline constexpr std::uint64_t kSortScratchBytesPerRecord = sizeof(std::uint64_t) + sizeof(std::uint32_t);
 
 // Obtains scratch for `size` records (uncleared); empty members when an
 // allocation failed.
 SortScratchStore ObtainSortScratch(std::int64_t size);
 
+// The records stay where the initial fill wrote them; a ranking says which
+// record holds each rank, and population[i] is the record of rank i (0: the
+// least makespan after a sort). The sort reorders the ranking only
+// (population_sort.h), so no record is moved.
 template <class Record>
 class PopulationOf {
  public:
   using RecordType = Record;
+  // `sortScratch`'s words become the ranking, which starts as record i at rank i.
   PopulationOf(std::unique_ptr<Record[]> records, SortScratchStore sortScratch, std::int32_t size)
-      : records_(std::move(records)), sortScratch_(std::move(sortScratch)), size_(size) {}
-  Record& operator[](std::int64_t i) { return records_[i]; }
-  const Record& operator[](std::int64_t i) const { return records_[i]; }
+      : records_(std::move(records)), sortScratch_(std::move(sortScratch)), size_(size) {
+    std::uint32_t* const ranking = sortScratch_.View().words;
+    for (std::int32_t i = 0; i < size_; ++i) ranking[i] = static_cast<std::uint32_t>(i);
+  }
+  Record& operator[](std::int64_t rank) { return records_[sortScratch_.Words()[rank]]; }
+  const Record& operator[](std::int64_t rank) const { return records_[sortScratch_.Words()[rank]]; }
+  // The records in the order they are stored, not ranked.
   Record* data() { return records_.get(); }
   std::int32_t size() const { return size_; }
   SortScratch sortScratch() { return sortScratch_.View(); }

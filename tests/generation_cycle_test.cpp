@@ -122,7 +122,7 @@ TEST(GenerationCycle, DefaultOperatorsMatchTheLiteralCycle) {
     Population seam = ObtainPopulation(settings.populationSize);
     FillInitialPopulation(instance, seamRandom, candidate, best, seam);
     Population literal = ObtainPopulation(settings.populationSize);
-    std::memcpy(literal.data(), seam.data(), sizeof(Individual) * static_cast<std::size_t>(settings.populationSize));
+    for (std::int32_t i = 0; i < settings.populationSize; ++i) literal[i] = seam[i];
     Rand15 literalRandom = seamRandom;
 
     for (int g = 1; g <= c.generations; ++g) {

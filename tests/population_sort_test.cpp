@@ -1,13 +1,20 @@
 // SortPopulation against the literal recursive quicksort it replaces: the
 // same records at the same indices, on inputs that drive the literal scheme
-// into its deep, quadratic case (sorted runs, ties, +0 and -0) and on random
-// ones; the order among ties in worked cases; and the deep cases that the
-// literal scheme cannot run at all.
+// into its deep, quadratic case (sorted runs, ties, +0 and -0), on sorted
+// rankings with children written over some places, and on random ones; real
+// generations against the plain scheme; the order among ties in worked
+// cases; and the deep cases that the literal scheme cannot run at all.
 
 #include "model/errors.h"
 #include "model/job_instance.h"
+#include "model/rand15.h"
+#include "solvers/generation_cycle.h"
+#include "solvers/initial_population.h"
+#include "solvers/population.h"
 #include "solvers/population_sort.h"
 #include "solvers/population_sort_literal.h"
+#include "solvers/sort_nearly_sorted_pairs.h"
+#include "solvers/sort_pairs.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +95,23 @@ std::vector<std::pair<std::string, Shape>> Shapes() {
          }
          return v;
        }},
+      // A generation at large: a sorted ranking with children written over
+      // scattered places, from one in a hundred to one in three, with
+      // makespans drawn from the same few values (ties everywhere), some
+      // below and above every old one, some next to each other.
+      {"sorted, scattered children", [=](std::mt19937& r, int size) {
+         std::vector<float> v = fewValues(r, size, 40);
+         std::sort(v.begin(), v.end());
+         const int share = std::uniform_int_distribution<int>(3, 100)(r);
+         for (int c = 0; c < size / share; ++c) {
+           const int at = std::uniform_int_distribution<int>(0, size - 1)(r);
+           const int span = std::uniform_int_distribution<int>(0, 5)(r) == 0 ? 3 : 1;
+           for (int k = at; k < std::min(size, at + span); ++k) {
+             v[static_cast<std::size_t>(k)] = static_cast<float>(std::uniform_int_distribution<int>(-2, 42)(r));
+           }
+         }
+         return v;
+       }},
       {"organ pipe", [](std::mt19937&, int size) {
          std::vector<float> v(static_cast<std::size_t>(size));
          for (int i = 0; i < size; ++i) v[static_cast<std::size_t>(i)] = static_cast<float>(std::min(i, size - i) / 3);
@@ -101,7 +125,8 @@ TEST(SortPopulation, SameRecordsAsTheLiteralScheme) {
   const int sizes[] = {0, 1, 2, 3, 4, 7, 16, 100, 1000, 5000};
   for (const auto& [name, shape] : Shapes()) {
     for (int size : sizes) {
-      for (int repeat = 0; repeat < (size <= 100 ? 20 : 2); ++repeat) {
+      const bool generationLike = name == "sorted, scattered children";
+      for (int repeat = 0; repeat < (size <= 100 ? 20 : generationLike ? 25 : 2); ++repeat) {
         const Records input = WithMakespans(shape(random, size));
         Records expected = input;
         Records actual = input;
@@ -111,6 +136,92 @@ TEST(SortPopulation, SameRecordsAsTheLiteralScheme) {
       }
     }
   }
+}
+
+// Real generations at the sizes where children are few among many records:
+// the records after every cycle's sort equal those the plain scheme gives
+// (SortPairs on the whole range), bit for bit.
+TEST(SortPopulation, GenerationsSortAsThePlainScheme) {
+  struct Case {
+    int n;
+    std::int32_t size, generations, pool;
+  };
+  for (const Case c : {Case{10, 20000, 12, 200}, Case{10, 20000, 6, 3000}, Case{20, 4000, 8, 600}}) {
+    JobInstance instance = DefaultJobInstance();
+    instance.jobCount = c.n;
+    GaSettings settings;
+    settings.populationSize = c.size;
+    settings.parentPoolSize = c.pool;
+    Rand15 random = Rand15::Seeded(3);
+    JobOrder candidate = IdentityOrder(), best = IdentityOrder();
+    Population population = ObtainPopulation(c.size);
+    FillInitialPopulation(instance, random, candidate, best, population);
+    std::vector<std::uint64_t> pairs(static_cast<std::size_t>(c.size));
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(c.size));
+    for (int g = 0; g < c.generations; ++g) {
+      RunGenerationPairs(instance, settings, random, population);
+      for (std::int32_t i = 0; i < c.size; ++i) {
+        pairs[static_cast<std::size_t>(i)] =
+            static_cast<std::uint64_t>(i) << 32 | std::bit_cast<std::uint32_t>(population[i].cmax);
+      }
+      SortPairs(pairs.data(), words.data(), 0, c.size - 1, nullptr);
+      Records before;
+      for (std::int32_t i = 0; i < c.size; ++i) before.push_back(population[i]);
+      SortPopulation(population);
+      for (std::int32_t i = 0; i < c.size; ++i) {
+        const Individual& expected = before[static_cast<std::size_t>(OriginOf(pairs[static_cast<std::size_t>(i)]))];
+        ASSERT_EQ(expected.genes, population[i].genes) << "n " << c.n << ", generation " << g << ", index " << i;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(expected.cmax), std::bit_cast<std::uint32_t>(population[i].cmax));
+      }
+    }
+  }
+}
+
+// Out-of-order places are listed so that the makespans elsewhere never
+// decrease, whatever the input; a list over the limit is refused and leaves
+// the pairs as they were.
+TEST(SortPopulation, ListsOutOfOrderPlaces) {
+  std::mt19937 random(9);
+  for (const auto& [name, shape] : Shapes()) {
+    for (int size : {1, 2, 50, 3000}) {
+      const std::vector<float> keys = shape(random, size);
+      std::vector<std::uint64_t> pairs(keys.size());
+      for (std::size_t i = 0; i < keys.size(); ++i) {
+        pairs[i] = static_cast<std::uint64_t>(i) << 32 | std::bit_cast<std::uint32_t>(keys[i]);
+      }
+      const std::vector<std::uint64_t> input = pairs;
+      std::vector<std::uint32_t> words(keys.size());
+      const std::int64_t listed = ListOutOfOrder(pairs.data(), words.data(), 0, size - 1, size);
+      EXPECT_EQ(pairs, input) << name;
+      ASSERT_GE(listed, 0) << name;
+      std::vector<bool> isListed(keys.size());
+      for (std::int64_t k = 0; k < listed; ++k) {
+        if (k > 0) {
+          ASSERT_LT(words[static_cast<std::size_t>(k - 1)], words[static_cast<std::size_t>(k)]) << name;
+        }
+        isListed[words[static_cast<std::size_t>(k)]] = true;
+      }
+      float previous = -1e30f;
+      for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (isListed[i]) continue;
+        EXPECT_LE(previous, keys[i]) << name << ", " << size << " records, place " << i;
+        previous = keys[i];
+      }
+      if (listed > 1) {
+        EXPECT_EQ(ListOutOfOrder(pairs.data(), words.data(), 0, size - 1, listed - 1), -1) << name;
+        EXPECT_EQ(pairs, input) << name;
+      }
+    }
+  }
+  // One record written over a sorted run is the one listed.
+  std::vector<std::uint64_t> pairs;
+  for (int i = 0; i < 100; ++i) pairs.push_back(std::uint64_t{std::bit_cast<std::uint32_t>(float(i))});
+  pairs[40] = std::bit_cast<std::uint32_t>(500.0f);
+  pairs[70] = std::bit_cast<std::uint32_t>(-1.0f);
+  std::vector<std::uint32_t> words(pairs.size());
+  ASSERT_EQ(ListOutOfOrder(pairs.data(), words.data(), 0, 99, 100), 2);
+  EXPECT_EQ(words[0], 40u);
+  EXPECT_EQ(words[1], 70u);
 }
 
 TEST(SortPopulation, SortsOnlyTheGivenRange) {

@@ -1,0 +1,143 @@
+#include "solvers/sort_pairs.h"
+
+#include "solvers/population_partition.h"
+
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <utility>
+
+namespace sched {
+
+namespace {
+
+// The makespans of pairs[i .. i+3] as four floats.
+inline __m128 KeysOfFour(const std::uint64_t* pairs) {
+  const __m128 low = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pairs)));
+  const __m128 high = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pairs + 2)));
+  return _mm_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0));
+}
+
+// PartitionAroundFirst (population_partition.h) on the pairs, compared by
+// their makespans. Four are compared at once; a group's mask is taken before
+// its moves, which is safe because a move only touches the place being
+// examined and one before it.
+std::int64_t PartitionPairs(std::uint64_t* pairs, std::int64_t left, std::int64_t right, RunControl* control) {
+  const float pivot = KeyOf(pairs[left]);
+  const __m128 pivots = _mm_set1_ps(pivot);
+  std::int64_t last = left;
+  for (std::int64_t block = left + 1; block <= right; block += kPartitionBlock) {
+    const std::int64_t blockEnd = std::min(right, block + kPartitionBlock - 1);
+    std::int64_t i = block;
+    for (; i + 3 <= blockEnd; i += 4) {
+      const unsigned mask = static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(KeysOfFour(pairs + i), pivots)));
+      if (mask == 0) continue;
+      // Each of the four places in turn, without a branch: a smaller pair
+      // changes places with the one after `last`, any other stays (it is
+      // written back where it was).
+      for (int lane = 0; lane < 4; ++lane) {
+        const std::int64_t at = i + lane;
+        const std::int64_t to = last + 1;
+        const bool smaller = ((mask >> lane) & 1u) != 0;
+        const std::uint64_t pair = pairs[at];
+        const std::uint64_t front = pairs[to];
+        pairs[at] = smaller ? front : pair;
+        pairs[to] = smaller ? pair : front;
+        last += smaller ? 1 : 0;
+      }
+    }
+    for (; i <= blockEnd; ++i) {
+      if (KeyOf(pairs[i]) < pivot) {
+        ++last;
+        std::swap(pairs[last], pairs[i]);
+      }
+    }
+    StopIfCancelled(control);
+  }
+  std::swap(pairs[left], pairs[last]);
+  return last;
+}
+
+inline float WordKey(std::uint32_t word) { return std::bit_cast<float>(word); }
+inline std::uint32_t KeyWord(float key) { return std::bit_cast<std::uint32_t>(key); }
+
+// After a partition that moved nothing (only pairs[left] was peeled), peels
+// every further pair not greater than all after it: those partitions would
+// move nothing either. Suffix minima of the rest are built once in `words`.
+// Returns the new left end.
+std::int64_t PeelLeastFirst(const std::uint64_t* pairs, std::uint32_t* words, std::int64_t left,
+                            std::int64_t right, RunControl* control) {
+  words[right] = KeyWord(KeyOf(pairs[right]));  // words[i]: least makespan of pairs[i .. right]
+  for (std::int64_t block = right - 1; block >= left; block -= kPartitionBlock) {
+    const std::int64_t blockEnd = std::max(left, block - kPartitionBlock + 1);
+    for (std::int64_t i = block; i >= blockEnd; --i) {
+      const float key = KeyOf(pairs[i]);
+      const float after = WordKey(words[i + 1]);
+      words[i] = KeyWord(key < after ? key : after);
+    }
+    StopIfCancelled(control);
+  }
+  for (std::int64_t peeled = 0; left < right && !(WordKey(words[left + 1]) < KeyOf(pairs[left])); ++left) {
+    if (++peeled == kSortCancelStride) {
+      peeled = 0;
+      StopIfCancelled(control);
+    }
+  }
+  return left;
+}
+
+// After a partition that found every pair smaller than its pivot (the pivot
+// went to `right`, the pair from there to `left`), the next partition of
+// [left, right - 1] does the same while its first pair is greater than all
+// the others: each such step only swaps the first and the last pair. Prefix
+// maxima of the pairs between, which those steps never touch, decide them.
+// Returns the new right end.
+std::int64_t PeelGreatestFirst(std::uint64_t* pairs, std::uint32_t* words, std::int64_t left, std::int64_t right,
+                               RunControl* control) {
+  --right;
+  if (right - left < 2) return right;
+  words[left + 1] = KeyWord(KeyOf(pairs[left + 1]));  // words[i]: greatest makespan of pairs[left+1 .. i]
+  for (std::int64_t i = left + 2; i <= right; ++i) {
+    const float key = KeyOf(pairs[i]);
+    const float before = WordKey(words[i - 1]);
+    words[i] = KeyWord(before < key ? key : before);
+    if ((i & (kSortCancelStride - 1)) == 0) StopIfCancelled(control);
+  }
+  while (right > left + 1 && WordKey(words[right]) < KeyOf(pairs[left])) {
+    std::swap(pairs[left], pairs[right]);
+    --right;
+  }
+  return right;
+}
+
+}  // namespace
+
+// The scheme, except that it recurses into the shorter side only and skips
+// runs of partitions whose outcome is known beforehand (PeelLeastFirst,
+// PeelGreatestFirst). Neither changes which pairs move where.
+void SortPairs(std::uint64_t* pairs, std::uint32_t* words, std::int64_t left, std::int64_t right,
+               RunControl* control) {
+  while (left < right) {
+    const std::int64_t last = PartitionPairs(pairs, left, right, control);
+    if (last == left) {
+      ++left;
+      if (left < right) left = PeelLeastFirst(pairs, words, left, right, control);
+      continue;
+    }
+    if (last == right) {
+      right = PeelGreatestFirst(pairs, words, left, right, control);
+      continue;
+    }
+    if (last - left < right - last) {
+      SortPairs(pairs, words, left, last - 1, control);
+      left = last + 1;
+    } else {
+      SortPairs(pairs, words, last + 1, right, control);
+      right = last - 1;
+    }
+  }
+}
+
+}  // namespace sched

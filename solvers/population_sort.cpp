@@ -73,12 +73,23 @@ void SortPopulation(PopulationOf<Record>& population, RunControl* control) {
   if (count < 2) return;
   const SortScratch scratch = population.sortScratch();
   const Record* const records = population.data();
+  std::uint64_t* const pairs = scratch.pairs;
+  const std::uint32_t* const ranking = scratch.words;
+  // The makespans in rank order, read from the records in the order they are
+  // stored (ranked records lie anywhere, and the pairs fit in a cache where
+  // the records may not): first each record's makespan into the high half of
+  // its own pair, then the ranked makespans into the low halves, then the
+  // ranked records' indices over the high halves.
+  constexpr std::uint64_t kLow = 0xFFFFFFFFu;
+  for (std::int64_t record = 0; record < count; ++record) {
+    pairs[record] = static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(records[record].cmax)) << 32;
+  }
+  for (std::int64_t rank = 0; rank < count; ++rank) pairs[rank] |= pairs[ranking[rank]] >> 32;
   for (std::int64_t rank = 0; rank < count; ++rank) {
-    const std::uint32_t record = scratch.words[rank];
-    scratch.pairs[rank] = static_cast<std::uint64_t>(record) << 32 | std::bit_cast<std::uint32_t>(records[record].cmax);
+    pairs[rank] = static_cast<std::uint64_t>(ranking[rank]) << 32 | (pairs[rank] & kLow);
   }
   SortAllPairs(scratch.pairs, scratch.words, count, control);
-  for (std::int64_t rank = 0; rank < count; ++rank) scratch.words[rank] = static_cast<std::uint32_t>(OriginOf(scratch.pairs[rank]));
+  for (std::int64_t rank = 0; rank < count; ++rank) scratch.words[rank] = static_cast<std::uint32_t>(OriginOf(pairs[rank]));
 }
 
 template <class Record>

@@ -341,11 +341,13 @@ std::int64_t ListOutOfOrder(std::uint64_t* pairs, std::uint32_t* words, std::int
   // Kept places go on a stack in words[left ..]; listed pairs are marked.
   std::uint32_t* const kept = words + left;
   std::int64_t top = 0, listed = 0;
+  float topKey = kBelowAll;  // the makespan of the last kept pair
   std::int64_t i = left;
   for (; i <= right && listed <= limit; ++i) {
     const float key = Key(pairs, i);
-    if (top == 0 || !(key < Key(pairs, kept[top - 1]))) {
+    if (!(key < topKey)) {
       kept[top++] = Place(i);
+      topKey = key;
       continue;
     }
     std::int64_t keep = top;
@@ -359,6 +361,7 @@ std::int64_t ListOutOfOrder(std::uint64_t* pairs, std::uint32_t* words, std::int
     listed += top - keep;
     top = keep;
     kept[top++] = Place(i);
+    topKey = key;
   }
   std::int64_t count = 0;
   for (std::int64_t j = left; j < i; ++j) {

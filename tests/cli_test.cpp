@@ -552,8 +552,8 @@ TEST_F(CliTest, TheLogChangesNoResult) {
 }
 
 TEST_F(CliTest, ProgressLineOnlyOnATerminal) {
-  // A run of about a second: the line shows after half a second.
-  const std::vector<std::string> args{"solve", "-m", "ga", "--population", "600000", "--pool", "1000",
+  // A run of about two seconds: the line shows after half a second.
+  const std::vector<std::string> args{"solve", "-m", "ga", "--population", "2000000", "--pool", "1000",
                                       "--generations", "2"};
   const Outcome redirected = Run(args);
   ASSERT_EQ(redirected.status, 0);

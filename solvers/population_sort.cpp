@@ -40,12 +40,19 @@ void MoveToPlaces(Record* records, std::uint64_t* pairs, std::int64_t count) {
 
 namespace {
 
+// A ranking with more places out of order than one in kStartListedShare is
+// sorted by SortPairs from the start: with more, the sides of its first
+// partitions are mostly too crowded to keep lists, and listing them costs
+// more than it saves (bench/generation_cycle_bench's sort figures).
+constexpr std::int64_t kStartListedShare = 32;
+
 // The scheme on pairs 0 .. count-1, by way of the list of places out of order
 // when it is short.
 void SortAllPairs(std::uint64_t* pairs, std::uint32_t* words, std::int64_t count, RunControl* control) {
   // A generation leaves a sorted ranking with children written over some of
-  // its records: then few places are out of order.
-  const std::int64_t listed = ListOutOfOrder(pairs, words, 0, count - 1, MostListed(count));
+  // its records: then, with few children among many records, few places are
+  // out of order.
+  const std::int64_t listed = ListOutOfOrder(pairs, words, 0, count - 1, count / kStartListedShare);
   if (FewOutOfOrder(0, count - 1, listed)) {
     SortNearlySortedPairs(pairs, words, 0, count - 1, listed, control);
   } else {

@@ -338,6 +338,16 @@ bool FewOutOfOrder(std::int64_t left, std::int64_t right, std::int64_t listed) {
 
 std::int64_t ListOutOfOrder(std::uint64_t* pairs, std::uint32_t* words, std::int64_t left, std::int64_t right,
                             std::int64_t limit) {
+  // Each decrease between neighbours has a listed pair on one side, and a
+  // listed pair is next to two at most: more than 2 * limit decreases mean
+  // more than `limit` places. Counted from the right, where a generation
+  // writes its children.
+  std::int64_t decreases = 0;
+  for (std::int64_t i = right; i > left; --i) {
+    decreases += Key(pairs, i) < Key(pairs, i - 1) ? 1 : 0;
+    if ((i & 1023) == 0 && decreases > 2 * limit) return -1;
+  }
+  if (decreases > 2 * limit) return -1;
   // Kept places go on a stack in words[left ..]; listed pairs are marked.
   std::uint32_t* const kept = words + left;
   std::int64_t top = 0, listed = 0;

@@ -26,7 +26,8 @@ namespace sched {
 
 // Lists places of pairs[left .. right] outside which the makespans never
 // decrease, ascending, in words[left ..]; returns how many, or -1 (with the
-// words unspecified) when that would be more than `limit`. Pairs whose
+// words unspecified) when that would be more than `limit`, which more than
+// 2 * limit decreases between neighbours tell at once. Pairs whose
 // makespan is below the last few kept ones are listed, or those few are (the
 // fewer), so a sorted ranking with records overwritten at some places lists
 // about those places.

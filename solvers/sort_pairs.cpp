@@ -34,6 +34,21 @@ std::int64_t PartitionPairs(std::uint64_t* pairs, std::int64_t left, std::int64_
     for (; i + 3 <= blockEnd; i += 4) {
       const unsigned mask = static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(KeysOfFour(pairs + i), pivots)));
       if (mask == 0) continue;
+      if (mask == 0xF) {
+        // Four smaller pairs: right after `last` they stay where they are;
+        // four or more places after it they change places with the four
+        // there, one by one as the scheme does, which no overlap can disturb.
+        const std::int64_t gap = i - (last + 1);
+        if (gap == 0) {
+          last += 4;
+          continue;
+        }
+        if (gap >= 4) {
+          std::swap_ranges(pairs + last + 1, pairs + last + 5, pairs + i);
+          last += 4;
+          continue;
+        }
+      }
       // Each of the four places in turn, without a branch: a smaller pair
       // changes places with the one after `last`, any other stays (it is
       // written back where it was).
@@ -112,6 +127,32 @@ std::int64_t PeelGreatestFirst(std::uint64_t* pairs, std::uint32_t* words, std::
   return right;
 }
 
+// Ranges shorter than this are sorted by SortShortRange.
+constexpr std::int64_t kShortRange = 24;
+
+// The scheme itself on a short range: a few dozen comparisons at most, with
+// nothing to set up.
+void SortShortRange(std::uint64_t* pairs, std::int64_t left, std::int64_t right) {
+  while (left < right) {
+    const float pivot = KeyOf(pairs[left]);
+    std::int64_t last = left;
+    for (std::int64_t i = left + 1; i <= right; ++i) {
+      if (KeyOf(pairs[i]) < pivot) {
+        ++last;
+        std::swap(pairs[last], pairs[i]);
+      }
+    }
+    std::swap(pairs[left], pairs[last]);
+    if (last - left < right - last) {
+      SortShortRange(pairs, left, last - 1);
+      left = last + 1;
+    } else {
+      SortShortRange(pairs, last + 1, right);
+      right = last - 1;
+    }
+  }
+}
+
 }  // namespace
 
 // The scheme, except that it recurses into the shorter side only and skips
@@ -120,6 +161,10 @@ std::int64_t PeelGreatestFirst(std::uint64_t* pairs, std::uint32_t* words, std::
 void SortPairs(std::uint64_t* pairs, std::uint32_t* words, std::int64_t left, std::int64_t right,
                RunControl* control) {
   while (left < right) {
+    if (right - left < kShortRange) {
+      SortShortRange(pairs, left, right);
+      return;
+    }
     const std::int64_t last = PartitionPairs(pairs, left, right, control);
     if (last == left) {
       ++left;

@@ -96,13 +96,15 @@ std::vector<std::pair<std::string, Shape>> Shapes() {
          return v;
        }},
       // A generation at large: a sorted ranking with children written over
-      // scattered places, from one in a hundred to one in three, with
+      // scattered places, from one in four hundred to one in three, with
       // makespans drawn from the same few values (ties everywhere), some
       // below and above every old one, some next to each other.
       {"sorted, scattered children", [=](std::mt19937& r, int size) {
          std::vector<float> v = fewValues(r, size, 40);
          std::sort(v.begin(), v.end());
-         const int share = std::uniform_int_distribution<int>(3, 100)(r);
+         const int share = std::uniform_int_distribution<int>(0, 2)(r) == 0
+                               ? std::uniform_int_distribution<int>(3, 40)(r)
+                               : std::uniform_int_distribution<int>(40, 400)(r);
          for (int c = 0; c < size / share; ++c) {
            const int at = std::uniform_int_distribution<int>(0, size - 1)(r);
            const int span = std::uniform_int_distribution<int>(0, 5)(r) == 0 ? 3 : 1;
@@ -146,7 +148,7 @@ TEST(SortPopulation, GenerationsSortAsThePlainScheme) {
     int n;
     std::int32_t size, generations, pool;
   };
-  for (const Case c : {Case{10, 20000, 12, 200}, Case{10, 20000, 6, 3000}, Case{20, 4000, 8, 600}}) {
+  for (const Case c : {Case{10, 20000, 12, 200}, Case{10, 30000, 8, 800}, Case{20, 4000, 8, 100}}) {
     JobInstance instance = DefaultJobInstance();
     instance.jobCount = c.n;
     GaSettings settings;

@@ -2,6 +2,8 @@
 
 #include "solvers/sort_pairs.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -274,6 +276,25 @@ std::pair<std::int64_t, std::int64_t> ListSides(const Listed& range, const Parti
   return {below, above};
 }
 
+// How many neighbours of pairs[left .. right] decrease, counted from the
+// right (where a generation writes its children) and given up once above
+// `enough`. Four neighbours are compared at once.
+// The number of ones in each four-bit mask.
+constexpr std::int64_t kOnes[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
+std::int64_t CountDecreases(const std::uint64_t* pairs, std::int64_t left, std::int64_t right, std::int64_t enough) {
+  std::int64_t decreases = 0;
+  std::int64_t i = right;  // compares pairs[i - 3 .. i] with pairs[i - 4 .. i - 1]
+  for (; i - 4 >= left; i -= 4) {
+    const __m128 later = KeysOfFour(pairs + i - 3);
+    const __m128 earlier = KeysOfFour(pairs + i - 4);
+    decreases += kOnes[_mm_movemask_ps(_mm_cmplt_ps(later, earlier))];
+    if ((i & 1023) < 4 && decreases > enough) return decreases;
+  }
+  for (; i > left; --i) decreases += Key(pairs, i) < Key(pairs, i - 1) ? 1 : 0;
+  return decreases;
+}
+
 void SortListed(Listed range, bool listFresh);
 
 // Sorts a side: with its list, anew listed when the list is long, or by
@@ -338,49 +359,54 @@ bool FewOutOfOrder(std::int64_t left, std::int64_t right, std::int64_t listed) {
 
 std::int64_t ListOutOfOrder(std::uint64_t* pairs, std::uint32_t* words, std::int64_t left, std::int64_t right,
                             std::int64_t limit) {
-  // Each decrease between neighbours has a listed pair on one side, and a
-  // listed pair is next to two at most: more than 2 * limit decreases mean
-  // more than `limit` places. Counted from the right, where a generation
-  // writes its children.
-  std::int64_t decreases = 0;
-  for (std::int64_t i = right; i > left; --i) {
-    decreases += Key(pairs, i) < Key(pairs, i - 1) ? 1 : 0;
-    if ((i & 1023) == 0 && decreases > 2 * limit) return -1;
-  }
-  if (decreases > 2 * limit) return -1;
-  // Kept places go on a stack in words[left ..]; listed pairs are marked.
-  std::uint32_t* const kept = words + left;
-  std::int64_t top = 0, listed = 0;
-  float topKey = kBelowAll;  // the makespan of the last kept pair
-  std::int64_t i = left;
-  for (; i <= right && listed <= limit; ++i) {
+  if (CountDecreases(pairs, left, right, 2 * limit) > 2 * limit) return -1;
+  // Every place before i is kept or marked (listed); the kept makespans never
+  // decrease. A pair below the last kept one either drops the kept ones above
+  // it (at most kMostDropped of them), or is marked itself.
+  const auto isMarked = [&](std::int64_t at) { return (pairs[at] & kMark) != 0; };
+  const auto keptBefore = [&](std::int64_t at) {  // the last kept place before `at`, or left - 1
+    do {
+      --at;
+    } while (at >= left && isMarked(at));
+    return at;
+  };
+  // Marked places are listed as they are marked, in words[left ..]; dropped
+  // ones may come after later places, and then the list is sorted at the end.
+  std::uint32_t* const list = words + left;
+  std::int64_t listed = 0;
+  bool ascending = true;
+  const auto mark = [&](std::int64_t at) {
+    pairs[at] |= kMark;
+    if (listed > 0 && list[listed - 1] > at) ascending = false;
+    list[listed++] = Place(at);
+  };
+  std::int64_t top = left - 1;  // the last kept place
+  float topKey = kBelowAll;
+  for (std::int64_t i = left; i <= right && listed <= limit; ++i) {
     const float key = Key(pairs, i);
     if (!(key < topKey)) {
-      kept[top++] = Place(i);
+      top = i;
       topKey = key;
       continue;
     }
-    std::int64_t keep = top;
-    while (keep > 0 && Key(pairs, kept[keep - 1]) > key && top - keep < kMostDropped) --keep;
-    if (keep > 0 && Key(pairs, kept[keep - 1]) > key) {
-      pairs[i] |= kMark;
-      ++listed;
+    std::int64_t below = top;
+    std::int64_t dropped = 0;
+    while (below >= left && Key(pairs, below) > key && dropped < kMostDropped) {
+      below = keptBefore(below);
+      ++dropped;
+    }
+    if (below >= left && Key(pairs, below) > key) {
+      mark(i);
       continue;
     }
-    for (std::int64_t k = keep; k < top; ++k) pairs[kept[k]] |= kMark;
-    listed += top - keep;
-    top = keep;
-    kept[top++] = Place(i);
+    for (std::int64_t at = top; at > below; at = keptBefore(at)) mark(at);
+    top = i;
     topKey = key;
   }
-  std::int64_t count = 0;
-  for (std::int64_t j = left; j < i; ++j) {
-    if ((pairs[j] & kMark) != 0) {
-      pairs[j] &= ~kMark;
-      words[left + count++] = Place(j);
-    }
-  }
-  return listed <= limit ? count : -1;
+  for (std::int64_t k = 0; k < listed; ++k) pairs[list[k]] &= ~kMark;
+  if (listed > limit) return -1;
+  if (!ascending) std::sort(list, list + listed);
+  return listed;
 }
 
 void SortNearlySortedPairs(std::uint64_t* pairs, std::uint32_t* words, std::int64_t left, std::int64_t right,

@@ -13,13 +13,6 @@ namespace sched {
 
 namespace {
 
-// The makespans of pairs[i .. i+3] as four floats.
-inline __m128 KeysOfFour(const std::uint64_t* pairs) {
-  const __m128 low = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pairs)));
-  const __m128 high = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pairs + 2)));
-  return _mm_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0));
-}
-
 // PartitionAroundFirst (population_partition.h) on the pairs, compared by
 // their makespans. Four are compared at once; a group's mask is taken before
 // its moves, which is safe because a move only touches the place being

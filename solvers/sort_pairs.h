@@ -19,6 +19,8 @@
 
 #include "model/run_control.h"
 
+#include <emmintrin.h>
+
 #include <bit>
 #include <cstdint>
 
@@ -29,6 +31,13 @@ inline constexpr std::int64_t kSortCancelStride = std::int64_t{1} << 16;
 
 inline float KeyOf(std::uint64_t pair) { return std::bit_cast<float>(static_cast<std::uint32_t>(pair)); }
 inline std::int64_t OriginOf(std::uint64_t pair) { return static_cast<std::int64_t>(pair >> 32); }
+
+// The makespans of pairs[0 .. 3] as four floats.
+inline __m128 KeysOfFour(const std::uint64_t* pairs) {
+  const __m128 low = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pairs)));
+  const __m128 high = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pairs + 2)));
+  return _mm_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0));
+}
 
 inline void StopIfCancelled(RunControl* control) {
   if (control != nullptr && control->CancelRequested()) throw RunCancelled();

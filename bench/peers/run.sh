@@ -3,14 +3,17 @@
 # the same scheme in plain C++, pagmo2's sga on random keys and the same
 # scheme in DEAP, on one case (the compiled-in instance's first n jobs) and
 # one budget of evaluations. Prints evaluations per second of CPU time and the
-# ratio project / peer, one run of each, at:
+# ratio project / peer, at:
 #   the default settings at n = 10 and n = 20;
 #   population 100 000, 100 generations, pool 1 000 (n = 10);
 #   population 100 000, 20 generations, pool 20 000 (n = 10).
-# Usage: bench/peers/run.sh [build-dir] [--deap-scale K] [--quick]
+# The compiled programs run K times each, and each keeps its least CPU time, since a shared machine slows single runs by a third and more; DEAP,
+# tens of times slower, runs once.
+# Usage: bench/peers/run.sh [build-dir] [--repeats K] [--deap-scale K] [--quick]
 #   build-dir       a CMake build of this project (default: build); the
 #                   bench's targets are built in it first, so a run after a
 #                   change measures the change
+#   --repeats K     runs of each compiled program (default 3)
 #   --deap-scale K  DEAP runs the two large settings with population and pool
 #                   divided by K (default 10; 1 runs them whole, which takes
 #                   minutes); its rate is per evaluation all the same
@@ -22,10 +25,12 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build="$root/build"
 deapScale=10
+repeats=3
 quick=0
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --deap-scale) deapScale="$2"; shift 2 ;;
+    --repeats) repeats="$2"; shift 2 ;;
     --quick) quick=1; shift ;;
     -h|--help) sed -n '2,20p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "run.sh: unknown option $1" >&2; exit 2 ;;
@@ -72,6 +77,19 @@ measure() {
   echo "$result"
 }
 
+# least <program> <arguments>...: measure, $repeats times, keeping the figures
+# of the run with the least CPU time.
+least() {
+  local best="" run
+  for ((r = 0; r < repeats; ++r)); do
+    run=$(measure "$@")
+    if [[ -z "$best" ]] || awk -v a="${run#* }" -v b="${best#* }" 'BEGIN { split(a, x, " "); split(b, y, " "); exit !(x[1] < y[1]) }'; then
+      best=$run
+    fi
+  done
+  echo "$best"
+}
+
 # rate <evaluations> <seconds>: evaluations per second as "1.25 M" or "23.8 k".
 rate() {
   awk -v e="$1" -v s="$2" 'BEGIN {
@@ -105,16 +123,16 @@ for row in "${rows[@]}"; do
   label="$size/$generations/$pool, n = $jobs"
   echo "Running $label" >&2
 
-  read -r pe ps pc <<<"$(measure "$bin/peers_project" "${budget[@]}")"
+  read -r pe ps pc <<<"$(least "$bin/peers_project" "${budget[@]}")"
   line="| $label | $(rate "$pe" "$ps")"
   printf '| %s | this project | %s | %.3f | %s |\n' "$label" "$pe" "$ps" "$pc" >>"$details"
 
-  read -r qe qs qc <<<"$(measure "$bin/peers_plain" "${budget[@]}")"
+  read -r qe qs qc <<<"$(least "$bin/peers_plain" "${budget[@]}")"
   line+=" | $(rate "$qe" "$qs") ($(ratio "$pe" "$ps" "$qe" "$qs"))"
   printf '| %s | plain C++ | %s | %.3f | %s |\n' "$label" "$qe" "$qs" "$qc" >>"$details"
 
   if [[ $havePagmo -eq 1 ]]; then
-    read -r qe qs qc <<<"$(measure "$bin/peers_pagmo" "${budget[@]}")"
+    read -r qe qs qc <<<"$(least "$bin/peers_pagmo" "${budget[@]}")"
     line+=" | $(rate "$qe" "$qs") ($(ratio "$pe" "$ps" "$qe" "$qs"))"
     printf '| %s | pagmo2 sga | %s | %.3f | %s |\n' "$label" "$qe" "$qs" "$qc" >>"$details"
   else
@@ -141,7 +159,8 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
 echo
 echo "## The genetic algorithm against its peers"
 echo
-echo "Evaluations per second of CPU time, one run each, at commit $commit on $(nproc) cores of $cpu"
+echo "Evaluations per second of CPU time, the least of $repeats runs of each compiled program and one run of DEAP,"
+echo "at commit $commit on $(nproc) cores of $cpu"
 echo "(a shared machine: other work ran at the same time). Settings are population/generations/pool."
 echo
 echo "| settings | this project | plain C++, same operators | pagmo2 sga, random keys | DEAP, same operators |"

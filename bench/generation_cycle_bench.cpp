@@ -5,7 +5,9 @@
 //      PMX and pair swap and the same extended-precision makespan on the same
 //      parents, with nothing else (no operator seam, children written to two
 //      records of the loop's own instead of their drawn slots);
-//   2. the sort that ends a cycle, per cycle;
+//   2. the sort that ends a cycle, per cycle, and at large settings the
+//      scheme as the program runs it (listing the places out of order first)
+//      against the plain scheme alone, on the pairs of the same generations;
 //   3. whole runs (RunGeneticAlgorithm: fill, cycles, hybrid), as evaluations
 //      per second (N + generations * M makespans).
 // Each figure is the least over several repeats of the same work.
@@ -20,15 +22,19 @@
 #include "solvers/pmx_crossover.h"
 #include "solvers/population.h"
 #include "solvers/population_sort.h"
+#include "solvers/sort_nearly_sorted_pairs.h"
+#include "solvers/sort_pairs.h"
 
 #include <time.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace sched {
 namespace {
@@ -132,6 +138,67 @@ void ChildrenLoop(int repeats) {
   }
 }
 
+// The pairs each cycle's sort starts from (ranked makespans and records),
+// for `cycles` cycles of a run of the given shape.
+std::vector<std::vector<std::uint64_t>> PairsBeforeEachSort(int n, std::int32_t size, std::int32_t pool, int cycles) {
+  const JobInstance instance = WithJobs(n);
+  GaSettings settings;
+  settings.populationSize = size;
+  settings.parentPoolSize = pool;
+  Rand15 random = Rand15::Seeded(1);
+  JobOrder candidate = IdentityOrder(), best = IdentityOrder();
+  Population population = ObtainPopulation(size);
+  FillInitialPopulation(instance, random, candidate, best, population);
+  std::vector<std::vector<std::uint64_t>> before;
+  for (int g = 0; g < cycles; ++g) {
+    RunGenerationPairs(instance, settings, random, population);
+    std::vector<std::uint64_t> pairs(static_cast<std::size_t>(size));
+    for (std::int32_t i = 0; i < size; ++i) {
+      pairs[static_cast<std::size_t>(i)] =
+          static_cast<std::uint64_t>(i) << 32 | std::bit_cast<std::uint32_t>(population[i].cmax);
+    }
+    before.push_back(std::move(pairs));
+    SortPopulation(population);
+  }
+  return before;
+}
+
+void SortWays(int repeats) {
+  std::printf("\n## The sort after a cycle: listing the places out of order first, against the plain scheme\n\n");
+  std::printf("| settings (population/generations/pool), n = 10 | as the program sorts | plain scheme | plain / program |\n"
+              "|---|---|---|---|\n");
+  struct Shape {
+    const char* name;
+    std::int32_t size, pool;
+    int cycles;
+  };
+  for (const Shape shape : {Shape{"100000/100/1000", 100000, 1000, 100}, Shape{"100000/20/20000", 100000, 20000, 20},
+                            Shape{"default 5000/20/1000", 5000, 1000, 20}}) {
+    const auto before = PairsBeforeEachSort(10, shape.size, shape.pool, shape.cycles);
+    std::vector<std::uint64_t> pairs;
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(shape.size));
+    double listing = 1e300, plain = 1e300;
+    for (int r = 0; r < repeats; ++r) {
+      double listingTime = 0, plainTime = 0;
+      for (const auto& start : before) {
+        pairs = start;
+        double t0 = CpuSeconds();
+        SortPairsListingFirst(pairs.data(), words.data(), shape.size, nullptr);
+        listingTime += CpuSeconds() - t0;
+        pairs = start;
+        t0 = CpuSeconds();
+        SortPairs(pairs.data(), words.data(), 0, shape.size - 1, nullptr);
+        plainTime += CpuSeconds() - t0;
+      }
+      listing = std::min(listing, listingTime);
+      plain = std::min(plain, plainTime);
+    }
+    const double cycles = static_cast<double>(before.size());
+    std::printf("| %s | %.3f ms | %.3f ms | %.2f |\n", shape.name, listing / cycles * 1e3, plain / cycles * 1e3,
+                plain / listing);
+  }
+}
+
 struct RunShape {
   const char* name;
   int jobs;
@@ -180,6 +247,7 @@ int main(int argc, char** argv) {
   const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
   std::printf("# generation_cycle_bench (CPU time, least of %d repeats)\n\n", repeats);
   sched::ChildrenLoop(repeats);
+  sched::SortWays(std::max(1, repeats / 3));
   sched::WholeRuns(repeats);
   return 0;
 }

@@ -38,37 +38,13 @@ void MoveToPlaces(Record* records, std::uint64_t* pairs, std::int64_t count) {
 
 }  // namespace
 
-namespace {
-
-// A ranking with more places out of order than one in kStartListedShare is
-// sorted by SortPairs from the start: with more, the sides of its first
-// partitions are mostly too crowded to keep lists, and listing them costs
-// more than it saves (bench/generation_cycle_bench's sort figures).
-constexpr std::int64_t kStartListedShare = 32;
-
-// The scheme on pairs 0 .. count-1, by way of the list of places out of order
-// when it is short.
-void SortAllPairs(std::uint64_t* pairs, std::uint32_t* words, std::int64_t count, RunControl* control) {
-  // A generation leaves a sorted ranking with children written over some of
-  // its records: then, with few children among many records, few places are
-  // out of order.
-  const std::int64_t listed = ListOutOfOrder(pairs, words, 0, count - 1, count / kStartListedShare);
-  if (FewOutOfOrder(0, count - 1, listed)) {
-    SortNearlySortedPairs(pairs, words, 0, count - 1, listed, control);
-  } else {
-    SortPairs(pairs, words, 0, count - 1, control);
-  }
-}
-
-}  // namespace
-
 template <class Record>
 void SortRecords(Record* records, std::int64_t count, SortScratch scratch, RunControl* control) {
   if (count < 2) return;
   for (std::int64_t i = 0; i < count; ++i) {
     scratch.pairs[i] = static_cast<std::uint64_t>(i) << 32 | std::bit_cast<std::uint32_t>(records[i].cmax);
   }
-  SortAllPairs(scratch.pairs, scratch.words, count, control);
+  SortPairsListingFirst(scratch.pairs, scratch.words, count, control);
   MoveToPlaces(records, scratch.pairs, count);
 }
 
@@ -95,7 +71,7 @@ void SortPopulation(PopulationOf<Record>& population, RunControl* control) {
   for (std::int64_t rank = 0; rank < count; ++rank) {
     pairs[rank] = static_cast<std::uint64_t>(ranking[rank]) << 32 | (pairs[rank] & kLow);
   }
-  SortAllPairs(scratch.pairs, scratch.words, count, control);
+  SortPairsListingFirst(scratch.pairs, scratch.words, count, control);
   for (std::int64_t rank = 0; rank < count; ++rank) scratch.words[rank] = static_cast<std::uint32_t>(OriginOf(pairs[rank]));
 }
 

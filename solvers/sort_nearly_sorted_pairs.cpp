@@ -20,6 +20,9 @@ namespace {
 constexpr std::int64_t kListedShare = 4;
 constexpr std::int64_t kShortestListedRange = 32;
 
+// SortPairsListingFirst lists a whole range only up to one place in this many.
+constexpr std::int64_t kStartListedShare = 32;
+
 // ListOutOfOrder gives up on keeping the last kept pairs after this many.
 constexpr std::int64_t kMostDropped = 8;
 
@@ -412,6 +415,15 @@ std::int64_t ListOutOfOrder(std::uint64_t* pairs, std::uint32_t* words, std::int
 void SortNearlySortedPairs(std::uint64_t* pairs, std::uint32_t* words, std::int64_t left, std::int64_t right,
                            std::int64_t listed, RunControl* control) {
   SortSide({pairs, words, left, right, listed, control}, true);
+}
+
+void SortPairsListingFirst(std::uint64_t* pairs, std::uint32_t* words, std::int64_t count, RunControl* control) {
+  const std::int64_t listed = ListOutOfOrder(pairs, words, 0, count - 1, count / kStartListedShare);
+  if (FewOutOfOrder(0, count - 1, listed)) {
+    SortNearlySortedPairs(pairs, words, 0, count - 1, listed, control);
+  } else {
+    SortPairs(pairs, words, 0, count - 1, control);
+  }
 }
 
 }  // namespace sched

@@ -46,4 +46,12 @@ bool FewOutOfOrder(std::int64_t left, std::int64_t right, std::int64_t listed);
 void SortNearlySortedPairs(std::uint64_t* pairs, std::uint32_t* words, std::int64_t left, std::int64_t right,
                            std::int64_t listed, RunControl* control);
 
+// The scheme on pairs[0 .. count-1]: by way of the list when at most one
+// place in 32 is out of order, which is what a generation leaves when its
+// children are few among many records, else by SortPairs. With more places
+// out of order the sides of the first partitions are mostly too crowded to
+// keep lists, and listing them costs more than it saves
+// (bench/generation_cycle_bench's sort figures).
+void SortPairsListingFirst(std::uint64_t* pairs, std::uint32_t* words, std::int64_t count, RunControl* control);
+
 }  // namespace sched

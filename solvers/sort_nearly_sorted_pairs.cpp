@@ -285,14 +285,18 @@ std::pair<std::int64_t, std::int64_t> ListSides(const Listed& range, const Parti
 // The number of ones in each four-bit mask.
 constexpr std::int64_t kOnes[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
 
-std::int64_t CountDecreases(const std::uint64_t* pairs, std::int64_t left, std::int64_t right, std::int64_t enough) {
+std::int64_t CountDecreases(const std::uint64_t* pairs, std::int64_t left, std::int64_t right, std::int64_t enough,
+                            RunControl* control) {
   std::int64_t decreases = 0;
   std::int64_t i = right;  // compares pairs[i - 3 .. i] with pairs[i - 4 .. i - 1]
   for (; i - 4 >= left; i -= 4) {
     const __m128 later = KeysOfFour(pairs + i - 3);
     const __m128 earlier = KeysOfFour(pairs + i - 4);
     decreases += kOnes[_mm_movemask_ps(_mm_cmplt_ps(later, earlier))];
-    if ((i & 1023) < 4 && decreases > enough) return decreases;
+    if ((i & 1023) < 4) {
+      if (decreases > enough) return decreases;
+      if ((i & (kSortCancelStride - 1)) < 4) StopIfCancelled(control);
+    }
   }
   for (; i > left; --i) decreases += Key(pairs, i) < Key(pairs, i - 1) ? 1 : 0;
   return decreases;
@@ -313,7 +317,8 @@ void SortListed(Listed range, bool listFresh) {
     if (!FewOutOfOrder(range.left, range.right, range.listed)) {
       const std::int64_t length = range.right - range.left + 1;
       if (!listFresh && length >= kShortestListedRange) {
-        range.listed = ListOutOfOrder(range.pairs, range.words, range.left, range.right, MostListed(length));
+        range.listed =
+            ListOutOfOrder(range.pairs, range.words, range.left, range.right, MostListed(length), range.control);
         listFresh = true;
         if (range.listed >= 0) continue;
       }
@@ -361,8 +366,8 @@ bool FewOutOfOrder(std::int64_t left, std::int64_t right, std::int64_t listed) {
 }
 
 std::int64_t ListOutOfOrder(std::uint64_t* pairs, std::uint32_t* words, std::int64_t left, std::int64_t right,
-                            std::int64_t limit) {
-  if (CountDecreases(pairs, left, right, 2 * limit) > 2 * limit) return -1;
+                            std::int64_t limit, RunControl* control) {
+  if (CountDecreases(pairs, left, right, 2 * limit, control) > 2 * limit) return -1;
   // Every place before i is kept or marked (listed); the kept makespans never
   // decrease. A pair below the last kept one either drops the kept ones above
   // it (at most kMostDropped of them), or is marked itself.
@@ -385,7 +390,9 @@ std::int64_t ListOutOfOrder(std::uint64_t* pairs, std::uint32_t* words, std::int
   };
   std::int64_t top = left - 1;  // the last kept place
   float topKey = kBelowAll;
+  CancelTicker ticker{control};
   for (std::int64_t i = left; i <= right && listed <= limit; ++i) {
+    ticker.Tick();
     const float key = Key(pairs, i);
     if (!(key < topKey)) {
       top = i;
@@ -418,7 +425,7 @@ void SortNearlySortedPairs(std::uint64_t* pairs, std::uint32_t* words, std::int6
 }
 
 void SortPairsListingFirst(std::uint64_t* pairs, std::uint32_t* words, std::int64_t count, RunControl* control) {
-  const std::int64_t listed = ListOutOfOrder(pairs, words, 0, count - 1, count / kStartListedShare);
+  const std::int64_t listed = ListOutOfOrder(pairs, words, 0, count - 1, count / kStartListedShare, control);
   if (FewOutOfOrder(0, count - 1, listed)) {
     SortNearlySortedPairs(pairs, words, 0, count - 1, listed, control);
   } else {

@@ -32,7 +32,7 @@ namespace sched {
 // fewer), so a sorted ranking with records overwritten at some places lists
 // about those places.
 std::int64_t ListOutOfOrder(std::uint64_t* pairs, std::uint32_t* words, std::int64_t left, std::int64_t right,
-                            std::int64_t limit);
+                            std::int64_t limit, RunControl* control = nullptr);
 
 // The longest list worth sorting a range of `length` pairs this way.
 std::int64_t MostListed(std::int64_t length);

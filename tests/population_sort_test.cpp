@@ -260,11 +260,18 @@ TEST(SortPopulation, LongSortedRunsStayInPlace) {
 
 TEST(SortPopulation, CancelStopsALongSort) {
   std::mt19937 random(8);
-  Records records = WithMakespans(Shapes()[0].second(random, 200000));
-  RunControl control;
-  control.RequestCancel();
-  EXPECT_THROW(SortPopulation(records.data(), 0, static_cast<std::int64_t>(records.size()) - 1, &control),
-               RunCancelled);
+  // Random makespans, and a sorted ranking with one record in a thousand
+  // overwritten (sorted by way of the list of places out of order).
+  std::vector<float> nearlySorted(400000);
+  for (std::size_t i = 0; i < nearlySorted.size(); ++i) nearlySorted[i] = static_cast<float>(i / 3);
+  for (std::size_t i = 7; i < nearlySorted.size(); i += 1000) nearlySorted[i] = static_cast<float>(random() % 1000);
+  for (const std::vector<float>& cmax : {Shapes()[0].second(random, 200000), nearlySorted}) {
+    Records records = WithMakespans(cmax);
+    RunControl control;
+    control.RequestCancel();
+    EXPECT_THROW(SortPopulation(records.data(), 0, static_cast<std::int64_t>(records.size()) - 1, &control),
+                 RunCancelled);
+  }
 }
 
 // The original indices of the records, in their order now.

@@ -63,13 +63,9 @@ struct CancelTicker {
   }
 };
 
-// The only place out of order is the first: it moves behind every smaller
-// pair, and the partitions that follow on that side each take the last of
-// the greatest makespans to the front of its run of equals.
-void InsertFirst(std::uint64_t* pairs, std::int64_t left, std::int64_t right) {
-  const std::uint64_t first = pairs[left];
-  const float key = KeyOf(first);
-  std::int64_t low = left + 1, high = right + 1;  // the first place in order with a makespan >= key
+// The first place in [low, high) whose makespan is not below `key`, or high;
+// the makespans there never decrease.
+std::int64_t FirstNotBelow(const std::uint64_t* pairs, std::int64_t low, std::int64_t high, float key) {
   while (low < high) {
     const std::int64_t middle = low + (high - low) / 2;
     if (Key(pairs, middle) < key) {
@@ -78,6 +74,16 @@ void InsertFirst(std::uint64_t* pairs, std::int64_t left, std::int64_t right) {
       high = middle;
     }
   }
+  return low;
+}
+
+// The only place out of order is the first: it moves behind every smaller
+// pair, and the partitions that follow on that side each take the last of
+// the greatest makespans to the front of its run of equals.
+void InsertFirst(std::uint64_t* pairs, std::int64_t left, std::int64_t right) {
+  const std::uint64_t first = pairs[left];
+  const float key = KeyOf(first);
+  const std::int64_t low = FirstNotBelow(pairs, left + 1, right + 1, key);
   const std::int64_t smaller = low - (left + 1);
   std::memmove(pairs + left, pairs + left + 1, static_cast<std::size_t>(smaller) * sizeof(std::uint64_t));
   pairs[left + smaller] = first;
@@ -139,15 +145,7 @@ Partitioned PartitionListed(const Listed& range) {
       if (Key(pairs, runEnd) < pivot) {
         takeRun(at, runEnd);
       } else {
-        std::int64_t low = at, high = runEnd;
-        while (low < high) {
-          const std::int64_t middle = low + (high - low) / 2;
-          if (Key(pairs, middle) < pivot) {
-            low = middle + 1;
-          } else {
-            high = middle;
-          }
-        }
+        const std::int64_t low = FirstNotBelow(pairs, at, runEnd, pivot);
         if (low > at) takeRun(at, low - 1);
         inOrderEnd = low;
         break;

@@ -39,7 +39,8 @@ class ProgressScale {
 template <class Record>
 void RunSteps(const GaContext& context, GaReport& report) {
   const GaSettings& settings = context.settings;
-  PopulationOf<Record> population = ObtainPopulationOf<Record>(settings.populationSize);
+  PopulationOf<Record> population = ObtainPopulationOf<Record>(settings.populationSize, AvailablePhysicalMemory(),
+                                                                PopulationOf<Record>::Ranking::leftToTheFill);
 
   GenerationLog* const log = context.log;
   if (log != nullptr) {

@@ -29,7 +29,7 @@ void FillInitialPopulation(const JobInstance& instance, Rand15& random, JobOrder
         if (lastTaken) std::swap(best[m], best[m + k]);
       }
     }
-    Record& record = population[l];
+    Record& record = population.StoredAtRank(l);
     if (n >= 2) {
       for (int x = 0; x < n; ++x) record.genes[x] = static_cast<std::int8_t>(best[x]);
       if (!lastTaken) std::swap(record.genes[0], record.genes[n - 1]);

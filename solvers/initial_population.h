@@ -16,7 +16,8 @@ namespace sched {
 // is `best` with entries m and m+k exchanged; a draw a = 1 + floor(r*(n-1)/32768)
 // above n/2 makes the candidate the new best. The record takes the last
 // candidate's first n entries; `candidate` and `best` are left as the walk of
-// the last record leaves them.
+// the last record leaves them. Record l is stored in place l and given rank l
+// before the sort, so the population's ranking needs no other start.
 template <class Record>
 void FillInitialPopulation(const JobInstance& instance, Rand15& random, JobOrder& candidate, JobOrder& best,
                            PopulationOf<Record>& population, RunControl* control = nullptr);

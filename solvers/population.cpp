@@ -27,7 +27,8 @@ SortScratchStore ObtainSortScratch(std::int64_t size) {
 }
 
 template <class Record>
-PopulationOf<Record> ObtainPopulationOf(std::int32_t size, std::uint64_t availableBytes) {
+PopulationOf<Record> ObtainPopulationOf(std::int32_t size, std::uint64_t availableBytes,
+                                        typename PopulationOf<Record>::Ranking ranking) {
   const std::uint64_t needed =
       size <= 0 ? 0 : static_cast<std::uint64_t>(size) * (sizeof(Record) + kSortScratchBytesPerRecord);
   if (size < 0 || needed > availableBytes) throw OutOfMemoryError();
@@ -35,7 +36,7 @@ PopulationOf<Record> ObtainPopulationOf(std::int32_t size, std::uint64_t availab
   std::unique_ptr<Record[]> records(new (std::nothrow) Record[static_cast<std::size_t>(size)]);
   SortScratchStore scratch = ObtainSortScratch(size);
   if ((!records || !scratch.Complete()) && size > 0) throw OutOfMemoryError();
-  return PopulationOf<Record>(std::move(records), std::move(scratch), size);
+  return PopulationOf<Record>(std::move(records), std::move(scratch), size, ranking);
 }
 
 namespace {
@@ -72,8 +73,8 @@ void ReleaseInBackground(PopulationOf<Record>&& population) {
   }
 }
 
-template Population ObtainPopulationOf<Individual>(std::int32_t, std::uint64_t);
-template WidePopulation ObtainPopulationOf<WideIndividual>(std::int32_t, std::uint64_t);
+template Population ObtainPopulationOf<Individual>(std::int32_t, std::uint64_t, Population::Ranking);
+template WidePopulation ObtainPopulationOf<WideIndividual>(std::int32_t, std::uint64_t, WidePopulation::Ranking);
 template void ReleaseInBackground<Individual>(Population&&);
 template void ReleaseInBackground<WideIndividual>(WidePopulation&&);
 

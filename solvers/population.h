@@ -53,14 +53,24 @@ template <class Record>
 class PopulationOf {
  public:
   using RecordType = Record;
-  // `sortScratch`'s words become the ranking, which starts as record i at rank i.
-  PopulationOf(std::unique_ptr<Record[]> records, SortScratchStore sortScratch, std::int32_t size)
+  // Whether the ranking starts as record i at rank i, or is left for the
+  // initial fill to lay out (StoredAtRank) as it goes, so that a run's
+  // cancel is not held up by a pass over a very large ranking.
+  enum class Ranking { inStoredOrder, leftToTheFill };
+  // `sortScratch`'s words become the ranking.
+  PopulationOf(std::unique_ptr<Record[]> records, SortScratchStore sortScratch, std::int32_t size,
+               Ranking ranking = Ranking::inStoredOrder)
       : records_(std::move(records)), sortScratch_(std::move(sortScratch)), size_(size) {
-    std::uint32_t* const ranking = sortScratch_.View().words;
-    for (std::int32_t i = 0; i < size_; ++i) ranking[i] = static_cast<std::uint32_t>(i);
+    if (ranking == Ranking::leftToTheFill) return;
+    for (std::int32_t i = 0; i < size_; ++i) StoredAtRank(i);
   }
   Record& operator[](std::int64_t rank) { return records_[sortScratch_.Words()[rank]]; }
   const Record& operator[](std::int64_t rank) const { return records_[sortScratch_.Words()[rank]]; }
+  // Gives rank i to record i and returns it.
+  Record& StoredAtRank(std::int64_t i) {
+    sortScratch_.View().words[i] = static_cast<std::uint32_t>(i);
+    return records_[i];
+  }
   // The records in the order they are stored, not ranked.
   Record* data() { return records_.get(); }
   std::int32_t size() const { return size_; }
@@ -79,11 +89,14 @@ using WidePopulation = PopulationOf<WideIndividual>;
 // sort's scratch), with the record a run of `jobCount` jobs uses.
 std::uint64_t PopulationBytes(std::int64_t size, int jobCount = kGaJobCapacity);
 
-// Obtains an uncleared array of `size` records and the sort's scratch. Throws
-// OutOfMemoryError, before allocating anything, when they would not fit in
-// `availableBytes`, and when an allocation fails.
+// Obtains an uncleared array of `size` records and the sort's scratch, the
+// records ranked in the order they are stored unless `ranking` leaves that to
+// the initial fill. Throws OutOfMemoryError, before allocating anything, when
+// they would not fit in `availableBytes`, and when an allocation fails.
 template <class Record>
-PopulationOf<Record> ObtainPopulationOf(std::int32_t size, std::uint64_t availableBytes = AvailablePhysicalMemory());
+PopulationOf<Record> ObtainPopulationOf(
+    std::int32_t size, std::uint64_t availableBytes = AvailablePhysicalMemory(),
+    typename PopulationOf<Record>::Ranking ranking = PopulationOf<Record>::Ranking::inStoredOrder);
 
 inline Population ObtainPopulation(std::int32_t size, std::uint64_t availableBytes = AvailablePhysicalMemory()) {
   return ObtainPopulationOf<Individual>(size, availableBytes);

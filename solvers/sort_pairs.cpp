@@ -13,6 +13,24 @@ namespace sched {
 
 namespace {
 
+// One step of the scheme's scan at `at`, without a branch: a smaller pair
+// changes places with the one after `last`, any other stays (it is written
+// back where it was). The place after `last` is written only for a smaller
+// pair, else the write goes to `spare`: writing the front back would make the
+// next step's load of it wait for that store. No step writes a place after
+// its own, so the next step finds its pair as it was.
+inline void StepWithoutBranch(std::uint64_t* pairs, std::int64_t at, bool isSmaller, std::int64_t& last,
+                              std::uint64_t& spare) {
+  const std::uint64_t smaller = 0 - static_cast<std::uint64_t>(isSmaller);
+  const std::uint64_t pair = pairs[at];
+  const std::uint64_t front = pairs[last + 1];
+  const std::uintptr_t frontPlace = reinterpret_cast<std::uintptr_t>(pairs + last + 1);
+  const std::uintptr_t sparePlace = reinterpret_cast<std::uintptr_t>(&spare);
+  *reinterpret_cast<std::uint64_t*>(sparePlace ^ ((sparePlace ^ frontPlace) & smaller)) = pair;
+  pairs[at] = pair ^ ((pair ^ front) & smaller);
+  last += static_cast<std::int64_t>(smaller & 1u);
+}
+
 // PartitionAroundFirst (population_partition.h) on the pairs, compared by
 // their makespans. Four are compared at once; a group's mask is taken before
 // its moves, which is safe because a move only touches the place being
@@ -21,6 +39,7 @@ std::int64_t PartitionPairs(std::uint64_t* pairs, std::int64_t left, std::int64_
   const float pivot = KeyOf(pairs[left]);
   const __m128 pivots = _mm_set1_ps(pivot);
   std::int64_t last = left;
+  std::uint64_t spare = 0;
   for (std::int64_t block = left + 1; block <= right; block += kPartitionBlock) {
     const std::int64_t blockEnd = std::min(right, block + kPartitionBlock - 1);
     std::int64_t i = block;
@@ -42,19 +61,8 @@ std::int64_t PartitionPairs(std::uint64_t* pairs, std::int64_t left, std::int64_
           continue;
         }
       }
-      // Each of the four places in turn, without a branch: a smaller pair
-      // changes places with the one after `last`, any other stays (it is
-      // written back where it was).
-      for (int lane = 0; lane < 4; ++lane) {
-        const std::int64_t at = i + lane;
-        const std::int64_t to = last + 1;
-        const bool smaller = ((mask >> lane) & 1u) != 0;
-        const std::uint64_t pair = pairs[at];
-        const std::uint64_t front = pairs[to];
-        pairs[at] = smaller ? front : pair;
-        pairs[to] = smaller ? pair : front;
-        last += smaller ? 1 : 0;
-      }
+      // Each of the four places in turn, without a branch.
+      for (int lane = 0; lane < 4; ++lane) StepWithoutBranch(pairs, i + lane, ((mask >> lane) & 1u) != 0, last, spare);
     }
     for (; i <= blockEnd; ++i) {
       if (KeyOf(pairs[i]) < pivot) {
@@ -129,12 +137,8 @@ void SortShortRange(std::uint64_t* pairs, std::int64_t left, std::int64_t right)
   while (left < right) {
     const float pivot = KeyOf(pairs[left]);
     std::int64_t last = left;
-    for (std::int64_t i = left + 1; i <= right; ++i) {
-      if (KeyOf(pairs[i]) < pivot) {
-        ++last;
-        std::swap(pairs[last], pairs[i]);
-      }
-    }
+    std::uint64_t spare = 0;
+    for (std::int64_t i = left + 1; i <= right; ++i) StepWithoutBranch(pairs, i, KeyOf(pairs[i]) < pivot, last, spare);
     std::swap(pairs[left], pairs[last]);
     if (last - left < right - last) {
       SortShortRange(pairs, left, last - 1);

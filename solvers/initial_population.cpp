@@ -1,20 +1,21 @@
 #include "solvers/initial_population.h"
 
 #include "model/makespan.h"
+#include "solvers/packed_exchange_walk.h"
 #include "solvers/population_sort.h"
 
 #include <utility>
 
 namespace sched {
 
-// The walk keeps no candidate of its own: each candidate is `best` with one
-// exchange, so taking it is that exchange made on `best`. The last candidate
-// of a walk (k = n-1, m = 0) is `best` as it was before the last step with
-// entries 0 and n-1 exchanged: `best` itself when the last draw took it,
-// else `best` with that exchange undone.
+namespace {
+
+// The walk step by step, for any n: each candidate is `best` with one
+// exchange, so taking it is that exchange made on `best`. Returns whether the
+// last record's last step was kept.
 template <class Record>
-void FillInitialPopulation(const JobInstance& instance, Rand15& random, JobOrder& candidate, JobOrder& best,
-                           PopulationOf<Record>& population, RunControl* control) {
+bool FillStepByStep(const JobInstance& instance, Rand15& random, JobOrder& candidate, JobOrder& best,
+                    PopulationOf<Record>& population, RunControl* control) {
   const int n = instance.jobCount;
   const std::int32_t size = population.size();
   // a > n/2 with a = 1 + floor(r*(n-1)/32768) is r*(n-1) >= (n/2)*32768.
@@ -38,7 +39,75 @@ void FillInitialPopulation(const JobInstance& instance, Rand15& random, JobOrder
     }
     record.cmax = MakespanOfSequence(instance, record.genes.data(), n);
   }
-  if (size > 0 && n >= 2) {
+  return lastTaken;
+}
+
+// The same walk for 2 <= n <= kPackedWalkMaxJobs, two records' permutations
+// at a time (solvers/packed_exchange_walk.h) applied to the best order.
+// `best` and `random` are as the step-by-step walk leaves them at every look
+// at the cancel flag and at the end.
+template <class Record>
+bool FillByPackedWalks(const JobInstance& instance, Rand15& random, JobOrder& best,
+                       PopulationOf<Record>& population, RunControl* control) {
+  const int n = instance.jobCount;
+  const std::int32_t size = population.size();
+  std::int8_t order[kPackedWalkMaxJobs];
+  for (int x = 0; x < n; ++x) order[x] = static_cast<std::int8_t>(best[x]);
+  bool lastKept = true;
+  const auto publish = [&] {
+    for (int x = 0; x < n; ++x) best[x] = order[x];
+  };
+  const auto place = [&](std::int32_t l, const PackedWalk& walk) {
+    std::int8_t next[kPackedWalkMaxJobs];
+    for (int x = 0; x < n; ++x) next[x] = order[walk.from[x]];
+    Record& record = population.StoredAtRank(l);
+    for (int x = 0; x < n; ++x) {
+      order[x] = next[x];
+      record.genes[x] = next[x];
+    }
+    // The record is the last candidate: the order before the last step with
+    // entries 0 and n-1 exchanged, that is the order itself when the last
+    // step was kept.
+    if (!walk.lastKept) std::swap(record.genes[0], record.genes[n - 1]);
+    record.cmax = MakespanOfSequence(instance, record.genes.data(), n);
+    lastKept = walk.lastKept;
+  };
+  const auto checkPoint = [&](std::int32_t l) {
+    if ((l & 0x3FF) != 0) return;
+    publish();
+    CheckPoint(control, static_cast<double>(l) / size);
+  };
+  std::int32_t l = 0;
+  for (; l + 1 < size; l += 2) {
+    checkPoint(l);
+    PackedWalk first, second;
+    WalkTwoRecords(n, random, first, second);
+    place(l, first);
+    place(l + 1, second);
+  }
+  if (l < size) {
+    checkPoint(l);
+    PackedWalk walk;
+    WalkOneRecord(n, random, walk);
+    place(l, walk);
+  }
+  publish();
+  return lastKept;
+}
+
+}  // namespace
+
+// The last candidate of a walk (k = n-1, m = 0) is `best` as it was before
+// the last step with entries 0 and n-1 exchanged: `best` itself when the last
+// draw took it, else `best` with that exchange undone.
+template <class Record>
+void FillInitialPopulation(const JobInstance& instance, Rand15& random, JobOrder& candidate, JobOrder& best,
+                           PopulationOf<Record>& population, RunControl* control) {
+  const int n = instance.jobCount;
+  const bool packed = n >= 2 && n <= kPackedWalkMaxJobs;
+  const bool lastTaken = packed ? FillByPackedWalks(instance, random, best, population, control)
+                                : FillStepByStep(instance, random, candidate, best, population, control);
+  if (population.size() > 0 && n >= 2) {
     candidate = best;
     if (!lastTaken) std::swap(candidate[0], candidate[n - 1]);
   }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace sched {
@@ -72,6 +73,64 @@ TEST(InitialFill, WalkWithNoKeptExchange) {
   FillInitialPopulation(instance, source, candidate, best, population);
   EXPECT_EQ(FirstN(best, 6), (std::vector<int>{0, 1, 2, 3, 4, 5}));
   EXPECT_EQ(Genes(population[0], 6), (std::vector<int>{5, 1, 2, 3, 4, 0}));
+}
+
+// The walk as written: every candidate a copy of the best order with one
+// exchange, the draw deciding whether it becomes the best.
+struct LiteralFill {
+  std::vector<std::vector<int>> genes;
+  JobOrder candidate;
+  JobOrder best;
+  Rand15 source;
+};
+LiteralFill FillLiterally(int n, std::int32_t size, Rand15 source, JobOrder best) {
+  LiteralFill fill{{}, best, best, source};
+  for (std::int32_t l = 0; l < size; ++l) {
+    for (int k = 1; k <= n - 1; ++k) {
+      for (int m = 0; m + k <= n - 1; ++m) {
+        fill.candidate = fill.best;
+        std::swap(fill.candidate[m], fill.candidate[m + k]);
+        const long a = 1 + static_cast<long>(fill.source.rand15()) * (n - 1) / 32768;
+        if (a > n / 2) fill.best = fill.candidate;
+      }
+    }
+    fill.genes.push_back(FirstN(fill.candidate, n));
+  }
+  return fill;
+}
+
+TEST(InitialFill, EveryRecordAsTheLiteralWalkForEveryJobCount) {
+  // Two to twenty jobs take the packed walk, two records at a time; 21 the
+  // step-by-step one. Odd sizes end with a record walked alone; 1025 records
+  // pass a look at the cancel flag. The start order is not the identity.
+  for (int n = 2; n <= 21; ++n) {
+    for (const std::int32_t size : {1, 2, 3, 1025}) {
+      JobInstance instance = DefaultJobInstance();
+      instance.jobCount = n;
+      JobOrder start = IdentityOrder();
+      for (int x = 0; x < n; ++x) start[x] = static_cast<std::int16_t>((x * 7 + 3) % n);
+      const Rand15 source = AdvancedBy(Rand15::AtProgramStart(), 1000L * n + size);
+      const LiteralFill expected = FillLiterally(n, size, source, start);
+
+      Rand15 random = source;
+      JobOrder candidate = IdentityOrder();
+      JobOrder best = start;
+      WidePopulation population = ObtainPopulationOf<WideIndividual>(size);
+      FillInitialPopulation(instance, random, candidate, best, population);
+      std::vector<std::vector<int>> stored;
+      for (std::int32_t l = 0; l < size; ++l) {
+        const WideIndividual& record = population.data()[l];
+        stored.push_back({record.genes.begin(), record.genes.begin() + n});
+        JobOrder order = IdentityOrder();
+        for (int x = 0; x < n; ++x) order[x] = record.genes[x];
+        ASSERT_EQ(record.cmax, MakespanOfOrder(instance, order)) << n << " " << l;
+      }
+      ASSERT_EQ(stored, expected.genes) << n << " jobs, " << size << " records";
+      EXPECT_EQ(FirstN(best, n), FirstN(expected.best, n)) << n;
+      EXPECT_EQ(FirstN(candidate, n), FirstN(expected.candidate, n)) << n;
+      EXPECT_EQ(random.State(), expected.source.State()) << n;
+    }
+  }
 }
 
 }  // namespace

@@ -53,12 +53,13 @@ struct Packed {
 };
 
 // All ones when the step keeps its exchange: a = 1 + floor(r*(n-1)/32768)
-// above n/2, that is r*(n-1) >= (n/2)*32768.
+// above n/2, that is r*(n-1) >= (n/2)*32768, that is r at least the least
+// such r, compared where r lies in the state (bits 16 .. 30).
 template <int n>
 inline std::uint64_t Kept(std::uint32_t state) {
   constexpr std::int64_t kTakeFrom = static_cast<std::int64_t>(n / 2) * 32768;
-  const std::int64_t r = static_cast<std::int64_t>((state >> 16) & 0x7FFFu);
-  return 0 - static_cast<std::uint64_t>(r * (n - 1) >= kTakeFrom);
+  constexpr std::uint32_t kLeastKept = static_cast<std::uint32_t>((kTakeFrom + (n - 2)) / (n - 1));
+  return 0 - static_cast<std::uint64_t>((state & 0x7FFF0000u) >= (kLeastKept << 16));
 }
 
 // `Records` walks side by side, the j-th starting j·n(n-1)/2 draws on. The

@@ -8,7 +8,10 @@
 //   2. the sort that ends a cycle, per cycle, and at large settings the
 //      scheme as the program runs it (listing the places out of order first)
 //      against the plain scheme alone, on the pairs of the same generations;
-//   3. whole runs (RunGeneticAlgorithm: fill, cycles, hybrid), as evaluations
+//   3. the initial fill (walks, makespans and the sort), its walks built as
+//      packed permutations two records at a time against made step by step
+//      on the order, with the records of both compared;
+//   4. whole runs (RunGeneticAlgorithm: fill, cycles, hybrid), as evaluations
 //      per second (N + generations * M makespans).
 // Each figure is the least over several repeats of the same work.
 // Usage: generation_cycle_bench [repeats]
@@ -199,6 +202,38 @@ void SortWays(int repeats) {
   }
 }
 
+void FillWays(int repeats) {
+  std::printf("\n## The initial fill: packed walks, two records at a time, against walks step by step\n\n");
+  std::printf("| population | n | packed | step by step | step by step / packed | same records |\n"
+              "|---|---|---|---|---|---|\n");
+  struct Shape {
+    std::int32_t size;
+    int jobs;
+  };
+  for (const Shape shape : {Shape{5000, 10}, Shape{5000, 20}, Shape{100000, 10}}) {
+    const JobInstance instance = WithJobs(shape.jobs);
+    Population packed = ObtainPopulation(shape.size);
+    Population stepped = ObtainPopulation(shape.size);
+    const auto fill = [&](Population& population, FillWalk walk) {
+      Rand15 random = Rand15::Seeded(1);
+      JobOrder candidate = IdentityOrder(), best = IdentityOrder();
+      FillInitialPopulation(instance, random, candidate, best, population, nullptr, walk);
+    };
+    double packedTime = 1e300, steppedTime = 1e300;
+    for (int r = 0; r < repeats; ++r) {
+      packedTime = std::min(packedTime, LeastOf(1, [&] { fill(packed, FillWalk::packedWhereItApplies); }));
+      steppedTime = std::min(steppedTime, LeastOf(1, [&] { fill(stepped, FillWalk::stepByStep); }));
+    }
+    bool same = true;
+    for (std::int32_t i = 0; i < shape.size && same; ++i) {
+      same = packed[i].cmax == stepped[i].cmax &&
+             std::equal(packed[i].genes.begin(), packed[i].genes.begin() + shape.jobs, stepped[i].genes.begin());
+    }
+    std::printf("| %d | %d | %.2f ms | %.2f ms | %.2f | %s |\n", shape.size, shape.jobs, packedTime * 1e3,
+                steppedTime * 1e3, steppedTime / packedTime, same ? "yes" : "NO");
+  }
+}
+
 struct RunShape {
   const char* name;
   int jobs;
@@ -248,6 +283,7 @@ int main(int argc, char** argv) {
   std::printf("# generation_cycle_bench (CPU time, least of %d repeats)\n\n", repeats);
   sched::ChildrenLoop(repeats);
   sched::SortWays(std::max(1, repeats / 3));
+  sched::FillWays(repeats);
   sched::WholeRuns(repeats);
   return 0;
 }

@@ -102,9 +102,9 @@ bool FillByPackedWalks(const JobInstance& instance, Rand15& random, JobOrder& be
 // draw took it, else `best` with that exchange undone.
 template <class Record>
 void FillInitialPopulation(const JobInstance& instance, Rand15& random, JobOrder& candidate, JobOrder& best,
-                           PopulationOf<Record>& population, RunControl* control) {
+                           PopulationOf<Record>& population, RunControl* control, FillWalk walk) {
   const int n = instance.jobCount;
-  const bool packed = n >= 2 && n <= kPackedWalkMaxJobs;
+  const bool packed = walk == FillWalk::packedWhereItApplies && n >= 2 && n <= kPackedWalkMaxJobs;
   const bool lastTaken = packed ? FillByPackedWalks(instance, random, best, population, control)
                                 : FillStepByStep(instance, random, candidate, best, population, control);
   if (population.size() > 0 && n >= 2) {
@@ -115,8 +115,8 @@ void FillInitialPopulation(const JobInstance& instance, Rand15& random, JobOrder
 }
 
 template void FillInitialPopulation<Individual>(const JobInstance&, Rand15&, JobOrder&, JobOrder&, Population&,
-                                                RunControl*);
+                                                RunControl*, FillWalk);
 template void FillInitialPopulation<WideIndividual>(const JobInstance&, Rand15&, JobOrder&, JobOrder&,
-                                                    WidePopulation&, RunControl*);
+                                                    WidePopulation&, RunControl*, FillWalk);
 
 }  // namespace sched

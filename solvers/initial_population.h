@@ -18,8 +18,15 @@ namespace sched {
 // candidate's first n entries; `candidate` and `best` are left as the walk of
 // the last record leaves them. Record l is stored in place l and given rank l
 // before the sort, so the population's ranking needs no other start.
+//
+// The walks are built as permutations of positions, two records at a time
+// (solvers/packed_exchange_walk.h), for 2 to 20 jobs, and made step by step
+// on the order otherwise; `walk` asks for the step-by-step way whatever n is,
+// with the same result (the bench compares the two).
+enum class FillWalk { packedWhereItApplies, stepByStep };
 template <class Record>
 void FillInitialPopulation(const JobInstance& instance, Rand15& random, JobOrder& candidate, JobOrder& best,
-                           PopulationOf<Record>& population, RunControl* control = nullptr);
+                           PopulationOf<Record>& population, RunControl* control = nullptr,
+                           FillWalk walk = FillWalk::packedWhereItApplies);
 
 }  // namespace sched

@@ -4,6 +4,7 @@
 #include "solvers/genetic_operator_table.h"
 #include "solvers/population_sort.h"
 
+#include <utility>
 #include <variant>
 
 namespace sched {
@@ -22,12 +23,16 @@ void RunPairs(const Selection select, const Cross cross, const Mutate mutate, co
   for (std::int64_t c = 0; c < pairs; ++c) {
     if ((c & 0xFFFF) == 0xFFFF && control != nullptr && control->CancelRequested()) throw RunCancelled();
     const Mating mating = select(c, random);
-    Record& childV = population[mating.childV];
-    Record& childW = population[mating.childW];
-    cross(population[mating.first], population[mating.second], childV, childW, n, random);
+    Record& childV = population.SlotToRewrite(mating.childV);
+    Record& childW = population.SlotToRewrite(mating.childW);
+    cross(std::as_const(population)[mating.first], std::as_const(population)[mating.second], childV, childW, n,
+          random);
     mutate(childV, childW, n, random);
     childV.cmax = MakespanOfSequence(instance, childV.genes.data(), n);
     childW.cmax = MakespanOfSequence(instance, childW.genes.data(), n);
+    // The sort that ends the cycle takes the new makespans from the pairs.
+    population.MakespanRewritten(mating.childV);
+    population.MakespanRewritten(mating.childW);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "model/job_instance.h"
 #include "solvers/memory_probe.h"
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 
@@ -64,22 +65,47 @@ class PopulationOf {
     if (ranking == Ranking::leftToTheFill) return;
     for (std::int32_t i = 0; i < size_; ++i) StoredAtRank(i);
   }
-  Record& operator[](std::int64_t rank) { return records_[sortScratch_.Words()[rank]]; }
+  // Any write through these may change a makespan: the next sort reads every
+  // record again (PairsRanked).
+  Record& operator[](std::int64_t rank) {
+    pairsRanked_ = false;
+    return records_[sortScratch_.Words()[rank]];
+  }
   const Record& operator[](std::int64_t rank) const { return records_[sortScratch_.Words()[rank]]; }
   // Gives rank i to record i and returns it.
   Record& StoredAtRank(std::int64_t i) {
+    pairsRanked_ = false;
     sortScratch_.View().words[i] = static_cast<std::uint32_t>(i);
     return records_[i];
   }
   // The records in the order they are stored, not ranked.
-  Record* data() { return records_.get(); }
+  Record* data() {
+    pairsRanked_ = false;
+    return records_.get();
+  }
+  const Record* data() const { return records_.get(); }
   std::int32_t size() const { return size_; }
   SortScratch sortScratch() { return sortScratch_.View(); }
+
+  // After a sort the sort's pairs hold, rank by rank, the ranked record and
+  // its makespan, and the next sort can start from them (PairsRanked) as long
+  // as every record written since was written through SlotToRewrite and its
+  // new makespan reported with MakespanRewritten, as a generation's children
+  // are.
+  bool PairsRanked() const { return pairsRanked_; }
+  void SetPairsRanked(bool ranked) { pairsRanked_ = ranked; }
+  Record& SlotToRewrite(std::int64_t rank) { return records_[sortScratch_.Words()[rank]]; }
+  void MakespanRewritten(std::int64_t rank) {
+    const std::uint32_t record = sortScratch_.Words()[rank];
+    sortScratch_.View().pairs[rank] = static_cast<std::uint64_t>(record) << 32 |
+                                      std::bit_cast<std::uint32_t>(records_[record].cmax);
+  }
 
  private:
   std::unique_ptr<Record[]> records_;
   SortScratchStore sortScratch_;
   std::int32_t size_;
+  bool pairsRanked_ = false;
 };
 
 using Population = PopulationOf<Individual>;

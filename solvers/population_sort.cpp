@@ -55,24 +55,29 @@ void SortPopulation(PopulationOf<Record>& population, RunControl* control) {
   const std::int64_t count = population.size();
   if (count < 2) return;
   const SortScratch scratch = population.sortScratch();
-  const Record* const records = population.data();
   std::uint64_t* const pairs = scratch.pairs;
-  const std::uint32_t* const ranking = scratch.words;
-  // The makespans in rank order, read from the records in the order they are
-  // stored (ranked records lie anywhere, and the pairs fit in a cache where
-  // the records may not): first each record's makespan into the high half of
-  // its own pair, then the ranked makespans into the low halves, then the
-  // ranked records' indices over the high halves.
-  constexpr std::uint64_t kLow = 0xFFFFFFFFu;
-  for (std::int64_t record = 0; record < count; ++record) {
-    pairs[record] = static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(records[record].cmax)) << 32;
+  if (!population.PairsRanked()) {
+    const Record* const records = std::as_const(population).data();
+    const std::uint32_t* const ranking = scratch.words;
+    // The makespans in rank order, read from the records in the order they
+    // are stored (ranked records lie anywhere, and the pairs fit in a cache
+    // where the records may not): first each record's makespan into the high
+    // half of its own pair, then the ranked makespans into the low halves,
+    // then the ranked records' indices over the high halves.
+    constexpr std::uint64_t kLow = 0xFFFFFFFFu;
+    for (std::int64_t record = 0; record < count; ++record) {
+      pairs[record] = static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(records[record].cmax)) << 32;
+    }
+    for (std::int64_t rank = 0; rank < count; ++rank) pairs[rank] |= pairs[ranking[rank]] >> 32;
+    for (std::int64_t rank = 0; rank < count; ++rank) {
+      pairs[rank] = static_cast<std::uint64_t>(ranking[rank]) << 32 | (pairs[rank] & kLow);
+    }
   }
-  for (std::int64_t rank = 0; rank < count; ++rank) pairs[rank] |= pairs[ranking[rank]] >> 32;
-  for (std::int64_t rank = 0; rank < count; ++rank) {
-    pairs[rank] = static_cast<std::uint64_t>(ranking[rank]) << 32 | (pairs[rank] & kLow);
-  }
+  // A sort cut short by a cancel leaves the pairs and the ranking apart.
+  population.SetPairsRanked(false);
   SortPairsListingFirst(scratch.pairs, scratch.words, count, control);
   for (std::int64_t rank = 0; rank < count; ++rank) scratch.words[rank] = static_cast<std::uint32_t>(OriginOf(pairs[rank]));
+  population.SetPairsRanked(true);
 }
 
 template <class Record>

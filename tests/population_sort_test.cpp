@@ -179,6 +179,42 @@ TEST(SortPopulation, GenerationsSortAsThePlainScheme) {
   }
 }
 
+// A generation's children report their new makespans, and the sort that ends
+// the cycle starts from its pairs instead of reading every record; a record
+// written any other way makes the next sort read them all again.
+TEST(SortPopulation, StartsFromItsPairsOnlyAfterReportedRewrites) {
+  constexpr std::int32_t kSize = 3000;
+  JobInstance instance = DefaultJobInstance();
+  GaSettings settings;
+  settings.populationSize = kSize;
+  settings.parentPoolSize = 600;
+  Rand15 random = Rand15::Seeded(11);
+  JobOrder candidate = IdentityOrder(), best = IdentityOrder();
+  Population population = ObtainPopulation(kSize);
+  FillInitialPopulation(instance, random, candidate, best, population);
+  const Population& view = population;
+  for (int g = 0; g < 3; ++g) {
+    RunGenerationPairs(instance, settings, random, population);
+    ASSERT_TRUE(population.PairsRanked());
+    Records expected;
+    for (std::int32_t i = 0; i < kSize; ++i) expected.push_back(view[i]);
+    SortPopulationLiteral(expected.data(), 0, kSize - 1);
+    SortPopulation(population);
+    for (std::int32_t i = 0; i < kSize; ++i) {
+      ASSERT_EQ(expected[static_cast<std::size_t>(i)].genes, view[i].genes) << "generation " << g << ", rank " << i;
+      ASSERT_EQ(expected[static_cast<std::size_t>(i)].cmax, view[i].cmax);
+    }
+  }
+  // The best record made the worst by a write of its own.
+  const auto genes = view[0].genes;
+  population[0].cmax = 1e30f;
+  EXPECT_FALSE(population.PairsRanked());
+  SortPopulation(population);
+  EXPECT_EQ(view[kSize - 1].cmax, 1e30f);
+  EXPECT_EQ(view[kSize - 1].genes, genes);
+  EXPECT_TRUE(population.PairsRanked());
+}
+
 // Out-of-order places are listed so that the makespans elsewhere never
 // decrease, whatever the input; a list over the limit is refused and leaves
 // the pairs as they were.

@@ -553,7 +553,7 @@ TEST_F(CliTest, TheLogChangesNoResult) {
 
 TEST_F(CliTest, ProgressLineOnlyOnATerminal) {
   // A run of about two seconds: the line shows after half a second.
-  const std::vector<std::string> args{"solve", "-m", "ga", "--population", "2000000", "--pool", "1000",
+  const std::vector<std::string> args{"solve", "-m", "ga", "--population", "4000000", "--pool", "1000",
                                       "--generations", "2"};
   const Outcome redirected = Run(args);
   ASSERT_EQ(redirected.status, 0);
